@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include <map>
+#include <utility>
+
+namespace quorvel {
+
+// Card art, drawn by our own code. Each Render function paints one picture of
+// 71 x 96 pixels of the table (card size), at the given device pixel ratio, and
+// returns a null image for an id, design or symbol it does not draw.
+//
+// Faces: 1..52 the deck (id = 13 * (suit - 1) + value; suits 1 clubs,
+// 2 diamonds, 3 spades, 4 hearts, so colours alternate), 53..61 extra faces,
+// 110 and 111 the jokers. Backs: designs 1..4. Symbols: 1 the empty
+// foundation (an X), 2 a spare mark, 3 the empty free cell.
+QImage RenderCardFace(int id, qreal devicePixelRatio);
+QImage RenderCardBack(int design, qreal devicePixelRatio);
+QImage RenderSymbol(int symbol, qreal devicePixelRatio);
+
+// Renders each picture once per device pixel ratio and keeps it, so that
+// drawing a card is one image copy.
+class CardArt {
+public:
+    enum class Kind { Face, Back, Symbol };
+
+    // Null when the picture does not exist.
+    const QImage& Get(Kind kind, int id, qreal devicePixelRatio);
+
+private:
+    std::map<std::pair<std::pair<int, int>, qreal>, QImage> cache_;
+};
+
+} // namespace quorvel

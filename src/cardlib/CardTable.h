@@ -1,0 +1,110 @@
+#pragma once
+
+#include "cardlib/CardArt.h"
+#include "cardlib/CardLibrary.h"
+
+#include <QRect>
+
+#include <array>
+#include <vector>
+
+namespace quorvel {
+
+// Our card library: one record per card, the stacking order of the cards on
+// the table, hit tests, drag feedback, and the art. It owns cards, not rules:
+// it knows nothing of free cells, foundations or columns.
+class CardTable final : public CardLibrary {
+public:
+    CardTable() = default;
+
+    int InitializeDeck(HWnd hWnd) override;
+    void SetDefaultValues() override;
+
+    void DealCard(HWnd hWnd, int card, int x, int y) override;
+    void DrawCard(HWnd hWnd, int card, int x, int y) override;
+    void DrawBack(HWnd hWnd, int design, int x, int y) override;
+    void DrawSymbol(HWnd hWnd, int symbol, int x, int y) override;
+    void RemoveCard(HWnd hWnd, int card) override;
+
+    int GetCardX(int card) const override;
+    int GetCardY(int card) const override;
+    int GetCardValue(int card) const override;
+    int GetCardSuit(int card) const override;
+    int GetCardColor(int card) const override;
+
+    void SetUser3(int card, int value) override;
+    int GetUser3(int card) const override;
+    void SetUser4(int card, int value) override;
+    int GetUser4(int card) const override;
+
+    void AdjustCardBlocked(int card, int flag) override;
+    int GetCardBlocked(int card) const override;
+    void SetCardDisabled(int card, int flag) override;
+    int IsCardDisabled(int card) const override;
+
+    int PointInFreeCard(int x, int y) const override;
+    int PointInCardTop(int x, int y) const override;
+
+    int InitDrag(HWnd hWnd, int x, int y) override;
+    void DoDrag(HWnd hWnd, int x, int y) override;
+    int EndDrag(HWnd hWnd, int x, int y) override;
+    void ReturnDrag(HWnd hWnd, int card, int x, int y) override;
+    void AbortDrag() override;
+
+    void BlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
+    int EndBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
+    void ReturnBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
+
+    // Shown cards, bottom of the stacking order first. For tests and checks.
+    const std::vector<int>& StackingOrder() const { return stacking_; }
+    bool IsShown(int card) const;
+    bool IsDragging() const { return drag_.active; }
+
+private:
+    struct Record {
+        int x = 0;
+        int y = 0;
+        int user3 = 0;
+        int user4 = 0;
+        int blocked = 0;
+        int disabled = 0;
+    };
+
+    struct Drag {
+        bool active = false;
+        QPoint grab;           // where InitDrag was called
+        QPoint offset;         // grab point minus the moving head's position
+        bool offsetKnown = false;
+        std::vector<int> moving; // cards following the pointer, head first
+    };
+
+    static int recordIndex(int card); // throws for an id without a record
+    Record& record(int card) { return records_[recordIndex(card)]; }
+    const Record& record(int card) const { return records_[recordIndex(card)]; }
+
+    static QRect cardRect(QPoint at);
+    QRect cardRect(int card) const;
+
+    bool isMoving(int card) const;
+    void bringToTop(int card);
+    void hide(int card);
+    int topmostAt(QPoint p, bool skipMoving) const;
+    int droppedOn(QPoint pointer) const;
+
+    void startMoving(HWnd hWnd, const std::int32_t* cards, int n);
+    void moveTo(HWnd hWnd, QPoint headAt);
+    QRect movingBounds() const;
+    void settle(); // the moving cards become ordinary shown cards again, head lowest
+
+    void blit(HWnd hWnd, const QImage& picture, QPoint at);
+    void redraw(HWnd hWnd, const QRect& area);
+    static void checkSurface(HWnd hWnd);
+
+    std::array<Record, 2 + 52> records_{}; // 1..52, then the two jokers
+    std::vector<int> stacking_;
+    Drag drag_;
+    HWnd surface_ = nullptr;
+    CardArt art_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+namespace quorvel {
+
+// The table window's content: one backing image that every drawing call goes
+// to at once. The window only copies the changed rectangles to the screen.
+//
+// The surface also remembers the empty-slot marks drawn on it, because they are
+// part of the table's background: when a card leaves a free cell, the mark
+// under it has to show again.
+class TableSurface {
+public:
+    explicit TableSurface(QColor background = QColor(0x40, 0x40, 0x40));
+
+    // A new, cleared image of the given size in pixels of the client area.
+    void Resize(QSize size, qreal devicePixelRatio = 1.0);
+    QSize Size() const { return size_; }
+    qreal DevicePixelRatio() const { return devicePixelRatio_; }
+    QColor Background() const { return background_; }
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+    // Clears the whole window to the background colour and forgets the marks.
+    void Clear();
+
+    struct Mark {
+        int symbol;
+        QPoint at;
+    };
+    void AddMark(int symbol, QPoint at);
+    const std::vector<Mark>& Marks() const { return marks_; }
+
+    // Tells the window which part of the image has changed.
+    void Changed(const QRect& rect) const;
+    void SetChangedHandler(std::function<void(const QRect&)> handler) { changed_ = std::move(handler); }
+
+private:
+    QColor background_;
+    QSize size_;
+    qreal devicePixelRatio_ = 1.0;
+    QImage image_;
+    std::vector<Mark> marks_;
+    std::function<void(const QRect&)> changed_;
+};
+
+} // namespace quorvel

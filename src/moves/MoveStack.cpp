@@ -1,0 +1,7 @@
+#include "table/Game.h"
+
+namespace quorvel {
+
+void Game::MoveStack(float, float) {}
+
+} // namespace quorvel

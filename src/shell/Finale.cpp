@@ -1,0 +1,9 @@
+#include "table/Game.h"
+
+namespace quorvel {
+
+void Game::Finale() {}
+void Game::FinaleScatterPass() {}
+void Game::FinaleRowsPass() {}
+
+} // namespace quorvel

@@ -1,0 +1,100 @@
+#include "shell/qt/Cards.h"
+
+#include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
+#include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/TableWidget.h"
+#include "table/Game.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+namespace quorvel {
+
+Cards::Cards(CardLibrary* cardlib, WindowSystem* windows)
+    : surface_(std::make_unique<TableSurface>())
+    , random_(std::make_unique<TimeSeededRandom>())
+{
+    setWindowTitle(QStringLiteral("Quorvel"));
+    table_ = new TableWidget(*surface_, this);
+    setCentralWidget(table_);
+    buildMenuBar();
+
+    if (cardlib == nullptr) {
+        ownCardlib_ = std::make_unique<CardTable>();
+        cardlib = ownCardlib_.get();
+    }
+    if (windows == nullptr) {
+        ownWindows_ = std::make_unique<QtWindowSystem>(*this, *table_, *surface_);
+        windows = ownWindows_.get();
+    }
+    cardlib_ = cardlib;
+    windows_ = windows;
+
+    // Start-up draws a first deal before the window is shown, so the backing
+    // image needs a size already; the window's first resize replaces it.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    surface_->Resize(screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768),
+                     screen != nullptr ? screen->devicePixelRatio() : 1.0);
+
+    game_ = std::make_unique<Game>(*cardlib_, *windows_, *random_, surface_.get());
+    table_->SetGame(game_.get());
+    game_->Load();
+}
+
+Cards::~Cards()
+{
+    table_->SetGame(nullptr);
+    surface_->SetChangedHandler({});
+}
+
+void Cards::buildMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    // Every item but Help acts at once, from the bar itself.
+    mnuExit = bar->addAction(QStringLiteral("Exit"), this, [this] { game_->mnuExit_Click(); });
+    mnuDeal = bar->addAction(QStringLiteral("Deal"), this, [this] { game_->mnuDeal_Click(); });
+    mnuUndo = bar->addAction(QStringLiteral("UnDo"), this, [this] { game_->mnuUndo_Click(); });
+    mnuRedeal = bar->addAction(QStringLiteral("Redeal"), this, [this] { game_->mnuRedeal_Click(); });
+    mnuMark = bar->addAction(QStringLiteral("Mark"), this, [this] { game_->mnuMark_Click(); });
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mark"), this, [this] { game_->mnuUndoMark_Click(); });
+    mnuHelp = bar->addMenu(QStringLiteral("Help"));
+    mnuHelpHow = mnuHelp->addAction(QStringLiteral("How to play"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About Quorvel"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
+    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuRedeal->setObjectName(QStringLiteral("mnuRedeal"));
+    mnuMark->setObjectName(QStringLiteral("mnuMark"));
+    mnuUndoMark->setObjectName(QStringLiteral("mnuUndoMark"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}
+
+void Cards::closeEvent(QCloseEvent* event)
+{
+    // The window's close button ends the game as Exit does.
+    event->accept();
+    game_->mnuExit_Click();
+}
+
+void Cards::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+            try {
+                game_->Paint();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace quorvel {
+
+class CardLibrary;
+class CardTable;
+class Game;
+class QtWindowSystem;
+class TableSurface;
+class TableWidget;
+class TimeSeededRandom;
+class WindowSystem;
+
+// The main window: the table, and the menu bar with its commands.
+class Cards final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The window uses the given card library and window system when they are
+    // given (tests put doubles in), its own otherwise. Start-up runs here.
+    explicit Cards(CardLibrary* cardlib = nullptr, WindowSystem* windows = nullptr);
+    ~Cards() override;
+
+    Game& game() { return *game_; }
+    TableSurface& surface() { return *surface_; }
+    TableWidget& table() { return *table_; }
+    CardLibrary& cardlib() { return *cardlib_; }
+
+    QAction* mnuExit = nullptr;
+    QAction* mnuDeal = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedeal = nullptr;
+    QAction* mnuMark = nullptr;
+    QAction* mnuUndoMark = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpHow = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenuBar();
+
+    std::unique_ptr<TableSurface> surface_;
+    std::unique_ptr<CardTable> ownCardlib_;
+    std::unique_ptr<TimeSeededRandom> random_;
+    TableWidget* table_ = nullptr;
+    std::unique_ptr<QtWindowSystem> ownWindows_;
+    CardLibrary* cardlib_ = nullptr;
+    WindowSystem* windows_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,69 @@
+#include "shell/qt/QtWindowSystem.h"
+
+#include "cardlib/TableSurface.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvel {
+
+QtWindowSystem::QtWindowSystem(QMainWindow& window, QWidget& table, TableSurface& surface)
+    : window_(window)
+    , table_(table)
+    , surface_(surface)
+{
+}
+
+MsgAnswer QtWindowSystem::MsgBox(const std::string& text, MsgButtons buttons, const std::string& caption)
+{
+    QMessageBox box(&window_);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromStdString(caption));
+    // The game separates lines with a line feed and a carriage return; the
+    // box wants plain line feeds.
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    int answer = box.exec();
+    if (buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void QtWindowSystem::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtWindowSystem::Cls() { surface_.Clear(); }
+
+int QtWindowSystem::ScaleWidth() const { return table_.width(); }
+int QtWindowSystem::ScaleHeight() const { return table_.height(); }
+
+void QtWindowSystem::SizeToScreen()
+{
+    QScreen* screen = window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    window_.setGeometry(screen->availableGeometry());
+}
+
+void QtWindowSystem::End()
+{
+    // At once, from wherever it is chosen, nested event loops included.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace quorvel

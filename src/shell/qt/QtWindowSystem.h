@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table/WindowSystem.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace quorvel {
+
+class TableSurface;
+
+// The window system as the game sees it, on Qt.
+class QtWindowSystem final : public WindowSystem {
+public:
+    QtWindowSystem(QMainWindow& window, QWidget& table, TableSurface& surface);
+
+    MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, const std::string& caption) override;
+    void DoEvents() override;
+    void Cls() override;
+    int ScaleWidth() const override;
+    int ScaleHeight() const override;
+    void SizeToScreen() override;
+    [[noreturn]] void End() override;
+
+private:
+    QMainWindow& window_;
+    QWidget& table_;
+    TableSurface& surface_;
+};
+
+} // namespace quorvel

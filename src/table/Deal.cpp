@@ -1,0 +1,128 @@
+#include "table/Game.h"
+
+#include "table/Geometry.h"
+
+namespace quorvel {
+namespace {
+
+// Cards dealt to each column: seven to the first four, six to the rest.
+constexpr int DealtHeight(int column) { return column <= 4 ? 7 : 6; }
+
+} // namespace
+
+void Game::Load()
+{
+    for (int i = 1; i <= 52; ++i)
+        Deck(i) = static_cast<Int16>(i);
+
+    // Without the card library there is no game.
+    int ready = 0;
+    try {
+        ready = lib.InitializeDeck(hWnd);
+    } catch (const std::exception&) {
+        ready = 0;
+    }
+    if (ready == 0) {
+        ws.MsgBox("Problem loading the card library", MsgButtons::Ok);
+        ws.End();
+        return;
+    }
+
+    // Start-up passes over a step that fails and goes on with the next.
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&] { ws.SizeToScreen(); });
+    step([&] {
+        for (int i = 1; i <= 4; ++i) {
+            FreeCell(2, i) = static_cast<Int16>(SlotX(i));
+            Foundation(2, i) = static_cast<Int16>(SlotX(i + 4));
+        }
+    });
+    // The columns stand on the slot pitch whatever the window's width; a
+    // gap spread over a wider window would put the dealt columns where no
+    // later move looks for them.
+    step([&] { ColumnGap = kColumnGap; });
+    step([&] {
+        Dragging = kClear;
+        BlockPending = kClear;
+        BlockDragging = kClear;
+        TableDealt = kClear;
+    });
+    step([&] { Deal(); });
+}
+
+void Game::Shuffle()
+{
+    rnd.Randomize();
+    for (int pass = 0; pass < 10; ++pass) {
+        for (int j = 1; j <= 52; ++j) {
+            int k = static_cast<int>(52 * rnd.Rnd()) + 1;
+            Int16 held = Deck(j);
+            Deck(j) = Deck(k);
+            Deck(k) = held;
+        }
+    }
+}
+
+void Game::Deal()
+{
+    lib.SetDefaultValues();
+    ws.Cls();
+    UndoCount = 0;
+    for (int m = 1; m <= 5; ++m)
+        Marks(m) = 0;
+    Joker1Held = kClear;
+    Joker2Held = kClear;
+
+    for (int i = 1; i <= 4; ++i) {
+        lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, i), 0);
+        FreeCell(1, i) = 0;
+    }
+    FreeCellsOpen = 4;
+    for (int f = 1; f <= 4; ++f) {
+        lib.DrawSymbol(hWnd, kFoundationSymbol, Foundation(2, f), 0);
+        Foundation(1, f) = 0;
+    }
+
+    int position = 1;
+    for (int c = 1; c <= 8; ++c) {
+        int n = DealtHeight(c);
+        for (int r = 1; r <= n; ++r) {
+            Int16 card = Deck(position++);
+            // Each card shows for a moment on the first free cell on its way.
+            lib.DrawCard(hWnd, card, FreeCell(2, 1), 0);
+            lib.DealCard(hWnd, card, ColumnGap * c + kCardWidth * (c - 1), RowY(r));
+            Tableau(r, c) = card;
+            lib.SetUser3(card, r);
+            lib.SetUser4(card, c);
+            if (r < n)
+                lib.AdjustCardBlocked(card, kSet);
+        }
+        ColumnHeight(c) = static_cast<Int16>(n);
+    }
+    lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, 1), 0);
+
+    lib.DealCard(hWnd, kJoker1, ColumnGap * 7 + 426, kJokerDealY);
+    lib.DealCard(hWnd, kJoker2, ColumnGap * 8 + 497, kJokerDealY);
+}
+
+void Game::mnuDeal_Click()
+{
+    FinaleRunning = kClear;
+    Shuffle();
+    Deal();
+}
+
+void Game::mnuRedeal_Click()
+{
+    FinaleRunning = kClear;
+    Deal();
+}
+
+void Game::mnuExit_Click() { ws.End(); }
+
+} // namespace quorvel

@@ -1,0 +1,47 @@
+#include "table/Game.h"
+
+#include <exception>
+
+namespace quorvel {
+
+// The table's mouse handlers end through the apology when anything goes wrong
+// inside them, whatever they had called; no error leaves them.
+
+void Game::MouseDown(int button, int /*shift*/, float x, float y)
+{
+    try {
+        if (button == kRightButton)
+            RightButtonDown(x, y);
+        else
+            PickUp(x, y);
+    } catch (const std::exception& error) {
+        Appologize(error.what());
+    }
+}
+
+void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y)
+{
+    // Drag feedback has nothing to recover by itself, but an error here must
+    // not take the program down with it either.
+    try {
+        TrackDrag(x, y);
+    } catch (const std::exception& error) {
+        Appologize(error.what());
+    }
+}
+
+void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y)
+{
+    try {
+        if (Dragging == kSet)
+            SingleDrop(x, y);
+        else
+            StackDrop(x, y);
+    } catch (const std::exception& error) {
+        Appologize(error.what());
+    }
+}
+
+void Game::DblClick() { Undo(); }
+
+} // namespace quorvel

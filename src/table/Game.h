@@ -1,0 +1,142 @@
+#pragma once
+
+#include "cardlib/CardLibrary.h"
+#include "table/CheckedArray.h"
+#include "table/Random.h"
+#include "table/WindowSystem.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// One entry of the undo journal. A move's source is recorded, never its
+// destination. Kinds: column record (card, column, cards left 1..51),
+// emptied-column record (card, column, 101), free-cell record (card, cell, 0),
+// stack card record (card, column, former row or 101) and, after a stack's
+// card records, the stack header (0, cards in the stack, the head's former y).
+struct UndoRecord {
+    Int16 card = 0;
+    Int16 arrayid = 0;
+    Int16 Counter = 0;
+};
+
+// Mouse buttons as the table's handlers see them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// The game on the table window: its state and every handler of the window's
+// events and menu commands. Plain C++: it reaches the screen only through the
+// card library and the window system.
+//
+// The handlers live in files named for what they do: table/ (start-up, deal,
+// repaint, GetCol), moves/ (right-click play, stack move, pick-up, drops),
+// history/ (journal, Undo, marks) and shell/ (celebration, apology).
+class Game {
+public:
+    Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd hWnd);
+
+    // ---- state -----------------------------------------------------------
+    CheckedArray<Int16, 1, 52> Deck;
+    // Row 1: value of the top card (foundation) or of the card held (free
+    // cell), 0 when empty. Row 2: the slot's x.
+    CheckedArray2D<Int16, 1, 2, 1, 4> Foundation;
+    CheckedArray2D<Int16, 1, 2, 1, 4> FreeCell;
+    // Rows 1..ColumnHeight(c) hold column c, row 1 first. Row 0 holds the
+    // free-cell cards (columns 1..4) and the foundations' top cards (5..8).
+    // 52 rows, so no column can ever run out of room.
+    CheckedArray2D<Int16, 0, 52, 1, 8> Tableau;
+    CheckedArray<Int16, 1, 8> ColumnHeight;
+    // As many records as a 16-bit count can number: every move of a deal can
+    // be taken back.
+    CheckedArray<UndoRecord, 1, 32767> UndoList;
+    Int16 UndoCount = 0;
+    // 0 free, -1 spent, p > 0 active: a mark at journal position p.
+    CheckedArray<Int16, 1, 5> Marks;
+    Int16 FreeCellsOpen = 0;
+    Int16 ColumnGap = 0;
+
+    Int16 Dragging = 0;
+    Int16 BlockPending = 0;
+    Int16 BlockDragging = 0;
+    Int16 TableDealt = 0;
+    Int16 Joker1Held = 0;
+    Int16 Joker2Held = 0;
+    Int16 FinaleRunning = 0;
+    Int16 FinaleStyle = 0;
+
+    Int16 SourceCard = 0;
+    Int16 SourceColumn = 0;
+    Int16 SourceRow = 0;
+    Int16 TargetCard = 0;
+    Int16 TargetColumn = 0;
+    Int16 SourceX = 0;
+    Int16 SourceY = 0;
+    std::vector<std::int32_t> BlockCards;
+    Int16 BlockCount = 0;
+
+    // ---- table ------------------------------------------------------------
+    // Tableau column 1..8 for an x, 0 right of the last column. In the top
+    // row: free cell 1..4, or foundation GetCol(x) - 4.
+    static Int16 GetCol(double xval);
+
+    void Load();     // start-up, once, before the window is shown
+    void Shuffle();
+    void Deal();
+    void Paint();    // the window's content must be drawn again
+
+    void mnuExit_Click();
+    void mnuDeal_Click();
+    void mnuRedeal_Click();
+    void mnuUndo_Click();
+    void mnuMark_Click();
+    void mnuUndoMark_Click();
+
+    // ---- mouse ---------------------------------------------------------------
+    // x and y in pixels of the client area; button as kLeftButton etc.
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+    void DblClick();
+
+    // ---- moves ---------------------------------------------------------------
+    Int16 FindPlay(Int16 Source);
+    void PlayCard(Int16 col, Int16 card);
+    void MoveStack(float X, float Y);
+
+    // ---- history -------------------------------------------------------------
+    void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
+    void Undo();
+
+    // ---- celebration and apology ---------------------------------------------
+    void Finale();
+    void Appologize(const std::string& description);
+
+    CardLibrary& cardlib() { return lib; }
+    HWnd window() const { return hWnd; }
+
+private:
+    // moves/
+    void RightButtonDown(float x, float y);
+    void PickUp(float x, float y);
+    void TrackDrag(float x, float y);
+    void SingleDrop(float x, float y);
+    void StackDrop(float x, float y);
+    // history/
+    void UndoSteps();
+    // shell/
+    void FinaleScatterPass();
+    void FinaleRowsPass();
+
+    CardLibrary& lib;
+    WindowSystem& ws;
+    Random& rnd;
+    HWnd hWnd;
+};
+
+// The nearest integer, a half going to the even neighbour.
+int RoundHalfEven(double value);
+
+} // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+
+// The table's geometry, in pixels of the table window's client area (origin
+// top left). Everything that places or hit-tests a card uses these names.
+
+namespace quorvel {
+
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+
+// Slots and columns stand on a fixed pitch: card width plus a 25-pixel gap.
+// Slot or column k has its left edge at SlotX(k).
+inline constexpr int kSlotPitch = 96;
+inline constexpr int SlotX(int k) { return kSlotPitch * k - kCardWidth; }
+
+// The top row (free cells left, foundations right) is one card high.
+inline constexpr int kTopRowHeight = 96;
+// Foundation 1's left edge: the top row splits into free cells and foundations here.
+inline constexpr int kFoundationSideX = 409;
+
+// A covered card shows its top 16 pixels; row 1 starts 5 pixels below the top row.
+inline constexpr int kRowStep = 16;
+inline constexpr int kFirstRowY = 101;
+inline constexpr int RowY(int row) { return kFirstRowY + kRowStep * (row - 1); }
+
+// The band of tableau row 1: a drop here over no card aims at an empty column.
+inline constexpr bool InFirstRowBand(double y) { return y > 96 && y < 192; }
+
+// The dealt columns stand on the fixed pitch whatever the window's width, so
+// that the columns are where GetCol and every later placement look for them.
+inline constexpr int kColumnGap = 25;
+
+// Jokers: laid by the deal at y 400, by every repaint at y 425.
+inline constexpr int kJoker1 = 110;
+inline constexpr int kJoker2 = 111;
+inline constexpr int kJokerDealY = 400;
+inline constexpr int kJokerPaintY = 425;
+
+// Empty-slot marks drawn by the card library.
+inline constexpr int kFoundationSymbol = 1;
+inline constexpr int kFreeCellSymbol = 3;
+
+} // namespace quorvel

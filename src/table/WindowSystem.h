@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+// Everything the game asks of the window system. The Qt shell implements it
+// for the real window; tests script it.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // A modal message box with no icon. With Yes/No buttons, Yes is the
+    // default. Waits for the answer.
+    virtual MsgAnswer MsgBox(const std::string& text, MsgButtons buttons,
+                             const std::string& caption = "quorvel") = 0;
+
+    // Lets every pending event of the window run, handlers included.
+    virtual void DoEvents() = 0;
+
+    // Clears the table window to its background colour.
+    virtual void Cls() = 0;
+
+    // The table window's client area, in pixels.
+    virtual int ScaleWidth() const = 0;
+    virtual int ScaleHeight() const = 0;
+
+    // Sizes the main window to the whole screen at its top-left corner.
+    virtual void SizeToScreen() = 0;
+
+    // Ends the program at once, with nothing saved. Does not return in the
+    // real program.
+    virtual void End() = 0;
+};
+
+} // namespace quorvel

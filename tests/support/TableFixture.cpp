@@ -1,0 +1,170 @@
+#include "support/TableFixture.h"
+
+#include "table/Geometry.h"
+
+#include <map>
+#include <sstream>
+
+namespace quorvel::testing {
+
+void TableFixture::Lay(const Position& p)
+{
+    Game& g = *game;
+    if (lib.InitializeDeck(&surface) == 0)
+        throw std::runtime_error("card library not ready");
+    for (int i = 1; i <= 4; ++i) {
+        g.FreeCell(2, i) = static_cast<Int16>(SlotX(i));
+        g.Foundation(2, i) = static_cast<Int16>(SlotX(i + 4));
+    }
+    g.ColumnGap = kColumnGap;
+    g.TableDealt = kSet;
+    g.Dragging = g.BlockPending = g.BlockDragging = kClear;
+
+    lib.SetDefaultValues();
+    windows.Cls();
+    g.UndoCount = 0;
+    for (int m = 1; m <= 5; ++m)
+        g.Marks(m) = 0;
+    g.Joker1Held = g.Joker2Held = kClear;
+
+    g.FreeCellsOpen = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string& name = p.freeCells[i - 1];
+        if (name.empty()) {
+            lib.DrawSymbol(&surface, kFreeCellSymbol, g.FreeCell(2, i), 0);
+            g.FreeCell(1, i) = 0;
+            ++g.FreeCellsOpen;
+            continue;
+        }
+        int card = Card(name);
+        lib.DealCard(&surface, card, g.FreeCell(2, i), 0);
+        g.FreeCell(1, i) = static_cast<Int16>(lib.GetCardValue(card));
+        g.Tableau(0, i) = static_cast<Int16>(card);
+    }
+    for (int f = 1; f <= 4; ++f) {
+        int top = p.foundations[f - 1];
+        g.Foundation(1, f) = static_cast<Int16>(top);
+        if (top == 0) {
+            lib.DrawSymbol(&surface, kFoundationSymbol, g.Foundation(2, f), 0);
+            continue;
+        }
+        for (int v = 1; v <= top; ++v) {
+            int card = 13 * (f - 1) + v;
+            lib.DealCard(&surface, card, g.Foundation(2, f), 0);
+            lib.AdjustCardBlocked(card, kSet);
+        }
+        g.Tableau(0, 4 + f) = static_cast<Int16>(13 * (f - 1) + top);
+    }
+    for (int c = 1; c <= 8; ++c) {
+        const auto& cards = p.columns[c - 1];
+        int n = static_cast<int>(cards.size());
+        for (int r = 1; r <= n; ++r) {
+            int card = Card(cards[r - 1]);
+            lib.DealCard(&surface, card, SlotX(c), RowY(r));
+            g.Tableau(r, c) = static_cast<Int16>(card);
+            lib.SetUser3(card, r);
+            lib.SetUser4(card, c);
+            if (r < n)
+                lib.AdjustCardBlocked(card, kSet);
+        }
+        g.ColumnHeight(c) = static_cast<Int16>(n);
+    }
+    lib.DealCard(&surface, kJoker1, g.ColumnGap * 7 + 426, kJokerDealY);
+    lib.DealCard(&surface, kJoker2, g.ColumnGap * 8 + 497, kJokerDealY);
+}
+
+std::string TableProblems(Game& g, CardTable& lib)
+{
+    std::ostringstream out;
+    std::map<int, std::string> place;
+    auto put = [&](int card, const std::string& where) {
+        if (card < 1 || card > 52) {
+            out << "card id " << card << " at " << where << "; ";
+            return;
+        }
+        auto [it, fresh] = place.emplace(card, where);
+        if (!fresh)
+            out << CardName(card) << " both at " << it->second << " and " << where << "; ";
+    };
+
+    int open = 0;
+    for (int i = 1; i <= 4; ++i) {
+        if (g.FreeCell(1, i) == 0) {
+            ++open;
+            continue;
+        }
+        int card = g.Tableau(0, i);
+        put(card, "free cell " + std::to_string(i));
+        if (card < 1 || card > 52)
+            continue;
+        if (lib.GetCardValue(card) != g.FreeCell(1, i))
+            out << "free cell " << i << " value disagrees with " << CardName(card) << "; ";
+        if (lib.GetCardX(card) != g.FreeCell(2, i) || lib.GetCardY(card) != 0)
+            out << CardName(card) << " is not drawn in free cell " << i << "; ";
+        if (lib.GetCardBlocked(card) != 0)
+            out << CardName(card) << " in free cell " << i << " is blocked; ";
+        if (!lib.IsShown(card))
+            out << CardName(card) << " in free cell " << i << " is not shown; ";
+    }
+    if (open != g.FreeCellsOpen)
+        out << "FreeCellsOpen is " << g.FreeCellsOpen << " with " << open << " empty cells; ";
+
+    for (int f = 1; f <= 4; ++f) {
+        int top = g.Foundation(1, f);
+        if (top < 0 || top > 13) {
+            out << "foundation " << f << " holds value " << top << "; ";
+            continue;
+        }
+        for (int v = 1; v <= top; ++v) {
+            int card = 13 * (f - 1) + v;
+            put(card, "foundation " + std::to_string(f));
+            if (lib.GetCardBlocked(card) != -1)
+                out << CardName(card) << " on foundation " << f << " is not blocked; ";
+        }
+        if (top > 0) {
+            int card = 13 * (f - 1) + top;
+            if (g.Tableau(0, 4 + f) != card)
+                out << "foundation " << f << " top entry is not " << CardName(card) << "; ";
+            if (lib.GetCardX(card) != g.Foundation(2, f) || lib.GetCardY(card) != 0)
+                out << CardName(card) << " is not drawn on foundation " << f << "; ";
+            if (!lib.IsShown(card))
+                out << CardName(card) << " on foundation " << f << " is not shown; ";
+        }
+    }
+
+    for (int c = 1; c <= 8; ++c) {
+        int h = g.ColumnHeight(c);
+        if (h < 0 || h > 52) {
+            out << "column " << c << " height " << h << "; ";
+            continue;
+        }
+        for (int r = 1; r <= h; ++r) {
+            int card = g.Tableau(r, c);
+            std::string where = "column " + std::to_string(c) + " row " + std::to_string(r);
+            put(card, where);
+            if (card < 1 || card > 52)
+                continue;
+            if (lib.GetCardX(card) != SlotX(c) || lib.GetCardY(card) != RowY(r))
+                out << CardName(card) << " at " << where << " is drawn at (" << lib.GetCardX(card) << ", "
+                    << lib.GetCardY(card) << "); ";
+            if (lib.GetUser3(card) != r || lib.GetUser4(card) != c)
+                out << CardName(card) << " at " << where << " has User3 " << lib.GetUser3(card) << " User4 "
+                    << lib.GetUser4(card) << "; ";
+            int wantBlocked = r < h ? -1 : 0;
+            if (lib.GetCardBlocked(card) != wantBlocked)
+                out << CardName(card) << " at " << where << (wantBlocked ? " is free" : " is blocked") << "; ";
+            if (!lib.IsShown(card))
+                out << CardName(card) << " at " << where << " is not shown; ";
+        }
+    }
+    if (place.size() != 52)
+        out << place.size() << " cards on the table, not 52; ";
+
+    for (int joker : {kJoker1, kJoker2}) {
+        if (lib.IsCardDisabled(joker) == -1 && lib.IsShown(joker))
+            out << "spent joker " << joker << " is shown; ";
+    }
+    return out.str();
+}
+
+} // namespace quorvel::testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
+#include "support/Cards.h"
+#include "support/ScriptedRandom.h"
+#include "support/ScriptedWindowSystem.h"
+#include "table/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// A position to lay out on the table. Columns list their cards from row 1 up,
+// by name ("KS", "QH" ...); free cells hold a card name or ""; foundations give
+// the value of their top card, 0 for empty (foundation f takes suit f).
+struct Position {
+    std::array<std::vector<std::string>, 8> columns;
+    std::array<std::string, 4> freeCells;
+    std::array<int, 4> foundations{};
+};
+
+// A game on a real card library and an offscreen surface, with a scripted
+// window system and generator. Lay() puts a chosen position on the table
+// through the same library calls a deal makes.
+class TableFixture : public ::testing::Test {
+protected:
+    TableFixture()
+    {
+        surface.Resize(QSize(windows.width, windows.height));
+        windows.onCls = [this] { surface.Clear(); };
+        game = std::make_unique<Game>(lib, windows, random, &surface);
+    }
+
+    // Start-up and the first paint, as the program does them.
+    void StartUp()
+    {
+        game->Load();
+        game->Paint();
+    }
+
+    void Lay(const Position& p);
+
+    // The card library may be wrapped (a failing double, say) before use.
+    CardTable lib;
+    TableSurface surface;
+    ScriptedWindowSystem windows;
+    ScriptedRandom random;
+    std::unique_ptr<Game> game;
+};
+
+// Checks that the table is whole: each of the 52 cards in exactly one place,
+// the counts agreeing with the slots, and the library's records agreeing with
+// the state (positions, user fields, blocked rule). Returns "" when whole, or
+// what is wrong.
+std::string TableProblems(Game& game, CardTable& lib);
+
+} // namespace quorvel::testing

@@ -1,0 +1,73 @@
+#include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/QtWindowSystem.h"
+#include "table/Game.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
+{
+    Cards window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "UnDo", "Redeal", "Mark", "Undo Mark", "Help"}));
+
+    for (QAction* action : window.menuBar()->actions())
+        EXPECT_EQ(action->menu() != nullptr, action->text() == "Help") << action->text().toStdString();
+    QStringList help;
+    for (QAction* action : window.mnuHelp->actions())
+        help << action->text();
+    EXPECT_EQ(help, (QStringList{"How to play", "About Quorvel"}));
+    EXPECT_EQ(window.windowTitle(), "Quorvel");
+}
+
+TEST(CardsWindow, TheFirstShowDealsAShuffledTable)
+{
+    Cards window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Game& game = window.game();
+    EXPECT_EQ(game.TableDealt, -1);
+    auto& lib = static_cast<CardTable&>(window.cardlib());
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= game.ColumnHeight(c); ++r)
+            EXPECT_TRUE(lib.IsShown(game.Tableau(r, c)));
+    // The table's background is the dark grey of the felt.
+    EXPECT_EQ(window.surface().Image().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
+}
+
+TEST(CardsWindow, ExitEndsTheProcessAtOnceWithStatusZero)
+{
+    EXPECT_EXIT(
+        {
+            Cards window;
+            window.show();
+            window.mnuExit->trigger();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CardsWindow, TheCloseButtonEndsTheProcessLikeExit)
+{
+    EXPECT_EXIT(
+        {
+            Cards window;
+            window.show();
+            window.close();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,215 @@
+#include "support/TableFixture.h"
+#include "table/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace quorvel::testing {
+namespace {
+
+class DealTest : public TableFixture {
+protected:
+    // Column c's cards, row 1 first.
+    std::vector<int> Column(int c)
+    {
+        std::vector<int> cards;
+        for (int r = 1; r <= game->ColumnHeight(c); ++r)
+            cards.push_back(game->Tableau(r, c));
+        return cards;
+    }
+};
+
+TEST_F(DealTest, StartUpDealsTheDeckInOrderOntoTheFixedPitch)
+{
+    windows.width = 1920; // a wide screen must not move the columns
+    game->Load();
+
+    EXPECT_TRUE(windows.sizedToScreen);
+    EXPECT_EQ(game->ColumnGap, 25);
+    EXPECT_EQ(game->TableDealt, 0);
+    int position = 1;
+    for (int c = 1; c <= 8; ++c) {
+        const int n = c <= 4 ? 7 : 6;
+        ASSERT_EQ(game->ColumnHeight(c), n) << "column " << c;
+        for (int r = 1; r <= n; ++r) {
+            const int card = game->Tableau(r, c);
+            SCOPED_TRACE("column " + std::to_string(c) + " row " + std::to_string(r));
+            EXPECT_EQ(card, game->Deck(position++));
+            EXPECT_EQ(lib.GetCardX(card), SlotX(c));
+            EXPECT_EQ(lib.GetCardY(card), RowY(r));
+            // Where the deal put the card is where every later move looks for it.
+            EXPECT_EQ(Game::GetCol(lib.GetCardX(card)), c);
+            EXPECT_EQ(lib.GetUser3(card), r);
+            EXPECT_EQ(lib.GetUser4(card), c);
+            EXPECT_EQ(lib.GetCardBlocked(card), r < n ? -1 : 0);
+        }
+    }
+    EXPECT_EQ(lib.GetCardX(kJoker1), 601);
+    EXPECT_EQ(lib.GetCardX(kJoker2), 697);
+    EXPECT_EQ(lib.GetCardY(kJoker1), 400);
+    EXPECT_EQ(lib.GetCardY(kJoker2), 400);
+    EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+TEST_F(DealTest, BlockedCardsPerColumnAfterADeal)
+{
+    StartUp();
+    for (int c = 1; c <= 8; ++c) {
+        int blocked = 0;
+        for (int card : Column(c))
+            blocked += lib.GetCardBlocked(card) == -1;
+        EXPECT_EQ(blocked, c <= 4 ? 6 : 5) << "column " << c;
+    }
+}
+
+TEST_F(DealTest, EmptySlotsShowTheirMarksAfterADeal)
+{
+    StartUp();
+    EXPECT_EQ(game->FreeCellsOpen, 4);
+    std::vector<std::pair<int, int>> marks; // (symbol, x) along the top row
+    for (const TableSurface::Mark& m : surface.Marks()) {
+        EXPECT_EQ(m.at.y(), 0);
+        marks.emplace_back(m.symbol, m.at.x());
+    }
+    std::sort(marks.begin(), marks.end(), [](auto a, auto b) { return a.second < b.second; });
+    const std::vector<std::pair<int, int>> expected = {{3, 25},  {3, 121}, {3, 217}, {3, 313},
+                                                       {1, 409}, {1, 505}, {1, 601}, {1, 697}};
+    EXPECT_EQ(marks, expected);
+}
+
+TEST_F(DealTest, TheFirstPaintShufflesAndDealsLaterPaintsOnlyRedraw)
+{
+    random.fallback = 0.37;
+    game->Load();
+    EXPECT_EQ(random.randomized, 0);
+
+    game->Paint();
+    EXPECT_EQ(random.randomized, 1);
+    EXPECT_EQ(game->TableDealt, -1);
+    bool shuffled = false;
+    for (int i = 1; i <= 52; ++i)
+        shuffled |= game->Deck(i) != i;
+    EXPECT_TRUE(shuffled) << "the first game on screen is the deck in order";
+    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(lib.GetCardY(kJoker1), 400);
+
+    const std::vector<int> before = Column(1);
+    game->Paint();
+    EXPECT_EQ(random.randomized, 1) << "a repaint shuffled again";
+    EXPECT_EQ(Column(1), before);
+    EXPECT_EQ(lib.GetCardY(kJoker1), 425);
+    EXPECT_EQ(lib.GetCardY(kJoker2), 425);
+    EXPECT_EQ(lib.GetCardX(kJoker1), 601);
+    EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+TEST_F(DealTest, RepaintDrawsOccupiedSlotsAndMarksTheEmptyOnes)
+{
+    Position p;
+    p.columns[0] = {"KS", "QH"};
+    p.freeCells = {"", "7D", "", ""};
+    p.foundations = {0, 0, 2, 0};
+    Lay(p);
+    game->Paint();
+
+    std::vector<int> freeMarks, foundationMarks;
+    for (const TableSurface::Mark& m : surface.Marks())
+        (m.symbol == kFreeCellSymbol ? freeMarks : foundationMarks).push_back(Game::GetCol(m.at.x()));
+    std::sort(freeMarks.begin(), freeMarks.end());
+    std::sort(foundationMarks.begin(), foundationMarks.end());
+    EXPECT_EQ(freeMarks, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(foundationMarks, (std::vector<int>{5, 6, 8}));
+}
+
+TEST_F(DealTest, ASpentJokerStaysOffTheTableUntilTheNextDeal)
+{
+    StartUp();
+    lib.RemoveCard(&surface, kJoker1);
+    lib.SetCardDisabled(kJoker1, -1);
+    game->Paint();
+    EXPECT_FALSE(lib.IsShown(kJoker1));
+    EXPECT_TRUE(lib.IsShown(kJoker2));
+
+    game->mnuRedeal_Click();
+    EXPECT_TRUE(lib.IsShown(kJoker1));
+    EXPECT_EQ(lib.IsCardDisabled(kJoker1), 0);
+    EXPECT_EQ(lib.GetCardY(kJoker1), 400);
+}
+
+TEST_F(DealTest, AHeldJokerComesBackOnARepaintAndStaysHeld)
+{
+    StartUp();
+    lib.RemoveCard(&surface, kJoker2);
+    game->Joker2Held = kSet;
+    game->Paint();
+    EXPECT_TRUE(lib.IsShown(kJoker2));
+    EXPECT_EQ(lib.GetCardY(kJoker2), 425);
+    EXPECT_EQ(game->Joker2Held, kSet);
+}
+
+TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
+{
+    StartUp();
+    std::array<std::vector<int>, 8> dealt;
+    for (int c = 1; c <= 8; ++c)
+        dealt[c - 1] = Column(c);
+    const int seeded = random.randomized;
+
+    // Whatever happened since: moves, marks, a joker in hand, a celebration.
+    lib.RemoveCard(&surface, game->Tableau(7, 1));
+    game->ColumnHeight(1) = 6;
+    game->FreeCellsOpen = 3;
+    game->FreeCell(1, 1) = 5;
+    game->Foundation(1, 2) = 1;
+    game->UndoCount = 12;
+    game->Marks(2) = 4;
+    game->Joker1Held = kSet;
+    game->FinaleRunning = kSet;
+
+    game->mnuRedeal_Click();
+    EXPECT_EQ(random.randomized, seeded) << "Redeal shuffled";
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(Column(c), dealt[c - 1]) << "column " << c;
+    EXPECT_EQ(game->UndoCount, 0);
+    for (int m = 1; m <= 5; ++m)
+        EXPECT_EQ(game->Marks(m), 0);
+    EXPECT_EQ(game->Joker1Held, 0);
+    EXPECT_EQ(game->FinaleRunning, 0);
+    EXPECT_EQ(game->FreeCellsOpen, 4);
+    EXPECT_EQ(game->Foundation(1, 2), 0);
+    EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+TEST_F(DealTest, DealShufflesAgainAndStopsACelebration)
+{
+    StartUp();
+    game->FinaleRunning = kSet;
+    const int seeded = random.randomized;
+    game->mnuDeal_Click();
+    EXPECT_EQ(random.randomized, seeded + 1);
+    EXPECT_EQ(game->FinaleRunning, 0);
+    EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+TEST_F(DealTest, ExitEndsTheProgram)
+{
+    StartUp();
+    EXPECT_THROW(game->mnuExit_Click(), ProgramEnded);
+}
+
+TEST_F(DealTest, WithoutTheCardLibraryStartUpSaysSoAndEnds)
+{
+    Game orphan(lib, windows, random, nullptr); // the library cannot draw on no window
+    EXPECT_THROW(orphan.Load(), ProgramEnded);
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown[0].text, "Problem loading the card library");
+    EXPECT_EQ(windows.shown[0].caption, "quorvel");
+    EXPECT_EQ(windows.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_FALSE(windows.sizedToScreen) << "start-up went on after the library failed";
+    EXPECT_EQ(windows.cleared, 0);
+}
+
+} // namespace
+} // namespace quorvel::testing

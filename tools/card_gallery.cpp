@@ -6,13 +6,13 @@
 //   card_gallery [out.png] [device pixel ratio]
 #include "cardlib/CardArt.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -25,12 +25,19 @@ constexpr int kPitchX = 80;
 constexpr int kPitchY = 106;
 constexpr int kStep = 16;
 
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Processor time rather than wall time: the figures then hold on a busy machine.
 double millisecondsFor(const std::function<void()>& work)
 {
-    QElapsedTimer timer;
-    timer.start();
+    double start = threadMilliseconds();
     work();
-    return timer.nsecsElapsed() / 1e6;
+    return threadMilliseconds() - start;
 }
 
 } // namespace
@@ -47,24 +54,21 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // What start-up draws: the deck, the jokers and the two slot marks.
-    double first = millisecondsFor([&] {
+    // What start-up draws: the deck, the jokers and the two slot marks. The
+    // very first picture also loads the fonts and builds the suit shapes.
+    auto startUpSet = [&] {
         for (int id = 1; id <= 52; ++id)
             RenderCardFace(id, dpr);
         RenderCardFace(110, dpr);
         RenderCardFace(111, dpr);
         RenderSymbol(1, dpr);
         RenderSymbol(3, dpr);
-    });
-    double again = millisecondsFor([&] {
-        for (int id = 1; id <= 52; ++id)
-            RenderCardFace(id, dpr);
-        RenderCardFace(110, dpr);
-        RenderCardFace(111, dpr);
-        RenderSymbol(1, dpr);
-        RenderSymbol(3, dpr);
-    });
-    std::printf("56 start-up pictures at %.2gx: %.1f ms the first time, %.1f ms again\n", dpr, first, again);
+    };
+    double setUp = millisecondsFor([&] { RenderCardFace(13, dpr); });
+    double first = millisecondsFor(startUpSet);
+    double again = millisecondsFor(startUpSet);
+    std::printf("at %.2gx: first picture (fonts, shapes) %.1f ms; 56 start-up pictures %.1f ms, again %.1f ms (processor time)\n",
+                dpr, setUp, first, again);
 
     const int columns = 13;
     const int stripHeight = 96 + 12 * kStep;

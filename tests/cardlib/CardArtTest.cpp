@@ -1,0 +1,167 @@
+#include "cardlib/CardArt.h"
+
+#include "support/Cards.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using testing::Card;
+using testing::CardName;
+
+struct Picture {
+    std::string name;
+    std::function<QImage(qreal)> render;
+    bool wholeCard; // a face or back: opaque up to its edge
+};
+
+std::vector<Picture> everyPicture()
+{
+    std::vector<Picture> pictures;
+    auto face = [&](int id) {
+        pictures.push_back({"face " + CardName(id), [id](qreal dpr) { return RenderCardFace(id, dpr); }, true});
+    };
+    for (int id = 1; id <= 61; ++id)
+        face(id);
+    face(110);
+    face(111);
+    for (int design = 1; design <= 4; ++design)
+        pictures.push_back({"back " + std::to_string(design),
+                            [design](qreal dpr) { return RenderCardBack(design, dpr); }, true});
+    for (int symbol = 1; symbol <= 3; ++symbol)
+        pictures.push_back({"symbol " + std::to_string(symbol),
+                            [symbol](qreal dpr) { return RenderSymbol(symbol, dpr); }, false});
+    return pictures;
+}
+
+// The part of a card a covering card leaves in view.
+QImage topStrip(const QImage& card)
+{
+    return card.copy(0, 0, card.width(), qRound(16 * card.devicePixelRatio()));
+}
+
+bool isRed(QRgb pixel)
+{
+    return qAlpha(pixel) > 200 && qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+// Any pixel with a clear red cast, however faint (antialiased edges included).
+bool hasRedCast(QRgb pixel)
+{
+    return qRed(pixel) - qGreen(pixel) > 40;
+}
+
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            count += test(argb.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+class CardArtAtRatio : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(CardArtAtRatio, EveryPictureCoversOneCardWithSharpEdgesAndRoundCorners)
+{
+    const qreal dpr = GetParam();
+    for (const Picture& picture : everyPicture()) {
+        SCOPED_TRACE(picture.name);
+        QImage image = picture.render(dpr);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(71, 96) * dpr);
+        EXPECT_EQ(image.devicePixelRatio(), dpr);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "a rounded corner shows the table";
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+        if (picture.wholeCard) {
+            // A half-covered edge pixel would show as a blurred outline.
+            EXPECT_EQ(qAlpha(image.pixel(0, image.height() / 2)), 255) << "left edge";
+            EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() / 2)), 255) << "right edge";
+            EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() - 1)), 255) << "bottom edge";
+        }
+    }
+}
+
+TEST_P(CardArtAtRatio, CoveredCardsShowTheirSuitColourInTheTopSixteenPixels)
+{
+    const qreal dpr = GetParam();
+    for (int id = 1; id <= 52; ++id) {
+        SCOPED_TRACE(CardName(id));
+        int suit = (id - 1) / 13 + 1;
+        QImage strip = topStrip(RenderCardFace(id, dpr));
+        if (suit == 2 || suit == 4)
+            EXPECT_GT(countPixels(strip, isRed), 4 * dpr * dpr) << "a red card's index is not red";
+        else
+            EXPECT_EQ(countPixels(strip, hasRedCast), 0) << "a black card's index shows red";
+    }
+}
+
+TEST_P(CardArtAtRatio, CoveredCardsCanBeToldApartByTheirTopSixteenPixels)
+{
+    const qreal dpr = GetParam();
+    std::vector<std::pair<int, QImage>> strips;
+    for (int id = 1; id <= 52; ++id)
+        strips.emplace_back(id, topStrip(RenderCardFace(id, dpr)));
+    for (size_t i = 0; i < strips.size(); ++i)
+        for (size_t j = i + 1; j < strips.size(); ++j)
+            EXPECT_NE(strips[i].second, strips[j].second)
+                << CardName(strips[i].first) << " and " << CardName(strips[j].first) << " look alike when covered";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardArt, CardArtAtRatio, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1.0 ? "OneX" : "TwoX"; });
+
+TEST(CardArt, UnknownPicturesAreNull)
+{
+    for (int id : {-1, 0, 62, 100, 109, 112, 200})
+        EXPECT_TRUE(RenderCardFace(id, 1).isNull()) << "face " << id;
+    for (int design : {-1, 0, 5})
+        EXPECT_TRUE(RenderCardBack(design, 1).isNull()) << "back " << design;
+    for (int symbol : {-1, 0, 4})
+        EXPECT_TRUE(RenderSymbol(symbol, 1).isNull()) << "symbol " << symbol;
+}
+
+TEST(CardArt, JokersBackAndSlotMarksAreDistinct)
+{
+    QImage redJoker = RenderCardFace(Card("J1"), 1);
+    QImage blackJoker = RenderCardFace(Card("J2"), 1);
+    EXPECT_GT(countPixels(redJoker, isRed), 20) << "joker 110 is the red one";
+    EXPECT_EQ(countPixels(blackJoker, isRed), 0) << "joker 111 is the black one";
+
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 4; ++b)
+            EXPECT_NE(RenderCardBack(a, 1), RenderCardBack(b, 1)) << "backs " << a << " and " << b;
+
+    for (int a = 1; a <= 3; ++a)
+        for (int b = a + 1; b <= 3; ++b)
+            EXPECT_NE(RenderSymbol(a, 1), RenderSymbol(b, 1)) << "symbols " << a << " and " << b;
+}
+
+TEST(CardArt, SlotMarksShowOnTheTable)
+{
+    // The library fills the slot with the table's colour and draws the mark
+    // over it; a mark lost in the table would leave the slot invisible.
+    const QColor table(0x40, 0x40, 0x40);
+    for (int symbol = 1; symbol <= 3; ++symbol) {
+        QImage slot(71, 96, QImage::Format_ARGB32);
+        slot.fill(table);
+        QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
+        int visible = countPixels(slot, [&](QRgb pixel) {
+            return std::abs(qGray(pixel) - qGray(table.rgb())) > 30;
+        });
+        EXPECT_GT(visible, 150) << "symbol " << symbol << " hardly shows on the table";
+    }
+}
+
+} // namespace
+} // namespace quorvel

@@ -60,7 +60,6 @@ void Game::MoveStack(float X, float Y)
         lib.AdjustCardBlocked(TargetCard, kSet);
         lib.SetUser3(card, ColumnHeight(dest));
         lib.SetUser4(card, dest);
-        lib.RemoveCard(hWnd, card);
         if (kingIntoEmpty)
             lib.DealCard(hWnd, card, SlotX(dest), RowY(1));
         else

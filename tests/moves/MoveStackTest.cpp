@@ -108,7 +108,10 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
         lib.SetUser3(Card("9C"), recordedRow);
         std::string before = Snapshot();
 
-        RightClickOn("9C");
+        // Straight to the stack move, so that an error cannot hide in the
+        // mouse handler's apology.
+        auto [x, y] = PointOn("9C");
+        EXPECT_NO_THROW(game->MoveStack(x, y));
 
         EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
         EXPECT_EQ(Snapshot(), before);

@@ -114,22 +114,27 @@ TEST_F(RightClickElsewhere, OnFoundationBareTableOrJokerChangesNothing)
 }
 
 // The library is given the pointer rounded to the nearest pixel, a half going
-// to the even neighbour; the seven of clubs covers x 25..95, y 117..212.
+// to the even neighbour. The four of clubs covers x 25..95, y 117..212 and
+// shows the five of hearts under it at y 101..116.
 TEST_F(RightClickElsewhere, PointerIsRoundedHalfToEven)
 {
     struct Click {
         float x, y;
-        bool hits;
+        const char* card;
+        const char* endsAt;
     };
     const Click clicks[] = {
-        {24.5f, 150, false}, {24.51f, 150, true}, {95.4f, 150, true}, {95.5f, 150, false},
-        {60, 212.5f, true},  {60, 213.5f, false},
+        {24.5f, 150, "4C", "column 1 row 2"}, {24.51f, 150, "4C", "free cell 1"},
+        {95.4f, 150, "4C", "free cell 1"},    {95.5f, 150, "4C", "column 1 row 2"},
+        {60, 212.5f, "4C", "free cell 1"},    {60, 213.5f, "4C", "column 1 row 2"},
+        {60, 116.5f, "5H", "column 2 row 2"}, {60, 100.5f, "5H", "column 1 row 1"},
+        {24.5f, 110, "5H", "column 1 row 1"},
     };
     for (const Click& click : clicks) {
         SCOPED_TRACE(::testing::Message() << "pointer at " << click.x << ", " << click.y);
-        LayOut(MakePosition({{"5H", "7C"}}));
+        LayOut(MakePosition({{"5H", "4C"}, {"6S"}}));
         RightClick(click.x, click.y);
-        EXPECT_EQ(WhereIs("7C"), click.hits ? "free cell 1" : "column 1 row 2");
+        EXPECT_EQ(WhereIs(click.card), click.endsAt);
     }
 }
 

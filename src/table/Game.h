@@ -120,6 +120,10 @@ public:
 private:
     // moves/
     void RightButtonDown(float x, float y);
+    void PlayToFoundation(float x, float y);
+    void PlayToEmptyColumn(Int16 t);
+    void PlayToFreeCell();
+    void TopCardLeaves(Int16 c);
     void PickUp(float x, float y);
     void TrackDrag(float x, float y);
     void SingleDrop(float x, float y);

@@ -1,0 +1,123 @@
+#include "moves/MovesFixture.h"
+
+#include "table/Geometry.h"
+
+namespace quorvel::testing {
+namespace {
+
+constexpr int kEmptied = 101; // Counter of a head whose column is left empty, or of a king head
+
+// A right-click on a run's head. With no expected places the run must stay
+// and nothing at all change.
+struct StackCase {
+    const char* name;
+    Position position;
+    const char* head;
+    std::vector<std::string> runEndsAt; // head first
+    std::vector<Record> records;
+};
+
+std::ostream& operator<<(std::ostream& out, const StackCase& c) { return out << c.name; }
+
+Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
+Record Header(int n, int y0) { return {0, n, y0}; }
+
+const StackCase kStacks[] = {
+    {"ThreeWithOneOpenCellStays", MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}}, {"AH", "AS", "AC", ""}), "9C",
+     {}, {}},
+    {"ThreeWithTwoOpenCellsMoves", MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}}, {"AH", "AS", "", ""}), "9C",
+     {"column 2 row 2", "column 2 row 3", "column 2 row 4"},
+     {Rec("9C", 1, 2), Rec("8H", 1, 3), Rec("7S", 1, 4), Header(3, RowY(2))}},
+    {"EmptyColumnsDoNotRaiseTheLimit",
+     MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}, {"5C"}, {"6C"}, {"4H"}, {"3S"}}, {"AH", "AS", "AC", ""}),
+     "9C", {}, {}},
+    {"NoOpenCellStaysEvenForTwo", MakePosition({{"9C", "8H"}, {"TD"}}, {"AH", "AS", "AC", "AD"}), "9C", {}, {}},
+    {"SameColourNeighboursStay", MakePosition({{"9C", "8D", "7H"}, {"TD"}}), "9C", {}, {}},
+    {"GapInRankStays", MakePosition({{"9C", "7H"}, {"TD"}}), "9C", {}, {}},
+    {"NoColumnForTheHeadStays", MakePosition({{"9C", "8H"}, {"TC"}, {"JD"}}), "9C", {}, {}},
+
+    {"KingRunToLeftmostEmptyColumn", MakePosition({{"5D"}, {}, {"4D", "KS", "QH", "JC"}, {"9C"}, {}}), "KS",
+     {"column 2 row 1", "column 2 row 2", "column 2 row 3"},
+     {Rec("KS", 3, kEmptied), Rec("QH", 3, 3), Rec("JC", 3, 4), Header(3, RowY(2))}},
+    {"KingRunWithoutEmptyColumnStays",
+     MakePosition({{"5D"}, {"2H"}, {"4D", "KS", "QH"}, {"9C"}, {"3S"}, {"6S"}, {"7D"}, {"8C"}}), "KS", {}, {}},
+    {"RunFromRowOneEmptiesItsColumn", MakePosition({{"5D"}, {"8S"}, {"3C"}, {"9H", "8C"}, {"4D"}, {"TS"}}), "9H",
+     {"column 6 row 2", "column 6 row 3"}, {Rec("9H", 4, kEmptied), Rec("8C", 4, 2), Header(2, RowY(1))}},
+    {"RunFromRowFourFreesRowThree",
+     MakePosition({{"5D"}, {"3C", "5C", "2H", "6S", "5H"}, {}, {}, {}, {}, {"7D"}}), "6S",
+     {"column 7 row 2", "column 7 row 3"}, {Rec("6S", 2, 4), Rec("5H", 2, 5), Header(2, RowY(4))}},
+    {"RunToLeftmostColumnThatTakesTheHead", MakePosition({{"5D"}, {"TC", "8S", "7D"}, {"9D"}, {"2S"}, {}, {"9H"}}),
+     "8S", {"column 3 row 2", "column 3 row 3"}, {Rec("8S", 2, 2), Rec("7D", 2, 3), Header(2, RowY(2))}},
+};
+
+class StackMove : public MovesFixture, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(StackMove, MovesASequencedRunWithinTheFreeCellLimit)
+{
+    const StackCase& c = GetParam();
+    LayOut(c.position);
+    std::string before = Snapshot();
+
+    RightClickOn(c.head);
+
+    EXPECT_TRUE(windows.shown.empty()) << "a box came up";
+    if (c.runEndsAt.empty()) {
+        EXPECT_EQ(Snapshot(), before) << "the refused run moved something";
+        EXPECT_TRUE(Journal().empty());
+        return;
+    }
+    for (std::size_t k = 0; k < c.runEndsAt.size(); ++k) {
+        std::string card = CardName(game->BlockCards.at(k));
+        EXPECT_EQ(WhereIs(card), c.runEndsAt[k]) << card;
+    }
+    EXPECT_EQ(Journal(), c.records) << "what Undo would take back";
+    EXPECT_EQ(Problems(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(RightClickedRuns, StackMove, ::testing::ValuesIn(kStacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StackMoveNotice : public MovesFixture {};
+
+// The head's own record names another column than the one under the
+// pointer: the player is told, and the run in the column under the pointer
+// moves all the same.
+TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
+{
+    LayOut(MakePosition({{"9C", "8H"}, {"TD"}}));
+    lib.SetUser4(Card("9C"), 5);
+
+    RightClickOn("9C");
+
+    EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
+    EXPECT_EQ(WhereIs("9C"), "column 2 row 2");
+    EXPECT_EQ(WhereIs("8H"), "column 2 row 3");
+    EXPECT_EQ(Journal(), (std::vector<Record>{Rec("9C", 1, kEmptied), Rec("8H", 1, 2), Header(2, RowY(1))}));
+    EXPECT_EQ(Problems(), "");
+}
+
+// When the head's recorded row lies above the top of the column under the
+// pointer, there is no run there to move.
+TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
+{
+    for (int recordedRow : {3, 7}) {
+        SCOPED_TRACE(::testing::Message() << "head recorded at row " << recordedRow);
+        LayOut(MakePosition({{"9C", "8H"}, {"TD"}}));
+        windows.shown.clear();
+        lib.SetUser4(Card("9C"), 5);
+        lib.SetUser3(Card("9C"), recordedRow);
+        std::string before = Snapshot();
+
+        // Straight to the stack move, so that an error cannot hide in the
+        // mouse handler's apology.
+        auto [x, y] = PointOn("9C");
+        EXPECT_NO_THROW(game->MoveStack(x, y));
+
+        EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(Journal().empty());
+    }
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -1,0 +1,128 @@
+#include "moves/MovesFixture.h"
+
+#include "table/Geometry.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <sstream>
+
+namespace quorvel::testing {
+
+Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells,
+                      std::array<int, 4> foundations)
+{
+    if (columns.size() > 8)
+        throw std::invalid_argument("more than eight columns");
+    Position p;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        p.columns[c] = std::move(columns[c]);
+    p.freeCells = std::move(freeCells);
+    p.foundations = foundations;
+    return p;
+}
+
+void MovesFixture::LayOut(const Position& p)
+{
+    // Cards of an earlier position would still be shown, and hit.
+    for (int card = 1; card <= 52; ++card)
+        lib.RemoveCard(&surface, card);
+    Lay(p);
+    laid = 0;
+    for (const auto& column : p.columns)
+        laid += static_cast<int>(column.size());
+    for (const std::string& cell : p.freeCells)
+        laid += cell.empty() ? 0 : 1;
+    for (int top : p.foundations)
+        laid += top;
+}
+
+std::pair<float, float> MovesFixture::PointOn(const std::string& name) const
+{
+    const Game& g = *game;
+    int card = Card(name);
+    bool covered = false;
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r < g.ColumnHeight(c); ++r)
+            covered = covered || g.Tableau(r, c) == card;
+    }
+    float x = static_cast<float>(lib.GetCardX(card) + kCardWidth / 2);
+    return {x, static_cast<float>(lib.GetCardY(card) + (covered ? 5 : kCardHeight / 2))};
+}
+
+std::string MovesFixture::WhereIs(const std::string& name) const
+{
+    const Game& g = *game;
+    int card = Card(name);
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= g.ColumnHeight(c); ++r) {
+            if (g.Tableau(r, c) == card)
+                return "column " + std::to_string(c) + " row " + std::to_string(r);
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        if (g.FreeCell(1, i) != 0 && g.Tableau(0, i) == card)
+            return "free cell " + std::to_string(i);
+    }
+    int suit = (card - 1) / 13 + 1;
+    int value = (card - 1) % 13 + 1;
+    if (g.Foundation(1, suit) >= value)
+        return "foundation " + std::to_string(suit);
+    return "nowhere";
+}
+
+std::string MovesFixture::Problems()
+{
+    std::string problems = TableProblems(*game, lib);
+    if (laid == 52)
+        return problems;
+    std::string count = std::to_string(laid) + " cards on the table, not 52; ";
+    auto at = problems.find(count);
+    if (at == std::string::npos)
+        return problems + "the table no longer holds the " + std::to_string(laid) + " cards laid out; ";
+    return problems.erase(at, count.size());
+}
+
+std::string MovesFixture::Snapshot() const
+{
+    const Game& g = *game;
+    std::ostringstream out;
+    for (int c = 1; c <= 8; ++c) {
+        out << "column " << c << " height " << g.ColumnHeight(c) << ":";
+        for (int r = 0; r <= 52; ++r)
+            out << ' ' << g.Tableau(r, c);
+        out << '\n';
+    }
+    for (int i = 1; i <= 4; ++i)
+        out << "free cell " << i << ' ' << g.FreeCell(1, i) << " foundation " << i << ' ' << g.Foundation(1, i)
+            << '\n';
+    out << "open " << g.FreeCellsOpen << " journal " << g.UndoCount << '\n';
+    auto card = [&](int id) {
+        out << CardName(id) << " at " << lib.GetCardX(id) << ',' << lib.GetCardY(id) << " user " << lib.GetUser3(id)
+            << ',' << lib.GetUser4(id) << " blocked " << lib.GetCardBlocked(id) << " disabled "
+            << lib.IsCardDisabled(id) << (lib.IsShown(id) ? " shown" : " hidden") << '\n';
+    };
+    for (int id = 1; id <= 52; ++id)
+        card(id);
+    card(kJoker1);
+    card(kJoker2);
+    out << "held " << g.Joker1Held << ',' << g.Joker2Held << '\n';
+    return out.str();
+}
+
+std::vector<Record> MovesFixture::Journal() const
+{
+    std::vector<Record> records;
+    for (int k = 1; k <= game->UndoCount; ++k) {
+        const UndoRecord& r = game->UndoList(k);
+        records.push_back({r.card, r.arrayid, r.Counter});
+    }
+    return records;
+}
+
+std::ostream& operator<<(std::ostream& out, const Record& r)
+{
+    return out << '(' << (r.card == 0 ? std::string("0") : CardName(r.card)) << ", " << r.arrayid << ", "
+               << r.Counter << ')';
+}
+
+} // namespace quorvel::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/TableFixture.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// A journal record as the tests write them: Record{Card("QH"), 2, 1}.
+struct Record {
+    int card = 0;
+    int arrayid = 0;
+    int Counter = 0;
+    bool operator==(const Record&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Record& r);
+
+// A position in a line: columns from column 1 (missing ones empty), then the
+// free cells and the foundations' top values.
+Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells = {},
+                      std::array<int, 4> foundations = {});
+
+// A table laid from a small position, clicked on by card name, and checked
+// as a whole after each move.
+class MovesFixture : public TableFixture {
+protected:
+    // Lays the position on a bare table and remembers how many cards it put
+    // there.
+    void LayOut(const Position& p);
+
+    // A point on the card the player can see: a covered column card shows
+    // only its top 16 pixels, any other card its whole face.
+    std::pair<float, float> PointOn(const std::string& name) const;
+    void RightClick(float x, float y) { game->MouseDown(kRightButton, 0, x, y); }
+    void RightClickOn(const std::string& name)
+    {
+        auto [x, y] = PointOn(name);
+        RightClick(x, y);
+    }
+
+    // Where the game's own state says the card lies: "column 3 row 2",
+    // "free cell 1", "foundation 4", or "nowhere".
+    std::string WhereIs(const std::string& name) const;
+
+    // TableProblems for a position of fewer than 52 cards: the same checks,
+    // and the table must still hold exactly the cards laid out.
+    std::string Problems();
+
+    // Everything a move could change, state and card records, as text.
+    std::string Snapshot() const;
+
+    std::vector<Record> Journal() const;
+
+    int laid = 0;
+};
+
+} // namespace quorvel::testing

@@ -1,0 +1,142 @@
+#include "moves/MovesFixture.h"
+
+#include "table/Geometry.h"
+
+namespace quorvel::testing {
+namespace {
+
+constexpr int kEmptied = 101; // Counter of a card that left its column empty
+
+// One right-click on one card. endsAt "" means the click must change nothing.
+struct PlayCase {
+    const char* name;
+    Position position;
+    const char* clicked;
+    const char* endsAt;
+    Record record;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlayCase& c) { return out << c.name; }
+
+Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
+
+const PlayCase kPlays[] = {
+    {"FoundationBeforeColumn", MakePosition({{"3D"}, {"9H", "2C"}}, {}, {1, 0, 0, 0}), "2C", "foundation 1",
+     Rec("2C", 2, 1)},
+    {"AceToEmptyFoundation", MakePosition({{"5C", "AH"}}), "AH", "foundation 4", Rec("AH", 1, 1)},
+    {"LastCardToFoundation", MakePosition({{"KD"}, {"AS"}}), "AS", "foundation 3", Rec("AS", 2, kEmptied)},
+    {"KingToFoundationBeforeEmptyColumn", MakePosition({{"KS"}, {}}, {}, {0, 0, 12, 0}), "KS", "foundation 3",
+     Rec("KS", 1, kEmptied)},
+    {"FreeCellCardToFoundation", MakePosition({{"8S"}}, {"", "3D", "", ""}, {0, 2, 0, 0}), "3D", "foundation 2",
+     Rec("3D", 2, 0)},
+
+    {"KingToLeftmostOfTwoEmptyColumns", MakePosition({{"3H", "KS"}, {}, {"5D"}, {}}), "KS", "column 2 row 1",
+     Rec("KS", 1, 1)},
+    {"LoneKingToFirstEmptyColumn",
+     MakePosition({{"5D"}, {"9C"}, {"KH"}, {"4S"}, {}, {}, {"2C"}, {"3C"}}), "KH", "column 5 row 1",
+     Rec("KH", 3, kEmptied)},
+    {"FreeCellKingToFirstEmptyColumn",
+     MakePosition({{"5D"}, {"9C"}, {"8S"}, {"4S"}, {}, {}}, {"", "", "KH", ""}), "KH", "column 5 row 1",
+     Rec("KH", 3, 0)},
+
+    {"QueenToLeftmostFittingColumn", MakePosition({{"KD"}, {"4S", "QH"}, {"KS"}, {}, {"KC"}}), "QH",
+     "column 3 row 2", Rec("QH", 2, 1)},
+    {"ColumnCardLeavesCardsBehind", MakePosition({{"9C"}, {"2H", "4S", "8D"}}), "8D", "column 1 row 2",
+     Rec("8D", 2, 2)},
+    {"LastCardOntoColumn", MakePosition({{"KC"}, {"5S"}, {"8D"}, {"4S"}, {"4C"}, {"9S"}}), "8D", "column 6 row 2",
+     Rec("8D", 3, kEmptied)},
+    {"FreeCellCardOntoColumn", MakePosition({{"8S"}, {"7S"}}, {"", "", "", "6H"}), "6H", "column 2 row 2",
+     Rec("6H", 4, 0)},
+
+    {"NoFitToFirstEmptyFreeCellNotEmptyColumn", MakePosition({{}, {"5H", "7C"}, {"9D"}}, {"2D", "", "", ""}), "7C",
+     "free cell 2", Rec("7C", 2, 1)},
+    {"LastCardToFreeCell", MakePosition({{"KC"}, {"5S"}, {"8D"}}), "8D", "free cell 1", Rec("8D", 3, kEmptied)},
+    {"KingWithoutEmptyColumnToFreeCell",
+     MakePosition({{"5D"}, {"3H", "KS"}, {"9C"}, {"8S"}, {"4S"}, {"7D"}, {"2C"}, {"3C"}}), "KS", "free cell 1",
+     Rec("KS", 2, 1)},
+
+    {"FreeCellKingWithoutEmptyColumnStays",
+     MakePosition({{"5D"}, {"3H"}, {"9C"}, {"8S"}, {"4S"}, {"7D"}, {"2C"}, {"3C"}}, {"", "KH", "", ""}), "KH", "",
+     {}},
+    {"FreeCellCardThatFitsNowhereStays", MakePosition({{}, {"5H"}}, {"", "9C", "", ""}), "9C", "", {}},
+    {"NoFitAndNoOpenFreeCellStays", MakePosition({{"5H", "7C"}, {"9D"}}, {"2D", "3S", "4H", "6C"}), "7C", "", {}},
+};
+
+class RightClickPlay : public MovesFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(RightClickPlay, GoesToTheFirstPlaceThatTakesIt)
+{
+    const PlayCase& c = GetParam();
+    LayOut(c.position);
+    std::string before = Snapshot();
+
+    RightClickOn(c.clicked);
+
+    if (*c.endsAt == '\0') {
+        EXPECT_EQ(Snapshot(), before) << "the right-click moved something";
+        EXPECT_TRUE(Journal().empty());
+        return;
+    }
+    EXPECT_EQ(WhereIs(c.clicked), c.endsAt);
+    EXPECT_EQ(Journal(), std::vector<Record>{c.record}) << "what Undo would take back";
+    EXPECT_EQ(Problems(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Precedence, RightClickPlay, ::testing::ValuesIn(kPlays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RightClickElsewhere : public MovesFixture {};
+
+// Clicks on what is no free card and heads no run that can move.
+TEST_F(RightClickElsewhere, OnFoundationBareTableOrJokerChangesNothing)
+{
+    // The five of clubs on its foundation would fit the red six.
+    LayOut(MakePosition({{"9C", "8H"}, {"6D"}}, {}, {5, 0, 0, 0}));
+    struct Click {
+        const char* what;
+        float x, y;
+    };
+    const Click clicks[] = {
+        {"foundation card", SlotX(5) + 35.0f, 48.0f},
+        {"bare table", 500.0f, 600.0f},
+        {"gap between columns", 100.0f, 110.0f},
+        {"joker 110", 601 + 35.0f, kJokerDealY + 48.0f},
+        {"joker 111", 697 + 35.0f, kJokerDealY + 48.0f},
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.what);
+        std::string before = Snapshot();
+        RightClick(click.x, click.y);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(Journal().empty());
+        EXPECT_TRUE(windows.shown.empty()) << "a box came up";
+    }
+}
+
+// The library is given the pointer rounded to the nearest pixel, a half going
+// to the even neighbour. The four of clubs covers x 25..95, y 117..212 and
+// shows the five of hearts under it at y 101..116.
+TEST_F(RightClickElsewhere, PointerIsRoundedHalfToEven)
+{
+    struct Click {
+        float x, y;
+        const char* card;
+        const char* endsAt;
+    };
+    const Click clicks[] = {
+        {24.5f, 150, "4C", "column 1 row 2"}, {24.51f, 150, "4C", "free cell 1"},
+        {95.4f, 150, "4C", "free cell 1"},    {95.5f, 150, "4C", "column 1 row 2"},
+        {60, 212.5f, "4C", "free cell 1"},    {60, 213.5f, "4C", "column 1 row 2"},
+        {60, 116.5f, "5H", "column 2 row 2"}, {60, 100.5f, "5H", "column 1 row 1"},
+        {24.5f, 110, "5H", "column 1 row 1"},
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(::testing::Message() << "pointer at " << click.x << ", " << click.y);
+        LayOut(MakePosition({{"5H", "4C"}, {"6S"}}));
+        RightClick(click.x, click.y);
+        EXPECT_EQ(WhereIs(click.card), click.endsAt);
+    }
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -38,6 +38,7 @@ void Game::UndoCard(UndoRecord r)
     // Back where the record says it came from.
     if (r.Counter != 0) {
         Int16 k = r.arrayid;
+        // A Counter of 101, row 1's y, marks a card that left its column empty.
         int y = kFirstRowY;
         if (r.Counter != kFirstRowY) {
             // Counter is the number of cards the move left behind, so the card

@@ -1,5 +1,7 @@
 #include "table/Game.h"
 
+#include <exception>
+
 namespace quorvel {
 
 // The journal has no room test of its own: the checked store raises the
@@ -12,8 +14,32 @@ void Game::PostToUndo(Int16 card, Int16 arrayid, Int16 Counter)
     ++UndoCount;
 }
 
-void Game::Undo() {}
-void Game::UndoSteps() {}
+void Game::Undo()
+{
+    if (UndoCount == 0) {
+        ws.MsgBox("Nothing to undo", MsgButtons::Ok);
+        return;
+    }
+    // Whatever was changed before an error stays changed; the apology decides
+    // what happens next (and may run Undo again from inside this one).
+    try {
+        UndoSteps();
+    } catch (const std::exception& error) {
+        Appologize(error.what());
+    }
+}
+
+// Only a stack header has no card: the header is posted after its stack's card
+// records, so it is the first record Undo meets.
+void Game::UndoSteps()
+{
+    UndoRecord newest = UndoList(UndoCount);
+    if (newest.card != 0)
+        UndoCard(newest);
+    else
+        UndoStack(newest);
+}
+
 void Game::mnuUndo_Click() { Undo(); }
 
 } // namespace quorvel

@@ -1,7 +1,51 @@
 #include "table/Game.h"
 
-namespace quorvel {
+#include "shell/Settings.h"
 
-void Game::Appologize(const std::string&) {}
+#include <cctype>
+
+namespace quorvel {
+namespace {
+
+std::string UpperCase(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+} // namespace
+
+// The one answer to an unexpected error in play: a redeal of the same hand,
+// or a try at recovery that forgets the newest record (whose move the error
+// may have cut short) and takes back the one below it. Nothing the error left
+// half done is repaired.
+void Game::Appologize(const std::string& description)
+{
+    const std::string lines[] = {
+        "Sorry if your play was spoiled by this error!",
+        "Please let me know about this error ",
+        UpperCase(description),
+        std::string("Email: ") + settings::kContactAddress,
+        "I am going to redeal the hand for you now",
+        "Click YES to redeal, NO to try to recover",
+    };
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += "\n\r";
+        text += line;
+    }
+
+    if (ws.MsgBox(text, MsgButtons::YesNo, "Quorvel Unknown Bug") == MsgAnswer::Yes) {
+        mnuRedeal_Click();
+        return;
+    }
+    // Each No shortens the journal, so errors inside the Undo below, which
+    // come back here, end at the latest with "Nothing to undo".
+    if (UndoCount > 0)
+        --UndoCount;
+    Undo();
+}
 
 } // namespace quorvel

@@ -1,9 +1,59 @@
 #include "table/Game.h"
 
+#include <cmath>
+
 namespace quorvel {
 
-void Game::Finale() {}
-void Game::FinaleScatterPass() {}
-void Game::FinaleRowsPass() {}
+// The win celebration: passes of animation over the finished table until Deal
+// or Redeal, run from the events let through between passes, clears
+// FinaleRunning. Handlers run nested inside it meanwhile; a win reached again
+// after an Undo runs a second celebration inside this one, and the one Deal
+// ends both.
+void Game::Finale()
+{
+    for (int f = 1; f <= 4; ++f) {
+        if (Foundation(1, f) != 13)
+            return;
+    }
+
+    FinaleRunning = kSet;
+    bool rows = FinaleStyle != kClear;
+    while (FinaleRunning != kClear) {
+        if (rows)
+            FinaleRowsPass();
+        else
+            FinaleScatterPass();
+    }
+    // Each celebration that ends turns the style over, so the next one looks different.
+    FinaleStyle = FinaleStyle != kClear ? kClear : kSet;
+}
+
+// One card face at a random place below the top row; the window may have
+// been resized since the last pass.
+void Game::FinaleScatterPass()
+{
+    int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
+    int x = static_cast<int>(std::floor((ws.ScaleWidth() - 70) * rnd.Rnd() + 1));
+    int y = static_cast<int>(std::floor((ws.ScaleHeight() - 191) * rnd.Rnd() + 96));
+    lib.DrawCard(hWnd, card, x, y);
+    ws.DoEvents();
+}
+
+// Four rows, each a fan of every face the library draws, left to right, then
+// a fan of backs coming back over its lower half, right to left. Events run
+// only once all four rows are drawn.
+void Game::FinaleRowsPass()
+{
+    constexpr int kFaces = 61;
+    constexpr int kFanStep = 12;
+    for (int i = 1; i <= 4; ++i) {
+        for (int k = 1; k <= kFaces; ++k)
+            lib.DrawCard(hWnd, k, kFanStep * (k - 1), 96 * i + 5);
+        int backY = RoundHalfEven(101 * (i + 0.5));
+        for (int k = kFaces; k >= 1; --k)
+            lib.DrawBack(hWnd, i, kFanStep * (k - 1), backY);
+    }
+    ws.DoEvents();
+}
 
 } // namespace quorvel

@@ -130,6 +130,8 @@ private:
     void StackDrop(float x, float y);
     // history/
     void UndoSteps();
+    void UndoCard(UndoRecord r);
+    void UndoStack(UndoRecord header);
     // shell/
     void FinaleScatterPass();
     void FinaleRowsPass();

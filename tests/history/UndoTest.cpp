@@ -1,0 +1,207 @@
+#include "support/FailingCardLibrary.h"
+#include "support/JournalRecords.h"
+#include "support/Positions.h"
+#include "support/TableFixture.h"
+#include "table/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quorvel::testing {
+namespace {
+
+class UndoTest : public TableFixture {
+protected:
+    UndoTest() { game = std::make_unique<Game>(failing, windows, random, &surface); }
+
+    FailingCardLibrary failing{lib};
+};
+
+// Each case: the table just after a move (the cards it is not about fill
+// column 8), the journal as the moves left it, and the table Undo must bring
+// back. Records below the newest move's stay in the journal.
+struct UndoCase {
+    const char* name;
+    Position now;
+    std::vector<Rec> journal;
+    Position before;
+    int recordsLeft = 0;
+};
+
+Position Columns(std::initializer_list<std::pair<int, std::vector<std::string>>> columns,
+                 std::array<std::string, 4> freeCells = {}, std::array<int, 4> foundations = {})
+{
+    Position p;
+    for (const auto& [c, cards] : columns)
+        p.columns[c - 1] = cards;
+    p.freeCells = freeCells;
+    p.foundations = foundations;
+    return p;
+}
+
+const std::vector<UndoCase>& UndoCases()
+{
+    static const std::vector<UndoCase> cases = {
+        {"column record: back from the column it was played onto",
+         Columns({{1, {"9D", "6S", "5H"}}, {3, {"KC", "9C"}}}),
+         {{"3C", 4, 0}, {"5H", 3, 2}},
+         Columns({{1, {"9D", "6S"}}, {3, {"KC", "9C", "5H"}}}), 1},
+        {"column record: back from a free cell",
+         Columns({{2, {"QD", "JS"}}}, {"", "4C", "", ""}),
+         {{"4C", 2, 2}},
+         Columns({{2, {"QD", "JS", "4C"}}})},
+        {"emptied-column record: back from a free cell into the empty column",
+         Columns({{4, {}}}, {"", "", "8D", ""}),
+         {{"8D", 4, 101}},
+         Columns({{4, {"8D"}}})},
+        {"emptied-column record: a king back from the empty column it went to",
+         Columns({{2, {}}, {6, {"KH"}}}, {}, {0, 3, 0, 0}),
+         {{"KH", 2, 101}},
+         Columns({{2, {"KH"}}, {6, {}}}, {}, {0, 3, 0, 0})},
+        {"column record: a king now alone in a column leaves it empty",
+         Columns({{2, {"4S", "9H", "2C"}}, {6, {"KH"}}}, {}, {0, 3, 0, 0}),
+         {{"KH", 2, 3}},
+         Columns({{2, {"4S", "9H", "2C", "KH"}}, {6, {}}}, {}, {0, 3, 0, 0})},
+        {"free-cell record: back from a column",
+         Columns({{5, {"TH", "9S"}}}),
+         {{"9S", 2, 0}},
+         Columns({{5, {"TH"}}}, {"", "9S", "", ""})},
+        {"free-cell record: back from a foundation",
+         Columns({}, {}, {0, 0, 5, 0}),
+         {{"5S", 1, 0}},
+         Columns({}, {"5S", "", "", ""}, {0, 0, 4, 0})},
+        {"column record: an ace back from its foundation",
+         Columns({{4, {"7D"}}}, {}, {1, 0, 0, 0}),
+         {{"AC", 4, 1}},
+         Columns({{4, {"7D", "AC"}}})},
+        {"column record: a nine back from its foundation",
+         Columns({{7, {"QS", "JD"}}}, {}, {0, 0, 0, 9}),
+         {{"9H", 7, 2}},
+         Columns({{7, {"QS", "JD", "9H"}}}, {}, {0, 0, 0, 8})},
+        {"stack: three cards back through the header",
+         Columns({{2, {"5C", "2H", "JC"}}, {5, {"3D", "TD", "9C", "8H", "7S"}}}),
+         {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}},
+         Columns({{2, {"5C", "2H", "JC", "9C", "8H", "7S"}}, {5, {"3D", "TD"}}})},
+        {"stack: head from row 1 back into its empty column",
+         Columns({{1, {"4H", "9D", "8S", "7H"}}, {3, {}}}, {"", "", "2D", ""}),
+         {{"QC", 6, 0}, {"8S", 3, 101}, {"7H", 3, 2}, {"", 2, 101}},
+         Columns({{1, {"4H", "9D"}}, {3, {"8S", "7H"}}}, {"", "", "2D", ""}), 1},
+        {"stack: dropped from rows 1 and 2, its records give rows",
+         Columns({{1, {"4H", "9D", "8S", "7H"}}, {3, {}}}, {"", "", "2D", ""}),
+         {{"8S", 3, 1}, {"7H", 3, 2}, {"", 2, 101}},
+         Columns({{1, {"4H", "9D"}}, {3, {"8S", "7H"}}}, {"", "", "2D", ""})},
+        {"stack: a king's run back from one empty column into another",
+         Columns({{3, {}}, {6, {"KD", "QC"}}}, {"", "", "2S", ""}, {0, 4, 0, 0}),
+         {{"KD", 3, 101}, {"QC", 3, 2}, {"", 2, 101}},
+         Columns({{3, {"KD", "QC"}}, {6, {}}}, {"", "", "2S", ""}, {0, 4, 0, 0})},
+    };
+    return cases;
+}
+
+TEST_F(UndoTest, TakesBackEachKindOfRecord)
+{
+    for (const UndoCase& c : UndoCases()) {
+        SCOPED_TRACE(c.name);
+        windows.shown.clear();
+        Lay(Complete(c.now));
+        Post(*game, c.journal);
+
+        game->Undo();
+
+        EXPECT_EQ(Describe(*game), Describe(Complete(c.before)));
+        EXPECT_EQ(TableProblems(*game, lib), "");
+        EXPECT_EQ(game->UndoCount, c.recordsLeft);
+        EXPECT_TRUE(windows.shown.empty()) << "a box was shown: " << windows.shown.front().text;
+    }
+}
+
+TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
+{
+    Lay(Complete(Columns({{4, {"7D"}}}, {}, {1, 0, 0, 0})));
+    Post(*game, {{"AC", 4, 1}});
+
+    game->Undo();
+
+    EXPECT_EQ(game->Foundation(1, 1), 0);
+    EXPECT_EQ(game->Tableau(0, 5), Card("AC")) << "the empty foundation's entry was rewritten";
+}
+
+TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
+{
+    Lay(Complete(Columns({{2, {"5C", "2H", "JC"}}, {5, {"3D", "TD", "9C", "8H", "7S"}}})));
+    Post(*game, {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}});
+    failing.LogOnly({"InitDrag", "BlockDrag", "EndBlockDrag", "RemoveCard", "DealCard"});
+
+    game->Undo();
+
+    // Grabbed at the head's corner where it lies now, laid with its head at
+    // column 2's x and the header's y.
+    ASSERT_EQ(failing.Log().size(), 3u);
+    EXPECT_EQ(failing.Log()[0].operation, "InitDrag");
+    EXPECT_EQ(failing.Log()[0].args, (std::vector<int>{SlotX(5), RowY(3)}));
+    EXPECT_EQ(failing.Log()[1].operation, "BlockDrag");
+    EXPECT_EQ(failing.Log()[1].args, (std::vector<int>{3, SlotX(2), RowY(4)}));
+    EXPECT_EQ(failing.Log()[2].operation, "EndBlockDrag");
+    EXPECT_EQ(failing.Log()[2].args, (std::vector<int>{3, SlotX(2), RowY(4)}));
+    EXPECT_EQ(game->SourceCard, Card("9C"));
+    EXPECT_EQ(game->TargetCard, Card("JC"));
+    EXPECT_FALSE(lib.IsDragging());
+}
+
+TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
+{
+    // Column 2 held 9H JC TD 8C. First 8C went to a free cell, then the run
+    // JC TD onto QH; the run goes back first.
+    Lay(Complete(Columns({{1, {"KS", "QH", "JC", "TD"}}, {2, {"9H"}}}, {"8C", "", "", ""})));
+    Post(*game, {{"8C", 2, 3}, {"JC", 2, 2}, {"TD", 2, 3}, {"", 2, RowY(2)}});
+
+    game->Undo();
+    EXPECT_EQ(Describe(*game),
+              Describe(Complete(Columns({{1, {"KS", "QH"}}, {2, {"9H", "JC", "TD"}}}, {"8C", "", "", ""}))));
+    EXPECT_EQ(game->UndoCount, 1);
+
+    game->Undo();
+    EXPECT_EQ(Describe(*game), Describe(Complete(Columns({{1, {"KS", "QH"}}, {2, {"9H", "JC", "TD", "8C"}}}))));
+    EXPECT_EQ(TableProblems(*game, lib), "");
+    EXPECT_EQ(game->UndoCount, 0);
+}
+
+// The menu command, the double-click and Undo itself all take back the newest
+// move, and with nothing recorded all answer the same way.
+TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
+{
+    const std::pair<const char*, std::function<void(Game&)>> ways[] = {
+        {"Undo", [](Game& g) { g.Undo(); }},
+        {"UnDo menu", [](Game& g) { g.mnuUndo_Click(); }},
+        {"double-click", [](Game& g) { g.DblClick(); }},
+    };
+    const Position now = Complete(Columns({{2, {"QD", "JS"}}}, {"", "4C", "", ""}));
+    for (const auto& [name, run] : ways) {
+        SCOPED_TRACE(name);
+        windows.shown.clear();
+        Lay(now);
+        Post(*game, {{"4C", 2, 2}});
+        run(*game);
+        EXPECT_EQ(Describe(*game), Describe(Complete(Columns({{2, {"QD", "JS", "4C"}}}))));
+        EXPECT_EQ(game->UndoCount, 0);
+
+        // Nothing left: the notice, and the table stays as it is.
+        QImage drawn = surface.Image().copy();
+        std::string table = Describe(*game);
+        int writes = failing.Calls("DealCard") + failing.Calls("RemoveCard") + failing.Calls("AdjustCardBlocked");
+        run(*game);
+        ASSERT_EQ(windows.shown.size(), 1u);
+        EXPECT_EQ(windows.shown[0].text, "Nothing to undo");
+        EXPECT_EQ(windows.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(windows.shown[0].caption, "quorvel");
+        EXPECT_EQ(Describe(*game), table);
+        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(failing.Calls("DealCard") + failing.Calls("RemoveCard") + failing.Calls("AdjustCardBlocked"),
+                  writes);
+        EXPECT_TRUE(surface.Image() == drawn) << "the table was drawn on";
+    }
+}
+
+} // namespace
+} // namespace quorvel::testing

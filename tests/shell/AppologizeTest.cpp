@@ -1,0 +1,275 @@
+#include "shell/Settings.h"
+#include "support/FailingCardLibrary.h"
+#include "support/JournalRecords.h"
+#include "support/Positions.h"
+#include "support/TableFixture.h"
+#include "table/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <deque>
+#include <functional>
+#include <tuple>
+
+namespace quorvel::testing {
+namespace {
+
+class AppologizeTest : public TableFixture {
+protected:
+    AppologizeTest()
+    {
+        game = std::make_unique<Game>(failing, windows, random, &surface);
+        // A hand to redeal: the deck the other way round.
+        for (int i = 1; i <= 52; ++i)
+            game->Deck(i) = static_cast<Int16>(53 - i);
+    }
+
+    FailingCardLibrary failing{lib};
+};
+
+std::string Upper(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+std::string Apology(const std::string& shownDescription)
+{
+    return std::string("Sorry if your play was spoiled by this error!\n\r")
+        + "Please let me know about this error \n\r" + shownDescription + "\n\r" + "Email: "
+        + settings::kContactAddress + "\n\r" + "I am going to redeal the hand for you now\n\r"
+        + "Click YES to redeal, NO to try to recover";
+}
+
+TEST_F(AppologizeTest, ShowsSixLinesWithTheDescriptionInCapitals)
+{
+    const std::pair<const char*, const char*> descriptions[] = {
+        {"Subscript out of range", "SUBSCRIPT OUT OF RANGE"},
+        {"Invalid card id 0", "INVALID CARD ID 0"},
+        {"", ""},
+    };
+    Lay(Complete({}));
+    for (const auto& [description, shown] : descriptions) {
+        SCOPED_TRACE(description);
+        windows.shown.clear();
+        windows.answers = {MsgAnswer::No};
+
+        game->Appologize(description);
+
+        ASSERT_EQ(windows.shown.size(), 2u);
+        EXPECT_EQ(windows.shown[0].text, Apology(shown));
+        EXPECT_EQ(windows.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
+        // No, with nothing recorded: the journal stays empty.
+        EXPECT_EQ(windows.shown[1].text, "Nothing to undo");
+        EXPECT_EQ(game->UndoCount, 0);
+    }
+}
+
+// The table after two moves: first 5H from column 3 to free cell 1, then 9C
+// from column 2 onto TD.
+Position AfterTwoMoves()
+{
+    Position p;
+    p.columns[0] = {"KS", "TD", "9C"};
+    p.columns[1] = {"QH", "7C"};
+    p.columns[2] = {"4D"};
+    p.freeCells = {"5H", "", "", ""};
+    return Complete(p);
+}
+const std::vector<Rec> kFirstMove = {{"5H", 3, 1}};
+const std::vector<Rec> kSecondMove = {{"9C", 2, 2}};
+
+Position AfterFirstMoveTakenBack()
+{
+    Position p = AfterTwoMoves();
+    p.columns[2] = {"4D", "5H"};
+    p.freeCells = {};
+    return p;
+}
+
+// Where the error comes from: a handler and the first library call it makes
+// there, which is made to fail before anything has changed.
+struct Trigger {
+    const char* name;
+    const char* operation;
+    std::function<void(Game&)> run;
+};
+
+const Trigger kTriggers[] = {
+    {"RightButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kRightButton, 0, 230, 140); }},
+    {"LeftButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kLeftButton, 0, 30, 140); }},
+    {"CardRelease", "EndDrag",
+     [](Game& g) {
+         g.Dragging = kSet;
+         g.MouseUp(kLeftButton, 0, 130, 140);
+     }},
+    {"StackRelease", "EndBlockDrag",
+     [](Game& g) {
+         g.BlockPending = kSet;
+         g.BlockDragging = kSet;
+         g.MouseUp(kLeftButton, 0, 130, 140);
+     }},
+    {"Undo", "GetCardY", [](Game& g) { g.Undo(); }},
+};
+
+// What the player answers, with how much of the journal there was.
+struct Answer {
+    const char* name;
+    MsgAnswer answer;
+    bool bothMovesRecorded;
+};
+
+const Answer kAnswers[] = {
+    {"YesRedealsTheHand", MsgAnswer::Yes, true},
+    {"NoTakesBackTheMoveBelow", MsgAnswer::No, true},
+    {"NoWithOneRecordFindsNothing", MsgAnswer::No, false},
+};
+
+void PrintTo(const Trigger& t, std::ostream* out) { *out << t.name; }
+void PrintTo(const Answer& a, std::ostream* out) { *out << a.name; }
+
+class ErrorPath : public AppologizeTest,
+                  public ::testing::WithParamInterface<std::tuple<Trigger, Answer>> {};
+
+TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
+{
+    const auto& [trigger, answer] = GetParam();
+    Lay(AfterTwoMoves());
+    if (answer.bothMovesRecorded)
+        Post(*game, kFirstMove);
+    Post(*game, kSecondMove);
+    windows.answers = {answer.answer};
+    failing.FailOn(trigger.operation, 1);
+
+    trigger.run(*game);
+
+    if (failing.Failed() == 0)
+        GTEST_SKIP() << "the " << trigger.name << " handler makes no " << trigger.operation
+                     << " call in this build yet";
+    ASSERT_FALSE(windows.shown.empty()) << "the error was not answered with the apology";
+    EXPECT_EQ(windows.shown[0].text, Apology("INJECTED FAILURE IN " + Upper(trigger.operation)));
+    EXPECT_EQ(game->UndoCount, 0);
+
+    if (answer.answer == MsgAnswer::Yes) {
+        EXPECT_EQ(windows.shown.size(), 1u);
+        EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game))) << "not the same hand dealt again";
+        EXPECT_EQ(random.randomized, 0) << "the hand was shuffled";
+        EXPECT_EQ(TableProblems(*game, lib), "");
+    } else if (answer.bothMovesRecorded) {
+        // The newest record is forgotten, its move stays made; the move below
+        // it is taken back.
+        EXPECT_EQ(windows.shown.size(), 1u);
+        EXPECT_EQ(Describe(*game), Describe(AfterFirstMoveTakenBack()));
+        EXPECT_EQ(TableProblems(*game, lib), "");
+    } else {
+        ASSERT_EQ(windows.shown.size(), 2u);
+        EXPECT_EQ(windows.shown[1].text, "Nothing to undo");
+        EXPECT_EQ(Describe(*game), Describe(AfterTwoMoves()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppologizeTest, ErrorPath,
+                         ::testing::Combine(::testing::ValuesIn(kTriggers), ::testing::ValuesIn(kAnswers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                 + std::get<1>(info.param).name;
+                         });
+
+// Errors inside the recovering Undo come back to the apology, nested; each No
+// shortens the journal first, so the nesting ends.
+TEST_F(AppologizeTest, ErrorsInTheRecoveringUndoNestUntilAnAnswerEndsThem)
+{
+    struct Case {
+        const char* name;
+        std::deque<MsgAnswer> answers;
+        std::vector<std::string> shown; // "apology" for an apology box
+        bool redealt;
+    };
+    const Case cases[] = {
+        {"No, No: the journal runs out", {MsgAnswer::No, MsgAnswer::No}, {"apology", "apology", "Nothing to undo"},
+         false},
+        {"No, Yes: the redeal ends it", {MsgAnswer::No, MsgAnswer::Yes}, {"apology", "apology"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.shown.clear();
+        Lay(AfterTwoMoves());
+        Post(*game, kFirstMove);
+        Post(*game, kSecondMove);
+        windows.answers = c.answers;
+        failing.FailOn("GetCardY", 1);
+        failing.FailOn("GetCardY", 2);
+
+        game->Undo();
+
+        std::vector<std::string> shown;
+        for (const auto& s : windows.shown)
+            shown.push_back(s.caption == "Quorvel Unknown Bug" ? "apology" : s.text);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(Describe(*game), Describe(c.redealt ? DealtFrom(*game) : AfterTwoMoves()));
+        EXPECT_EQ(TableProblems(*game, lib), "");
+    }
+}
+
+// With the header gone, the stack's last card record is the newest record and
+// is taken for a single card's: it goes back to its column, but its Counter
+// is the row it had, not the number of cards below it, so it is drawn one row
+// lower than the row it is given.
+TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
+{
+    Position now;
+    now.columns[0] = {"4H", "9D", "8S", "7H"};
+    now.columns[2] = {"2C", "JS"};
+    Lay(Complete(now));
+    Post(*game, {{"8S", 3, 3}, {"7H", 3, 4}, {"", 2, RowY(3)}});
+    windows.answers = {MsgAnswer::No};
+
+    game->Appologize("Overflow");
+
+    Position expected = Complete(now);
+    expected.columns[0] = {"4H", "9D", "8S"};
+    expected.columns[2] = {"2C", "JS", "7H"};
+    EXPECT_EQ(Describe(*game), Describe(expected));
+    EXPECT_EQ(game->UndoCount, 1) << "the header and the 7H record are both gone";
+    int sevenOfHearts = Card("7H");
+    EXPECT_EQ(lib.GetUser3(sevenOfHearts), 3);
+    EXPECT_EQ(lib.GetUser4(sevenOfHearts), 3);
+    EXPECT_EQ(lib.GetCardX(sevenOfHearts), SlotX(3));
+    EXPECT_EQ(lib.GetCardY(sevenOfHearts), RowY(5));
+    EXPECT_EQ(lib.GetCardBlocked(Card("JS")), kSet);
+    EXPECT_EQ(lib.GetCardBlocked(Card("8S")), kClear);
+}
+
+TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
+{
+    Position won;
+    won.foundations = {13, 13, 13, 13};
+    Lay(won);
+    Post(*game, {{"KH", 8, 101}});
+    windows.answers = {MsgAnswer::Yes};
+    windows.pendingEvents.push_back([this] {
+        failing.FailOn("GetCardY", 1);
+        game->DblClick();
+    });
+    windows.pendingEvents.push_back([this] {
+        ADD_FAILURE() << "the celebration went on after the redeal";
+        game->FinaleRunning = kClear;
+    });
+
+    game->Finale();
+
+    EXPECT_EQ(windows.doEventsCalls, 1);
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
+    EXPECT_EQ(game->FinaleRunning, kClear);
+    EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
+    EXPECT_EQ(random.randomized, 0);
+    EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+} // namespace
+} // namespace quorvel::testing

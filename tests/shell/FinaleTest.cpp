@@ -1,0 +1,247 @@
+#include "support/FailingCardLibrary.h"
+#include "support/JournalRecords.h"
+#include "support/Positions.h"
+#include "support/TableFixture.h"
+#include "table/Geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvel::testing {
+namespace {
+
+class FinaleTest : public TableFixture {
+protected:
+    FinaleTest()
+    {
+        game = std::make_unique<Game>(failing, windows, random, &surface);
+        for (int i = 1; i <= 52; ++i)
+            game->Deck(i) = static_cast<Int16>(i);
+        failing.LogOnly({"DrawCard", "DrawBack"});
+    }
+
+    void LayWon()
+    {
+        Position won;
+        won.foundations = {13, 13, 13, 13};
+        Lay(won);
+    }
+
+    int Draws() const { return failing.Calls("DrawCard") + failing.Calls("DrawBack"); }
+
+    // The player's Deal, as an event the celebration lets through. Keeps what
+    // the table looked like just after it, and what had been drawn before it.
+    std::function<void()> DealEvent()
+    {
+        return [this] {
+            drawnBeforeDeal = failing.Log();
+            doEventsAtDeal = windows.doEventsCalls;
+            game->mnuDeal_Click();
+            dealtImage = surface.Image().copy();
+            drawsAfterDeal = Draws();
+        };
+    }
+
+    // Queued after the Deal: reached only if the celebration went on.
+    std::function<void()> StopEvent()
+    {
+        return [this] {
+            ADD_FAILURE() << "the celebration went on after Deal";
+            game->FinaleRunning = kClear;
+        };
+    }
+
+    void DealAtEvent(int nth)
+    {
+        windows.pendingEvents.clear();
+        for (int i = 1; i < nth; ++i)
+            windows.pendingEvents.push_back([] {});
+        windows.pendingEvents.push_back(DealEvent());
+        windows.pendingEvents.push_back(StopEvent());
+    }
+
+    // The new deal stays as it was dealt: nothing drawn on it, its journal and
+    // marks empty.
+    void ExpectDealUntouched()
+    {
+        EXPECT_EQ(Draws(), drawsAfterDeal) << "the celebration drew on the new deal";
+        EXPECT_TRUE(surface.Image() == dealtImage) << "the new deal was drawn on";
+        EXPECT_EQ(TableProblems(*game, lib), "");
+        EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
+        EXPECT_EQ(game->UndoCount, 0);
+        for (int m = 1; m <= 5; ++m)
+            EXPECT_EQ(game->Marks(m), 0);
+        EXPECT_EQ(game->FinaleRunning, kClear);
+    }
+
+    FailingCardLibrary failing{lib};
+    std::vector<FailingCardLibrary::Call> drawnBeforeDeal;
+    int doEventsAtDeal = -1;
+    QImage dealtImage;
+    int drawsAfterDeal = -1;
+};
+
+TEST_F(FinaleTest, ReturnsAtOnceWhileAnyFoundationIsShort)
+{
+    const std::array<int, 4> cases[] = {{0, 0, 0, 0}, {12, 13, 13, 13}, {13, 13, 13, 12}, {13, 0, 13, 0}};
+    for (const auto& foundations : cases) {
+        SCOPED_TRACE(::testing::PrintToString(foundations));
+        Position p;
+        p.foundations = foundations;
+        Lay(Complete(p));
+        int draws = Draws();
+        for (Int16 style : {kClear, kSet}) {
+            game->FinaleStyle = style;
+            game->Finale();
+            EXPECT_EQ(Draws(), draws);
+            EXPECT_EQ(windows.doEventsCalls, 0);
+            EXPECT_EQ(game->FinaleRunning, kClear);
+            EXPECT_EQ(game->FinaleStyle, style);
+        }
+    }
+}
+
+// The scatter style: one card face per pass at a place drawn from the
+// generator, below the top row and inside the window as it is at that pass.
+TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
+{
+    struct Pass {
+        double r1, r2, r3;
+        int width, height; // the client area during the pass
+        int card, x, y;
+    };
+    const Pass passes[] = {
+        {0.0, 0.0, 0.0, 1024, 700, 1, 1, 96},
+        {0.5, 0.5, 0.5, 1024, 700, 27, 478, 350},
+        {0.25, 0.9995, 0.9995, 1024, 700, 14, 954, 604}, // rounding would leave the window
+        {0.999999, 0.999999, 0.999999, 800, 600, 52, 730, 504},
+        {0.999999, 0.999999, 0.0, 900, 500, 52, 830, 96},
+    };
+    const int n = static_cast<int>(std::size(passes));
+    LayWon();
+    windows.pendingEvents.clear();
+    for (const Pass& p : passes)
+        random.numbers.insert(random.numbers.end(), {p.r1, p.r2, p.r3});
+    windows.width = passes[0].width;
+    windows.height = passes[0].height;
+    // The window is resized between passes by the events each pass lets run.
+    for (int i = 1; i < n; ++i)
+        windows.pendingEvents.push_back([this, next = passes[i]] {
+            windows.width = next.width;
+            windows.height = next.height;
+        });
+    windows.pendingEvents.push_back(DealEvent());
+    windows.pendingEvents.push_back(StopEvent());
+    failing.ClearLog();
+
+    game->Finale();
+
+    ASSERT_EQ(drawnBeforeDeal.size(), std::size(passes));
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE("pass " + std::to_string(i + 1));
+        EXPECT_EQ(drawnBeforeDeal[i].operation, "DrawCard");
+        EXPECT_EQ(drawnBeforeDeal[i].args, (std::vector<int>{passes[i].card, passes[i].x, passes[i].y}));
+    }
+    EXPECT_EQ(doEventsAtDeal, n);
+    EXPECT_EQ(game->FinaleStyle, kSet) << "the next celebration is not the rows style";
+    ExpectDealUntouched();
+}
+
+// The rows style: four rows of 61 faces left to right, each followed by 61
+// backs right to left over its lower half, and only then the events.
+TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
+{
+    struct Row {
+        int design, faceY, backY;
+    };
+    const Row rows[] = {{1, 101, 152}, {2, 197, 252}, {3, 293, 354}, {4, 389, 454}};
+    LayWon();
+    game->FinaleStyle = kSet;
+    DealAtEvent(1);
+    failing.ClearLog();
+
+    game->Finale();
+
+    EXPECT_EQ(doEventsAtDeal, 1);
+    ASSERT_EQ(drawnBeforeDeal.size(), 488u);
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row " + std::to_string(row.design));
+        auto first = drawnBeforeDeal.begin() + 122 * (row.design - 1);
+        for (int k = 1; k <= 61; ++k) {
+            const auto& face = first[k - 1];
+            EXPECT_EQ(face.operation, "DrawCard");
+            EXPECT_EQ(face.args, (std::vector<int>{k, 12 * (k - 1), row.faceY}));
+            const auto& back = first[61 + (61 - k)];
+            EXPECT_EQ(back.operation, "DrawBack");
+            EXPECT_EQ(back.args, (std::vector<int>{row.design, 12 * (k - 1), row.backY}));
+        }
+    }
+    EXPECT_EQ(game->FinaleStyle, kClear);
+    ExpectDealUntouched();
+}
+
+TEST_F(FinaleTest, StylesAlternateAcrossDeals)
+{
+    const char* expected[] = {"scatter", "rows", "scatter", "rows"};
+    for (const char* style : expected) {
+        SCOPED_TRACE(style);
+        LayWon();
+        DealAtEvent(1);
+        failing.ClearLog();
+        game->Finale();
+        bool rows = false;
+        for (const auto& call : drawnBeforeDeal)
+            rows = rows || call.operation == "DrawBack";
+        EXPECT_EQ(rows ? "rows" : "scatter", std::string(style));
+        ExpectDealUntouched();
+    }
+}
+
+// Undo takes back the winning king while the animation goes on; playing it
+// again starts a second celebration inside the first. One Deal ends both, and
+// each turns the style over once.
+TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
+{
+    const int kingOfHearts = Card("KH");
+    LayWon();
+    Post(*game, {{"KH", 8, 101}});
+    Int16 runningAfterUndo = 0;
+    Int16 styleAfterInner = 0;
+    windows.pendingEvents.clear();
+    windows.pendingEvents.push_back([&] {
+        game->DblClick();
+        Position kingBack;
+        kingBack.columns[7] = {"KH"};
+        kingBack.foundations = {13, 13, 13, 12};
+        EXPECT_EQ(Describe(*game), Describe(kingBack));
+        EXPECT_EQ(TableProblems(*game, lib), "");
+        runningAfterUndo = game->FinaleRunning;
+    });
+    windows.pendingEvents.push_back([&] {
+        // The king played to its foundation again, as the right button does.
+        Game& g = *game;
+        g.PostToUndo(static_cast<Int16>(kingOfHearts), 8, 101);
+        g.ColumnHeight(8) = 0;
+        lib.RemoveCard(&surface, kingOfHearts);
+        lib.DealCard(&surface, kingOfHearts, g.Foundation(2, 4), 0);
+        lib.AdjustCardBlocked(kingOfHearts, kSet);
+        g.Foundation(1, 4) = 13;
+        g.Tableau(0, 8) = static_cast<Int16>(kingOfHearts);
+        g.Finale();
+        styleAfterInner = g.FinaleStyle;
+    });
+    windows.pendingEvents.push_back([] {});
+    windows.pendingEvents.push_back(DealEvent());
+    windows.pendingEvents.push_back(StopEvent());
+
+    game->Finale();
+
+    EXPECT_EQ(runningAfterUndo, kSet) << "Undo stopped the celebration";
+    EXPECT_EQ(windows.doEventsCalls, 4);
+    EXPECT_EQ(random.randomized, 1) << "not exactly one Deal";
+    EXPECT_EQ(styleAfterInner, kSet);
+    EXPECT_EQ(game->FinaleStyle, kClear) << "the next celebration should have the same style as these two";
+    ExpectDealUntouched();
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -6,6 +6,6 @@ namespace quorvel::settings {
 
 inline constexpr const char* kAuthorName = "the Quorvel developers";
 inline constexpr const char* kContactAddress = "quorvel@example.org";
-inline constexpr const char* kCardLibraryAuthor = "the cardlib authors";
+inline constexpr const char* kCardLibraryAuthor = "the cardlib author";
 
 } // namespace quorvel::settings

@@ -2,6 +2,7 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/TableWidget.h"
 #include "table/Game.h"
@@ -65,6 +66,8 @@ void Cards::buildMenuBar()
     mnuHelp = bar->addMenu(QStringLiteral("Help"));
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About Quorvel"));
+    connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowAbout(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
     mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
@@ -74,6 +77,22 @@ void Cards::buildMenuBar()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}
+
+HelpAbout& Cards::LoadedHelpAbout()
+{
+    if (helpAbout_ == nullptr) {
+        helpAbout_ = new HelpAbout(this);
+        // Forgotten at once: the win celebration keeps events running without
+        // ever deleting the closed window, and the next Help command must
+        // load a fresh one all the same.
+        connect(helpAbout_, &HelpAbout::Discarded, this, [this, window = helpAbout_] {
+            if (helpAbout_ == window)
+                helpAbout_ = nullptr;
+            window->deleteLater();
+        });
+    }
+    return *helpAbout_;
 }
 
 void Cards::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@ namespace quorvel {
 class CardLibrary;
 class CardTable;
 class Game;
+class HelpAbout;
 class QtWindowSystem;
 class TableSurface;
 class TableWidget;
@@ -32,6 +33,8 @@ public:
     TableSurface& surface() { return *surface_; }
     TableWidget& table() { return *table_; }
     CardLibrary& cardlib() { return *cardlib_; }
+    // The help window while it is loaded, null otherwise.
+    HelpAbout* helpAbout() const { return helpAbout_; }
 
     QAction* mnuExit = nullptr;
     QAction* mnuDeal = nullptr;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void buildMenuBar();
+    HelpAbout& LoadedHelpAbout();
 
     std::unique_ptr<TableSurface> surface_;
     std::unique_ptr<CardTable> ownCardlib_;
@@ -58,6 +62,7 @@ private:
     CardLibrary* cardlib_ = nullptr;
     WindowSystem* windows_ = nullptr;
     std::unique_ptr<Game> game_;
+    HelpAbout* helpAbout_ = nullptr;
 };
 
 } // namespace quorvel

@@ -5,9 +5,9 @@
 namespace quorvel {
 
 // Over the free cells with no card under the pointer: the first empty cell
-// from the one under the pointer rightwards. A card released over an occupied
-// cell's gap moves on to the next empty one; a card already in a free cell has
-// nothing to gain here and goes back.
+// whose right edge is at or right of the pointer. A card released in the gap
+// beside an occupied cell moves on to the next empty one to the right; a card
+// already in a free cell has nothing to gain here and goes back.
 bool Game::DropInFreeCell(float x)
 {
     if (SourceY == 0)

@@ -30,8 +30,8 @@ void Game::PickUp(float x, float y)
     const int px = RoundHalfEven(x);
     const int py = RoundHalfEven(y);
 
-    // The jokers come first: a joker lies on nothing and nothing lies on it.
-    // Taking one again after a repaint showed it just keeps it held.
+    // A joker is looked for before any card. One taken again, after a repaint
+    // laid it on the table once more, simply stays held.
     const int joker = lib.PointInFreeCard(px, py);
     if (joker == kJoker1) {
         Joker1Held = kSet;

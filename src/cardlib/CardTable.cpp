@@ -216,7 +216,13 @@ void CardTable::DealCard(HWnd hWnd, int card, int x, int y)
     r.x = x;
     r.y = y;
     bringToTop(card);
-    if (wasShown && old != cardRect(card))
+    // A card dealt where it already lies, or close by, is painted again with
+    // what lies under it: drawn over itself, its soft edges would darken.
+    if (wasShown && old.intersects(cardRect(card))) {
+        redraw(hWnd, old.united(cardRect(card)));
+        return;
+    }
+    if (wasShown)
         redraw(hWnd, old);
     blit(hWnd, art_.Get(CardArt::Kind::Face, card, hWnd->DevicePixelRatio()), QPoint(x, y));
 }

@@ -1,8 +1,85 @@
 #include "table/Game.h"
 
-namespace quorvel {
+#include "table/Geometry.h"
 
-void Game::PickUp(float, float) {}
-void Game::TrackDrag(float, float) {}
+namespace quorvel {
+namespace {
+
+// Each card from the given row up lies on a card one value higher and of the
+// other colour. Pairs are tested from the head upward, value before colour.
+bool IsRunFrom(const Game& g, const CardLibrary& lib, int column, int row)
+{
+    for (int r = row; r < g.ColumnHeight(column); ++r) {
+        int below = g.Tableau(r, column);
+        int above = g.Tableau(r + 1, column);
+        if (lib.GetCardValue(below) != lib.GetCardValue(above) + 1)
+            return false;
+        if (lib.GetCardColor(below) == lib.GetCardColor(above))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A press of any button but the right one: takes a joker into the hand, or
+// picks up a free card (single drag) or a covered card with everything on it
+// (a stack, armed until the mouse moves).
+void Game::PickUp(float x, float y)
+{
+    const int px = RoundHalfEven(x);
+    const int py = RoundHalfEven(y);
+
+    // A joker is looked for before any card. One taken again, after a repaint
+    // laid it on the table once more, simply stays held.
+    const int joker = lib.PointInFreeCard(px, py);
+    if (joker == kJoker1) {
+        Joker1Held = kSet;
+        lib.RemoveCard(hWnd, kJoker1);
+        return;
+    }
+    if (joker == kJoker2) {
+        Joker2Held = kSet;
+        lib.RemoveCard(hWnd, kJoker2);
+        return;
+    }
+
+    SourceCard = static_cast<Int16>(lib.InitDrag(hWnd, px, py));
+    if (SourceCard == 0) {
+        lib.AbortDrag();
+        return;
+    }
+    SourceX = static_cast<Int16>(lib.GetCardX(SourceCard));
+    SourceY = static_cast<Int16>(lib.GetCardY(SourceCard));
+
+    if (lib.GetCardBlocked(SourceCard) == kClear) {
+        Dragging = kSet;
+        return;
+    }
+
+    // A blocked card in the top row lies on a foundation and stays there.
+    // Without a joker a stack needs at least one open free cell to travel.
+    if (y < kTopRowHeight || (!JokerHeld() && FreeCellsOpen == 0)) {
+        lib.AbortDrag();
+        return;
+    }
+
+    SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
+    SourceRow = static_cast<Int16>(lib.GetUser3(SourceCard));
+    BlockCount = static_cast<Int16>(ColumnHeight(SourceColumn) - SourceRow + 1);
+
+    // A held joker lets any stack go, whatever its length and order.
+    if (JokerHeld()) {
+        BlockPending = kSet;
+        return;
+    }
+
+    // A stack moves as if card by card through the open free cells.
+    if (BlockCount > FreeCellsOpen + 1 || !IsRunFrom(*this, lib, SourceColumn, SourceRow)) {
+        lib.AbortDrag();
+        return;
+    }
+    BlockPending = kSet;
+}
 
 } // namespace quorvel

@@ -64,6 +64,7 @@ public:
     Int16 TableDealt = 0;
     Int16 Joker1Held = 0;
     Int16 Joker2Held = 0;
+    bool JokerHeld() const { return Joker1Held != kClear || Joker2Held != kClear; }
     Int16 FinaleRunning = 0;
     Int16 FinaleStyle = 0;
 
@@ -127,7 +128,16 @@ private:
     void PickUp(float x, float y);
     void TrackDrag(float x, float y);
     void SingleDrop(float x, float y);
+    // Where a dropped single card may land. Each either refuses, having
+    // changed nothing, or completes the move, Dragging cleared.
+    bool DropOnTableauCard();
+    bool DropOnFoundationCard();
+    bool DropOnFoundationArea();
+    bool DropInFreeCell(float x);
+    bool DropInEmptyColumn(float x);
+    void FinishSingleDrop(int x, int y);
     void StackDrop(float x, float y);
+    bool SpendJoker();
     // history/
     void UndoSteps();
     void UndoCard(UndoRecord r);

@@ -7,9 +7,11 @@
 
 namespace quorvel::testing {
 
-void TableFixture::Lay(const Position& p)
+void TableFixture::Lay(const Position& p) { LayPosition(*game, lib, p); }
+
+void LayPosition(Game& g, CardLibrary& lib, const Position& p)
 {
-    Game& g = *game;
+    TableSurface& surface = *g.window();
     if (lib.InitializeDeck(&surface) == 0)
         throw std::runtime_error("card library not ready");
     for (int i = 1; i <= 4; ++i) {
@@ -20,8 +22,13 @@ void TableFixture::Lay(const Position& p)
     g.TableDealt = kSet;
     g.Dragging = g.BlockPending = g.BlockDragging = kClear;
 
+    // Nothing of an earlier position may show through the new one.
+    for (int card = 1; card <= 52; ++card)
+        lib.RemoveCard(&surface, card);
+    lib.RemoveCard(&surface, kJoker1);
+    lib.RemoveCard(&surface, kJoker2);
     lib.SetDefaultValues();
-    windows.Cls();
+    surface.Clear();
     g.UndoCount = 0;
     for (int m = 1; m <= 5; ++m)
         g.Marks(m) = 0;

@@ -54,6 +54,10 @@ protected:
     std::unique_ptr<Game> game;
 };
 
+// Lays a position on any game, the real window's included, through the same
+// library calls a deal makes.
+void LayPosition(Game& game, CardLibrary& lib, const Position& p);
+
 // Checks that the table is whole: each of the 52 cards in exactly one place,
 // the counts agreeing with the slots, and the library's records agreeing with
 // the state (positions, user fields, blocked rule). Returns "" when whole, or

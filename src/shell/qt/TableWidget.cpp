@@ -84,11 +84,24 @@ void TableWidget::showEvent(QShowEvent* event)
     }
 }
 
+// One gesture at a time. A press while another button is down starts
+// nothing: a card carried by the left button must not be picked up again by
+// the middle one, nor a right-click play made from under it. Only the release
+// of the button whose press the game saw ends the gesture; a release of any
+// other button would drop the carried card early, wherever the pointer is.
+// A release lost to a modal box leaves the next press free to start anew.
+bool TableWidget::anotherButtonDown(const QMouseEvent* event)
+{
+    return (event->buttons() & ~event->button()) != Qt::NoButton;
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (game_ != nullptr)
-        game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()),
-                         static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    if (game_ == nullptr || anotherButtonDown(event))
+        return;
+    heldButton_ = event->button();
+    game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()),
+                     static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
@@ -100,16 +113,23 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (game_ != nullptr)
-        game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()),
-                       static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    if (game_ == nullptr || event->button() != heldButton_)
+        return;
+    heldButton_ = Qt::NoButton;
+    game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()),
+                   static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
-void TableWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/)
+// A double-click arrives as press, release, double-click, release. The
+// double-click stands in for the second press and only undoes: it picks
+// nothing up, so the release after it has no gesture to end and is ignored.
+// While another button carries something, it does nothing at all.
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The double-click stands in for the second press; it only undoes.
-    if (game_ != nullptr)
-        game_->DblClick();
+    if (game_ == nullptr || anotherButtonDown(event))
+        return;
+    heldButton_ = Qt::NoButton;
+    game_->DblClick();
 }
 
 } // namespace quorvel

@@ -28,11 +28,14 @@ protected:
 
 private:
     void repaintTable();
+    static bool anotherButtonDown(const QMouseEvent* event);
     void fitSurface();
 
     TableSurface& surface_;
     Game* game_ = nullptr;
     bool firstPaintDone_ = false;
+    // The button whose press went to the game; only its release goes too.
+    Qt::MouseButton heldButton_ = Qt::NoButton;
 };
 
 } // namespace quorvel

@@ -1,0 +1,32 @@
+#include "table/Game.h"
+
+#include "table/Geometry.h"
+
+namespace quorvel {
+
+// Over the free cells with no card under the pointer: the first empty cell
+// whose right edge is at or right of the pointer. A card released in the gap
+// beside an occupied cell moves on to the next empty one to the right; a card
+// already in a free cell has nothing to gain here and goes back.
+bool Game::DropInFreeCell(float x)
+{
+    if (SourceY == 0)
+        return false;
+    Int16 cell = 0;
+    for (int i = 1; i <= 4 && cell == 0; ++i) {
+        if (FreeCell(2, i) + kCardWidth < x)
+            continue;
+        if (FreeCell(1, i) == 0)
+            cell = static_cast<Int16>(i);
+    }
+    if (cell == 0)
+        return false;
+
+    FreeCell(1, cell) = static_cast<Int16>(lib.GetCardValue(SourceCard));
+    Tableau(0, cell) = SourceCard;
+    FreeCellsOpen -= 1;
+    FinishSingleDrop(FreeCell(2, cell), 0);
+    return true;
+}
+
+} // namespace quorvel

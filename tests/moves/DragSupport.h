@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/TableFixture.h"
+
+#include <QImage>
+#include <QPointF>
+
+#include <map>
+#include <string>
+
+namespace quorvel::testing {
+
+// Which jokers are in the player's hand: bit 1 joker 110, bit 2 joker 111.
+inline constexpr int kNoJoker = 0;
+inline constexpr int kJoker1Bit = 1;
+inline constexpr int kJoker2Bit = 2;
+inline constexpr int kBothJokers = kJoker1Bit | kJoker2Bit;
+
+// A point on the table: an offset from a card's top-left corner when a card
+// is named, otherwise a plain pixel position.
+struct Spot {
+    std::string card;
+    QPointF at;
+};
+
+// Every piece of table state a move may change, by name: the game's arrays,
+// counts and flags, the live journal, and each card's record in the library.
+using TableState = std::map<std::string, int>;
+TableState StateOf(Game& game, CardTable& lib);
+// The entries that differ, "name: before -> after", or "" when none do.
+std::string Differences(const TableState& before, const TableState& after);
+
+// Positions used by the drag tests. Each holds all 52 cards.
+Position SingleDropTable();
+Position StackDropTable();
+Position PickUpTable();
+
+// A game with a laid position, driven through its mouse handlers at pixel
+// positions as the window would drive it.
+class DragFixture : public TableFixture {
+protected:
+    // Where the pointer takes hold of a card: in the strip every card shows,
+    // covered or not.
+    static constexpr QPointF kGrip{35, 8};
+
+    QPointF PointOf(const Spot& spot);
+    QPointF GripOf(const std::string& card) { return PointOf({card, kGrip}); }
+
+    void Press(QPointF p, int button = kLeftButton) { game->MouseDown(button, 0, float(p.x()), float(p.y())); }
+    void Move(QPointF p) { game->MouseMove(0, 0, float(p.x()), float(p.y())); }
+    void Release(QPointF p, int button = kLeftButton) { game->MouseUp(button, 0, float(p.x()), float(p.y())); }
+
+    // Takes the card at its grip and carries it, with a move on the way, to
+    // the release point, where the button is let go.
+    void DragTo(const std::string& card, QPointF release, int button = kLeftButton);
+
+    // Clicks the jokers named by the bits, taking them into the hand.
+    void TakeJokers(int jokers);
+    int JokersHeld() const;
+    int JokersSpent();
+
+    // The journal holds one earlier move, so that a drop that empties it, or
+    // fails to keep it, shows.
+    static constexpr UndoRecord kEarlierMove{40, 7, 3};
+    void SeedJournal();
+
+    CardTable& Lib() { return lib; }
+    std::string Problems() { return TableProblems(*game, lib); }
+    TableState State() { return StateOf(*game, lib); }
+    QImage Picture() const { return surface.Image().copy(); }
+};
+
+} // namespace quorvel::testing

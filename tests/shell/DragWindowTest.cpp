@@ -1,0 +1,183 @@
+#include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
+#include "moves/DragSupport.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/TableWidget.h"
+#include "support/TableFixture.h"
+#include "table/Game.h"
+#include "table/Geometry.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvel::testing {
+namespace {
+
+// The real window, driven with real mouse events on its table.
+class DragWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Cards>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    Game& game() { return window->game(); }
+    CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
+    QWidget* table() { return &window->table(); }
+
+    void Lay(const Position& p) { LayPosition(game(), window->cardlib(), p); }
+
+    QPoint At(const std::string& card, QPoint offset)
+    {
+        return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
+    }
+    QPoint GripOf(const std::string& card) { return At(card, {35, 8}); }
+
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(table(), button, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(table(), from + (to - from) * step / 4);
+        QTest::mouseRelease(table(), button, {}, to);
+    }
+
+    void Click(QPoint p)
+    {
+        QTest::mousePress(table(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(table(), Qt::LeftButton, {}, p);
+    }
+
+    // The window's table as a freshly laid position of the same size would
+    // look: anything a drag left behind shows up against it.
+    QImage Fresh(const Position& p, bool joker1Shown = true)
+    {
+        CardTable freshLib;
+        TableSurface freshSurface;
+        freshSurface.Resize(window->surface().Size(), window->surface().DevicePixelRatio());
+        ScriptedWindowSystem freshWindows;
+        ScriptedRandom freshRandom;
+        Game fresh(freshLib, freshWindows, freshRandom, &freshSurface);
+        LayPosition(fresh, freshLib, p);
+        if (!joker1Shown)
+            freshLib.RemoveCard(&freshSurface, kJoker1);
+        return freshSurface.Image().copy();
+    }
+
+    bool LooksLike(const QImage& expected) { return window->surface().Image() == expected; }
+
+    std::unique_ptr<Cards> window;
+};
+
+TEST_F(DragWindowTest, CardDraggedToItsFoundationWithLeftOrMiddleButton)
+{
+    Position after = SingleDropTable();
+    after.columns[0].pop_back();
+    after.foundations[0] = 6;
+
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button == Qt::LeftButton ? "left button" : "middle button");
+        Lay(SingleDropTable());
+
+        Drag(GripOf("6C"), QPoint(440, 40), button);
+
+        EXPECT_EQ(game().Foundation(1, 1), 6) << "6C should lie on the clubs";
+        EXPECT_EQ(TableProblems(game(), lib()), "");
+        EXPECT_EQ(game().UndoCount, 1);
+        EXPECT_TRUE(LooksLike(Fresh(after))) << "the table should show the move and nothing else";
+    }
+}
+
+TEST_F(DragWindowTest, RunDraggedOntoAnotherColumn)
+{
+    Lay(StackDropTable());
+
+    Drag(GripOf("TS"), At("JH", {35, 50}));
+
+    Position after = StackDropTable();
+    after.columns[1].resize(3);
+    for (const char* card : {"TS", "9H", "8C"})
+        after.columns[4].push_back(card);
+    EXPECT_EQ(TableProblems(game(), lib()), "");
+    EXPECT_EQ(game().ColumnHeight(5), 12);
+    EXPECT_EQ(game().UndoCount, 4);
+    EXPECT_TRUE(LooksLike(Fresh(after))) << "the run should lie on JH with nothing left behind";
+}
+
+TEST_F(DragWindowTest, JokerTakenAndSpent)
+{
+    Lay(SingleDropTable());
+    const QPoint joker(lib().GetCardX(kJoker1) + 35, lib().GetCardY(kJoker1) + 40);
+
+    Click(joker);
+    ASSERT_EQ(game().Joker1Held, kSet);
+    EXPECT_FALSE(lib().IsShown(kJoker1)) << "a taken joker leaves the table";
+
+    Drag(GripOf("7H"), QPoint(740, 150));
+
+    Position after = SingleDropTable();
+    after.columns[1].pop_back();
+    after.columns[7] = {"7H"};
+    EXPECT_EQ(game().Joker1Held, kClear);
+    EXPECT_EQ(lib().IsCardDisabled(kJoker1), kSet) << "the joker is spent";
+    EXPECT_EQ(TableProblems(game(), lib()), "");
+    EXPECT_TRUE(LooksLike(Fresh(after, false)));
+
+    game().Paint();
+    EXPECT_FALSE(lib().IsShown(kJoker1)) << "a spent joker is not laid again";
+    Click(joker);
+    EXPECT_EQ(game().Joker1Held, kClear) << "a spent joker cannot be taken again";
+}
+
+TEST_F(DragWindowTest, OtherButtonsCannotDisturbADrag)
+{
+    Lay(SingleDropTable());
+    const QPoint from = GripOf("7H");
+    const QPoint to = At("8C", {35, 50});
+    const QPoint half = (from + to) / 2;
+
+    QTest::mousePress(table(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(table(), half);
+    // A second button pressed and let go while the card is carried: neither
+    // picks anything up nor drops the card.
+    for (Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton}) {
+        QTest::mousePress(table(), other, Qt::NoModifier, half);
+        QTest::mouseRelease(table(), other, Qt::NoModifier, half);
+        EXPECT_EQ(game().Dragging, kSet) << "7H should still be carried";
+        EXPECT_EQ(game().SourceCard, Card("7H"));
+    }
+    QTest::mouseMove(table(), to);
+    QTest::mouseRelease(table(), Qt::LeftButton, {}, to);
+
+    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7H")) << "7H should lie on 8C";
+    EXPECT_EQ(TableProblems(game(), lib()), "");
+    EXPECT_FALSE(lib().IsDragging());
+}
+
+TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
+{
+    Lay(SingleDropTable());
+    Drag(GripOf("7H"), At("8C", {35, 50}));
+    ASSERT_EQ(game().UndoCount, 1);
+
+    // As X delivers it: press, release, double-click, release.
+    const QPoint on9C = GripOf("9C");
+    QTest::mousePress(table(), Qt::LeftButton, {}, on9C);
+    QTest::mouseRelease(table(), Qt::LeftButton, {}, on9C);
+    QTest::mouseDClick(table(), Qt::LeftButton, {}, on9C);
+    EXPECT_EQ(game().Dragging, kClear) << "the double-click must not pick 9C up";
+    EXPECT_FALSE(lib().IsDragging());
+    QTest::mouseRelease(table(), Qt::LeftButton, {}, on9C);
+
+    EXPECT_EQ(game().Dragging, kClear);
+    EXPECT_EQ(game().BlockPending, kClear);
+    EXPECT_EQ(game().Tableau(game().ColumnHeight(7), 7), Card("9C"));
+    EXPECT_EQ(TableProblems(game(), lib()), "");
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -214,6 +214,15 @@ void CardTable::blit(HWnd hWnd, const QImage& picture, QPoint at)
     hWnd->Changed(area);
 }
 
+// A mark shows only on an empty slot. A repaint draws no mark under a card in
+// its slot, and neither does the library, so a card looks the same there
+// whatever happened before; a card that is lifted leaves its slot empty.
+bool CardTable::slotTaken(QPoint at) const
+{
+    return std::any_of(stacking_.begin(), stacking_.end(),
+                       [&](int card) { return position(card) == at && !isMoving(card); });
+}
+
 // Paints one area of the table again from what the library knows: the
 // background, the empty-slot marks, the shown cards in stacking order, and the
 // moving cards above everything.
@@ -228,7 +237,7 @@ void CardTable::redraw(HWnd hWnd, const QRect& area)
         p.setClipRect(area);
         p.fillRect(area, hWnd->Background());
         for (const TableSurface::Mark& m : hWnd->Marks()) {
-            if (cardRect(m.at).intersects(area))
+            if (cardRect(m.at).intersects(area) && !slotTaken(m.at))
                 p.drawImage(m.at, art_.Get(CardArt::Kind::Symbol, m.symbol, dpr));
         }
         for (int card : stacking_) {

@@ -100,6 +100,7 @@ private:
     void bringToTop(int card);
     void takeOff(HWnd hWnd, int card); // off the table, what lay under it shown again
     int topmostAt(QPoint p) const;
+    bool slotTaken(QPoint at) const;
     int droppedOn(QPoint pointer) const;
 
     std::vector<int> checkedStack(const std::int32_t* cards, int n) const;

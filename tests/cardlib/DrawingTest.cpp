@@ -79,6 +79,64 @@ TEST(RemoveCard, AMarkShowsAndBareTableDoesNot)
     EXPECT_TRUE(ShowsOnlyBackground(t, CardRect(QPoint(SlotX(3), 0))));
 }
 
+// A repaint draws no mark under a card in its slot, so the library does not
+// either: a card looks the same in its slot whatever lay there before, and a
+// card lifted from its slot shows the mark under it at once.
+TEST(SlotMarks, ShowOnlyWhereTheSlotIsEmpty)
+{
+    struct Case {
+        const char* what;
+        Build table;
+        Build expected;
+    };
+    const int x = SlotX(3);
+    const Case cases[] = {
+        {"a card dealt onto a marked slot",
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", x, 0);
+         },
+         [x](LibraryTable& t) { t.Deal("7D", x, 0); }},
+        {"a card dealt again onto its slot after a repaint",
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", x, 0);
+             t.surface.Clear();
+             t.lib.DrawCard(t.hWnd(), Card("7D"), x, 0);
+             t.Deal("7D", x, 0);
+         },
+         [x](LibraryTable& t) { t.Deal("7D", x, 0); }},
+        {"a card lifted from its slot",
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", x, 0);
+             t.lib.InitDrag(t.hWnd(), x + 10, 10);
+             t.lib.DoDrag(t.hWnd(), x + 11, 12);
+         },
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", x + 1, 2);
+         }},
+        {"a card passing over an empty slot",
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", 500, 300);
+             t.lib.InitDrag(t.hWnd(), 510, 310);
+             t.lib.DoDrag(t.hWnd(), x + 40, 50);
+         },
+         [x](LibraryTable& t) {
+             t.lib.DrawSymbol(t.hWnd(), 3, x, 0);
+             t.Deal("7D", x + 30, 40);
+         }},
+    };
+    for (const Case& c : cases) {
+        LibraryTable t, expected;
+        c.table(t);
+        c.expected(expected);
+        EXPECT_EQ(Differences(t.Image(), expected.Image()), "") << c.what;
+    }
+}
+
 TEST(DealCard, AShownCardDealtElsewhereLeavesNothingBehind)
 {
     struct Case {

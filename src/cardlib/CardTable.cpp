@@ -35,9 +35,11 @@ int CardTable::recordIndex(int card)
     unknownCard(card);
 }
 
+bool CardTable::usable(HWnd hWnd) { return hWnd != nullptr && !hWnd->Image().isNull(); }
+
 void CardTable::checkSurface(HWnd hWnd)
 {
-    if (hWnd == nullptr || hWnd->Image().isNull())
+    if (!usable(hWnd))
         throw RuntimeError("Invalid window handle");
 }
 
@@ -94,13 +96,23 @@ int CardTable::GetUser4(int card) const { return record(card).user4; }
 
 void CardTable::AdjustCardBlocked(int card, int flag) { record(card).blocked = flag ? -1 : 0; }
 int CardTable::GetCardBlocked(int card) const { return record(card).blocked; }
-void CardTable::SetCardDisabled(int card, int flag) { record(card).disabled = flag ? -1 : 0; }
+
+// A disabled card (a spent joker) is off the table: it may have been laid again
+// by a repaint while it was held, and no later repaint draws it, so leaving it
+// among the shown cards would leave an invisible card to hit and a ghost that
+// every redraw of its area paints back.
+void CardTable::SetCardDisabled(int card, int flag)
+{
+    record(card).disabled = flag ? -1 : 0;
+    if (flag && IsShown(card))
+        takeOff(surface_, card);
+}
 int CardTable::IsCardDisabled(int card) const { return record(card).disabled; }
 
 // ---- stacking order and hit tests ------------------------------------------
 
 QRect CardTable::cardRect(QPoint at) { return QRect(at, QSize(kWidth, kHeight)); }
-QRect CardTable::cardRect(int card) const { return cardRect(QPoint(record(card).x, record(card).y)); }
+QRect CardTable::cardRect(int card) const { return cardRect(position(card)); }
 
 bool CardTable::IsShown(int card) const
 {
@@ -109,7 +121,7 @@ bool CardTable::IsShown(int card) const
 
 bool CardTable::isMoving(int card) const
 {
-    return std::find(drag_.moving.begin(), drag_.moving.end(), card) != drag_.moving.end();
+    return std::any_of(drag_.moving.begin(), drag_.moving.end(), [card](const Moving& m) { return m.card == card; });
 }
 
 void CardTable::bringToTop(int card)
@@ -118,17 +130,21 @@ void CardTable::bringToTop(int card)
     stacking_.push_back(card);
 }
 
-void CardTable::hide(int card) { std::erase(stacking_, card); }
+void CardTable::takeOff(HWnd hWnd, int card)
+{
+    std::erase_if(drag_.moving, [card](const Moving& m) { return m.card == card; });
+    std::erase(stacking_, card);
+    if (usable(hWnd))
+        redraw(hWnd, cardRect(card));
+}
 
 // The topmost card under a point is the one whose visible part holds it: every
 // card above it in the stacking order that overlaps the point would have been
-// found first.
-int CardTable::topmostAt(QPoint p, bool skipMoving) const
+// found first. Cards following the pointer are not on the table yet.
+int CardTable::topmostAt(QPoint p) const
 {
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-        if (skipMoving && isMoving(*it))
-            continue;
-        if (cardRect(*it).contains(p))
+        if (!isMoving(*it) && cardRect(*it).contains(p))
             return *it;
     }
     return 0;
@@ -136,46 +152,75 @@ int CardTable::topmostAt(QPoint p, bool skipMoving) const
 
 int CardTable::PointInFreeCard(int x, int y) const
 {
-    int card = topmostAt(QPoint(x, y), true);
+    int card = topmostAt(QPoint(x, y));
     if (card == 0)
         return 0;
     const Record& r = record(card);
     return r.blocked == 0 && r.disabled == 0 ? card : 0;
 }
 
-int CardTable::PointInCardTop(int x, int y) const { return topmostAt(QPoint(x, y), true); }
+int CardTable::PointInCardTop(int x, int y) const { return topmostAt(QPoint(x, y)); }
 
-// Where a dragged card or stack lands: the card under the pointer, if nothing
-// lies on it. That is a column's top card, a free-cell card or a foundation's
-// top card. The moving cards themselves are never a target (so the card that
-// lay under a dragged card counts as uncovered), and neither is a joker, which
-// is no pile a card can be put on.
+// Where a dragged card or stack lands. The rule: take the topmost card under
+// the pointer, passing over the moving cards and the jokers; it is the target
+// when no card above it in the stacking order overlaps it, again passing over
+// the moving cards and the jokers; otherwise there is no target (a covered
+// card's strip is no place to land), and over bare table there is none either.
+// So the target is a column's top card, a free-cell card or a foundation's top
+// card. The moving cards are never a target and never cover one, so the card
+// that lay under a dragged card in its own column counts as uncovered. A joker
+// is no pile a card can be put on, and it lies apart from the piles: it is
+// neither a target nor a cover.
 int CardTable::droppedOn(QPoint pointer) const
 {
+    auto countsHere = [this](int card) { return !isMoving(card) && !isJoker(card); };
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-        int card = *it;
-        if (isMoving(card) || isJoker(card) || !cardRect(card).contains(pointer))
+        if (!countsHere(*it) || !cardRect(*it).contains(pointer))
             continue;
-        QRect area = cardRect(card);
+        QRect area = cardRect(*it);
         for (auto above = stacking_.rbegin(); above != it; ++above) {
-            if (!isMoving(*above) && !isJoker(*above) && cardRect(*above).intersects(area))
+            if (countsHere(*above) && cardRect(*above).intersects(area))
                 return 0;
         }
-        return card;
+        return *it;
     }
     return 0;
 }
 
 // ---- drawing ---------------------------------------------------------------
 
+// Cards following the pointer are drawn above everything, whatever else is
+// drawn under them meanwhile.
+void CardTable::drawMoving(QPainter& p, const QRect& area, qreal dpr)
+{
+    for (const Moving& m : drag_.moving) {
+        if (cardRect(m.card).intersects(area))
+            p.drawImage(position(m.card), art_.Get(CardArt::Kind::Face, m.card, dpr));
+    }
+}
+
 void CardTable::blit(HWnd hWnd, const QImage& picture, QPoint at)
 {
     checkSurface(hWnd);
+    QRect area = cardRect(at);
     {
         QPainter p(&hWnd->Image());
         p.drawImage(at, picture);
+        if (!drag_.moving.empty()) {
+            p.setClipRect(area);
+            drawMoving(p, area, hWnd->DevicePixelRatio());
+        }
     }
-    hWnd->Changed(cardRect(at));
+    hWnd->Changed(area);
+}
+
+// A mark shows only on an empty slot. A repaint draws no mark under a card in
+// its slot, and neither does the library, so a card looks the same there
+// whatever happened before; a card that is lifted leaves its slot empty.
+bool CardTable::slotTaken(QPoint at) const
+{
+    return std::any_of(stacking_.begin(), stacking_.end(),
+                       [&](int card) { return position(card) == at && !isMoving(card); });
 }
 
 // Paints one area of the table again from what the library knows: the
@@ -192,46 +237,58 @@ void CardTable::redraw(HWnd hWnd, const QRect& area)
         p.setClipRect(area);
         p.fillRect(area, hWnd->Background());
         for (const TableSurface::Mark& m : hWnd->Marks()) {
-            if (cardRect(m.at).intersects(area))
+            if (cardRect(m.at).intersects(area) && !slotTaken(m.at))
                 p.drawImage(m.at, art_.Get(CardArt::Kind::Symbol, m.symbol, dpr));
         }
         for (int card : stacking_) {
             if (!isMoving(card) && cardRect(card).intersects(area))
-                p.drawImage(cardRect(card).topLeft(), art_.Get(CardArt::Kind::Face, card, dpr));
+                p.drawImage(position(card), art_.Get(CardArt::Kind::Face, card, dpr));
         }
-        for (int card : drag_.moving) {
-            if (cardRect(card).intersects(area))
-                p.drawImage(cardRect(card).topLeft(), art_.Get(CardArt::Kind::Face, card, dpr));
-        }
+        drawMoving(p, area, dpr);
     }
     hWnd->Changed(area);
+}
+
+// Only the rectangles that cards left and entered are painted again: one
+// rectangle when they overlap, else each by itself.
+void CardTable::redrawMoved(HWnd hWnd, const QRect& before, const QRect& after)
+{
+    if (before == after)
+        return;
+    if (before.intersects(after)) {
+        redraw(hWnd, before.united(after));
+    } else {
+        redraw(hWnd, before);
+        redraw(hWnd, after);
+    }
 }
 
 void CardTable::DealCard(HWnd hWnd, int card, int x, int y)
 {
     checkSurface(hWnd);
     Record& r = record(card);
+    // A card dealt while it follows the pointer has landed: it stays here.
+    std::erase_if(drag_.moving, [card](const Moving& m) { return m.card == card; });
     bool wasShown = IsShown(card);
     QRect old = cardRect(card);
     r.x = x;
     r.y = y;
     bringToTop(card);
-    // A card dealt where it already lies, or close by, is painted again with
-    // what lies under it: drawn over itself, its soft edges would darken.
-    if (wasShown && old.intersects(cardRect(card))) {
-        redraw(hWnd, old.united(cardRect(card)));
-        return;
-    }
-    if (wasShown)
-        redraw(hWnd, old);
-    blit(hWnd, art_.Get(CardArt::Kind::Face, card, hWnd->DevicePixelRatio()), QPoint(x, y));
+    // Painted from what the library knows rather than drawn over what shows:
+    // the card's own picture may still be there, and its soft corners would
+    // darken each time it was drawn over itself.
+    if (wasShown && old != cardRect(card))
+        redrawMoved(hWnd, old, cardRect(card));
+    else
+        redraw(hWnd, cardRect(card));
 }
 
 void CardTable::DrawCard(HWnd hWnd, int card, int x, int y)
 {
     if (!isDrawable(card))
         unknownCard(card);
-    blit(hWnd, art_.Get(CardArt::Kind::Face, card, hWnd ? hWnd->DevicePixelRatio() : 1.0), QPoint(x, y));
+    checkSurface(hWnd);
+    blit(hWnd, art_.Get(CardArt::Kind::Face, card, hWnd->DevicePixelRatio()), QPoint(x, y));
 }
 
 void CardTable::DrawBack(HWnd hWnd, int design, int x, int y)
@@ -262,109 +319,69 @@ void CardTable::RemoveCard(HWnd hWnd, int card)
 {
     checkSurface(hWnd);
     recordIndex(card);
-    if (!IsShown(card))
-        return;
-    std::erase(drag_.moving, card);
-    hide(card);
-    redraw(hWnd, cardRect(card));
+    if (IsShown(card))
+        takeOff(hWnd, card);
 }
 
 // ---- dragging --------------------------------------------------------------
-
-int CardTable::InitDrag(HWnd hWnd, int x, int y)
-{
-    checkSurface(hWnd);
-    drag_ = Drag{};
-    drag_.active = true;
-    drag_.grab = QPoint(x, y);
-    int card = topmostAt(drag_.grab, true);
-    if (card != 0) {
-        drag_.offset = drag_.grab - cardRect(card).topLeft();
-        drag_.offsetKnown = true;
-        drag_.moving = {card};
-    }
-    return card;
-}
-
-void CardTable::AbortDrag()
-{
-    if (surface_ != nullptr && !drag_.moving.empty() && !surface_->Image().isNull()) {
-        std::vector<int> were = drag_.moving;
-        QRect area = movingBounds();
-        drag_ = Drag{};
-        redraw(surface_, area);
-        return;
-    }
-    drag_ = Drag{};
-}
+//
+// A drag lifts cards off the table: they follow the pointer, drawn above
+// everything, and are no target of any hit test until they land. They land
+// with EndDrag or EndBlockDrag where they were let go, with ReturnDrag or
+// ReturnBlockDrag at a given place, or one by one with DealCard. A drag given
+// up (AbortDrag, or a new InitDrag before the old drag has landed) puts its
+// cards back where they were lifted.
 
 QRect CardTable::movingBounds() const
 {
     QRect bounds;
-    for (int card : drag_.moving)
-        bounds = bounds.united(cardRect(card));
+    for (const Moving& m : drag_.moving)
+        bounds = bounds.united(cardRect(m.card));
     return bounds;
-}
-
-// The cards given become the moving set. The offset is the grab point's offset
-// from the head, so a stack keeps the place on its head where it was grabbed.
-void CardTable::startMoving(HWnd hWnd, const std::int32_t* cards, int n)
-{
-    if (n < 1 || cards == nullptr)
-        throw RuntimeError("Invalid stack");
-    std::vector<int> wanted(cards, cards + n);
-    for (int card : wanted)
-        recordIndex(card);
-    if (!drag_.active) {
-        drag_ = Drag{};
-        drag_.active = true;
-        drag_.grab = cardRect(wanted.front()).topLeft();
-    }
-    if (wanted == drag_.moving && drag_.offsetKnown)
-        return;
-    QRect before = movingBounds();
-    drag_.moving = wanted;
-    drag_.offset = drag_.grab - cardRect(wanted.front()).topLeft();
-    drag_.offsetKnown = true;
-    // Lifted cards are drawn above everything until they land.
-    for (int card : wanted)
-        bringToTop(card);
-    if (!before.isEmpty())
-        redraw(hWnd, before);
-}
-
-void CardTable::moveTo(HWnd hWnd, QPoint headAt)
-{
-    QRect before = movingBounds();
-    int step = 0;
-    for (int card : drag_.moving) {
-        Record& r = record(card);
-        r.x = headAt.x();
-        r.y = headAt.y() + step;
-        step += kStackStep;
-    }
-    QRect after = movingBounds();
-    // Only the two rectangles the cards leave and enter are painted again.
-    if (before.intersects(after)) {
-        redraw(hWnd, before.united(after));
-    } else {
-        redraw(hWnd, before);
-        redraw(hWnd, after);
-    }
 }
 
 void CardTable::settle()
 {
-    std::vector<int> landed = drag_.moving;
+    std::vector<Moving> landed = std::move(drag_.moving);
     drag_ = Drag{};
-    for (int card : landed)
-        bringToTop(card);
+    for (const Moving& m : landed)
+        bringToTop(m.card);
 }
+
+void CardTable::cancelDrag(HWnd hWnd)
+{
+    QRect before = movingBounds();
+    for (const Moving& m : drag_.moving) {
+        record(m.card).x = m.from.x();
+        record(m.card).y = m.from.y();
+    }
+    QRect after = movingBounds();
+    drag_ = Drag{};
+    // Nothing to paint when nothing had moved, as after a refused press.
+    if (usable(hWnd))
+        redrawMoved(hWnd, before, after);
+}
+
+int CardTable::InitDrag(HWnd hWnd, int x, int y)
+{
+    checkSurface(hWnd);
+    cancelDrag(hWnd);
+    drag_.active = true;
+    drag_.grab = QPoint(x, y);
+    int card = topmostAt(drag_.grab);
+    if (card != 0) {
+        drag_.offset = drag_.grab - position(card);
+        drag_.moving = {Moving{card, QPoint(0, 0), position(card)}};
+    }
+    return card;
+}
+
+void CardTable::AbortDrag() { cancelDrag(surface_); }
 
 void CardTable::DoDrag(HWnd hWnd, int x, int y)
 {
     checkSurface(hWnd);
-    if (!drag_.active || drag_.moving.empty())
+    if (drag_.moving.empty())
         return;
     moveTo(hWnd, QPoint(x, y) - drag_.offset);
 }
@@ -372,7 +389,7 @@ void CardTable::DoDrag(HWnd hWnd, int x, int y)
 int CardTable::EndDrag(HWnd hWnd, int x, int y)
 {
     checkSurface(hWnd);
-    if (!drag_.active || drag_.moving.empty()) {
+    if (drag_.moving.empty()) {
         drag_ = Drag{};
         return 0;
     }
@@ -385,14 +402,86 @@ int CardTable::EndDrag(HWnd hWnd, int x, int y)
 void CardTable::ReturnDrag(HWnd hWnd, int card, int x, int y)
 {
     checkSurface(hWnd);
-    drag_ = Drag{};
+    recordIndex(card);
+    settle();
     DealCard(hWnd, card, x, y);
+}
+
+// The anchor is the head's place; every moving card keeps its place relative
+// to it, so a card taken out of the stack on the way leaves the others where
+// they were.
+void CardTable::moveTo(HWnd hWnd, QPoint headAt)
+{
+    QRect before = movingBounds();
+    for (const Moving& m : drag_.moving) {
+        Record& r = record(m.card);
+        r.x = headAt.x() + m.rel.x();
+        r.y = headAt.y() + m.rel.y();
+    }
+    redrawMoved(hWnd, before, movingBounds());
+}
+
+// Every id is checked before anything changes, so a bad stack leaves the
+// library as it was. No stack holds more cards than there are records.
+std::vector<int> CardTable::checkedStack(const std::int32_t* cards, int n) const
+{
+    if (cards == nullptr || n < 1 || n > static_cast<int>(records_.size()))
+        throw RuntimeError("Invalid stack of " + std::to_string(n) + " cards");
+    std::vector<int> stack(cards, cards + n);
+    for (int card : stack)
+        recordIndex(card);
+    return stack;
+}
+
+// The stack becomes the moving set, head first, each card 16 pixels below the
+// one before. The offset is the grab point's offset from the head, so the
+// head keeps the place where it was grabbed (or where the drag was begun, if
+// that was on another card); with no drag begun, the grab point is the head's
+// own corner.
+void CardTable::startMoving(HWnd hWnd, const std::vector<int>& cards)
+{
+    if (!drag_.active) {
+        drag_ = Drag{};
+        drag_.active = true;
+        drag_.grab = position(cards.front());
+    }
+    bool same = drag_.moving.size() == cards.size();
+    for (std::size_t i = 0; same && i < cards.size(); ++i)
+        same = drag_.moving[i].card == cards[i] && drag_.moving[i].rel == QPoint(0, kStackStep * static_cast<int>(i));
+    if (same)
+        return;
+
+    // A card lifted before but not in this stack was never moved by it; it
+    // goes back to where it was lifted.
+    QRect dropped;
+    std::vector<Moving> lifted;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        int card = cards[i];
+        auto was = std::find_if(drag_.moving.begin(), drag_.moving.end(), [card](const Moving& m) { return m.card == card; });
+        QPoint from = was != drag_.moving.end() ? was->from : position(card);
+        lifted.push_back(Moving{card, QPoint(0, kStackStep * static_cast<int>(i)), from});
+    }
+    for (const Moving& m : drag_.moving) {
+        if (std::find(cards.begin(), cards.end(), m.card) == cards.end()) {
+            dropped = dropped.united(cardRect(m.card));
+            record(m.card).x = m.from.x();
+            record(m.card).y = m.from.y();
+            dropped = dropped.united(cardRect(m.card));
+        }
+    }
+    drag_.moving = std::move(lifted);
+    drag_.offset = drag_.grab - position(cards.front());
+    // Lifted cards land above everything.
+    for (int card : cards)
+        bringToTop(card);
+    if (!dropped.isEmpty())
+        redraw(hWnd, dropped);
 }
 
 void CardTable::BlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y)
 {
     checkSurface(hWnd);
-    startMoving(hWnd, cards, n);
+    startMoving(hWnd, checkedStack(cards, n));
     moveTo(hWnd, QPoint(x, y) - drag_.offset);
 }
 
@@ -400,33 +489,20 @@ int CardTable::EndBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, 
 {
     BlockDrag(hWnd, cards, n, x, y);
     int target = droppedOn(QPoint(x, y));
-    QRect area = movingBounds();
     settle();
-    redraw(hWnd, area);
     return target;
 }
 
 void CardTable::ReturnBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y)
 {
     checkSurface(hWnd);
-    if (n < 1 || cards == nullptr)
-        throw RuntimeError("Invalid stack");
-    drag_ = Drag{};
-    drag_.active = true;
-    drag_.moving.assign(cards, cards + n);
-    for (int card : drag_.moving)
-        recordIndex(card);
-    QRect before = movingBounds();
-    int step = 0;
-    for (int card : drag_.moving) {
-        record(card).x = x;
-        record(card).y = y + step;
-        step += kStackStep;
-    }
-    QRect after = movingBounds();
+    std::vector<int> stack = checkedStack(cards, n);
     settle();
-    redraw(hWnd, before);
-    redraw(hWnd, after);
+    drag_.active = true;
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        drag_.moving.push_back(Moving{stack[i], QPoint(0, kStackStep * static_cast<int>(i)), position(stack[i])});
+    moveTo(hWnd, QPoint(x, y));
+    settle();
 }
 
 } // namespace quorvel

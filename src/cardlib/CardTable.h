@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+class QPainter;
+
 #include <array>
 #include <vector>
 
@@ -70,34 +72,49 @@ private:
         int disabled = 0;
     };
 
+    // A card that follows the pointer. rel is its place relative to the
+    // drag's anchor (the head's place); from is where it lay when lifted, so
+    // a drag that is given up can put it back.
+    struct Moving {
+        int card = 0;
+        QPoint rel;
+        QPoint from;
+    };
+
     struct Drag {
         bool active = false;
-        QPoint grab;           // where InitDrag was called
-        QPoint offset;         // grab point minus the moving head's position
-        bool offsetKnown = false;
-        std::vector<int> moving; // cards following the pointer, head first
+        QPoint grab;   // where the drag was begun
+        QPoint offset; // grab point minus the head's position when lifted
+        std::vector<Moving> moving; // head first
     };
 
     static int recordIndex(int card); // throws for an id without a record
     Record& record(int card) { return records_[recordIndex(card)]; }
     const Record& record(int card) const { return records_[recordIndex(card)]; }
+    QPoint position(int card) const { return QPoint(record(card).x, record(card).y); }
 
     static QRect cardRect(QPoint at);
     QRect cardRect(int card) const;
 
     bool isMoving(int card) const;
     void bringToTop(int card);
-    void hide(int card);
-    int topmostAt(QPoint p, bool skipMoving) const;
+    void takeOff(HWnd hWnd, int card); // off the table, what lay under it shown again
+    int topmostAt(QPoint p) const;
+    bool slotTaken(QPoint at) const;
     int droppedOn(QPoint pointer) const;
 
-    void startMoving(HWnd hWnd, const std::int32_t* cards, int n);
+    std::vector<int> checkedStack(const std::int32_t* cards, int n) const;
+    void startMoving(HWnd hWnd, const std::vector<int>& cards);
     void moveTo(HWnd hWnd, QPoint headAt);
     QRect movingBounds() const;
-    void settle(); // the moving cards become ordinary shown cards again, head lowest
+    void settle(); // the moving cards land where they are, above everything
+    void cancelDrag(HWnd hWnd); // the moving cards go back to where they were lifted
 
     void blit(HWnd hWnd, const QImage& picture, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
+    void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
+    void drawMoving(QPainter& p, const QRect& area, qreal dpr);
+    static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);
 
     std::array<Record, 2 + 52> records_{}; // 1..52, then the two jokers

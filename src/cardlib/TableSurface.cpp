@@ -20,7 +20,6 @@ void TableSurface::Resize(QSize size, qreal devicePixelRatio)
 
 void TableSurface::Clear()
 {
-    marks_.clear();
     if (!image_.isNull())
         image_.fill(background_);
     Changed(QRect(QPoint(0, 0), size_));

@@ -30,7 +30,10 @@ public:
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
 
-    // Clears the whole window to the background colour and forgets the marks.
+    // Clears the whole window to the background colour. The marks stay known:
+    // they are the table under the cards, and a repaint draws only the marks of
+    // empty slots, so a card that leaves a slot after a repaint must still
+    // uncover the slot's mark.
     void Clear();
 
     struct Mark {

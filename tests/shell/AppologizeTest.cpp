@@ -103,6 +103,10 @@ const Trigger kTriggers[] = {
     {"LeftButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kLeftButton, 0, 30, 140); }},
     {"CardRelease", "EndDrag",
      [](Game& g) {
+         // 7C, the top card of column 2, picked up.
+         g.SourceCard = static_cast<Int16>(Card("7C"));
+         g.SourceX = 121;
+         g.SourceY = 117;
          g.Dragging = kSet;
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
@@ -146,9 +150,8 @@ TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
 
     trigger.run(*game);
 
-    if (failing.Failed() == 0)
-        GTEST_SKIP() << "the " << trigger.name << " handler makes no " << trigger.operation
-                     << " call in this build yet";
+    ASSERT_GT(failing.Failed(), 0) << "the " << trigger.name << " handler made no " << trigger.operation
+                                   << " call, so no error was injected";
     ASSERT_FALSE(windows.shown.empty()) << "the error was not answered with the apology";
     EXPECT_EQ(windows.shown[0].text, Apology("INJECTED FAILURE IN " + Upper(trigger.operation)));
     EXPECT_EQ(game->UndoCount, 0);

@@ -18,8 +18,14 @@ bool Game::DropOnTableauCard()
     // The source gives its card up before the target takes it, so a card
     // dropped back onto the card it lay on ends where it was.
     const bool fromFreeCell = SourceY == 0;
-    if (!fromFreeCell)
+    Int16 cardsLeft = 0;
+    if (!fromFreeCell) {
         ColumnHeight(SourceColumn) -= 1;
+        // Counted before the target column grows: when the card goes back
+        // onto the card it lay on, the two are the same column, and the
+        // record must name the cards under it, or Undo puts it a row too low.
+        cardsLeft = ColumnHeight(SourceColumn);
+    }
     ColumnHeight(TargetColumn) += 1;
     lib.AdjustCardBlocked(TargetCard, kSet);
     lib.SetUser3(SourceCard, ColumnHeight(TargetColumn));
@@ -34,7 +40,7 @@ bool Game::DropOnTableauCard()
         PostToUndo(SourceCard, cell, 0);
     } else if (ColumnHeight(SourceColumn) > 0) {
         lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
-        PostToUndo(SourceCard, SourceColumn, ColumnHeight(SourceColumn));
+        PostToUndo(SourceCard, SourceColumn, cardsLeft);
     } else {
         PostToUndo(SourceCard, SourceColumn, kFirstRowY);
     }

@@ -6,6 +6,21 @@ namespace quorvel {
 
 // The table's mouse handlers end through the apology when anything goes wrong
 // inside them, whatever they had called; no error leaves them.
+//
+// An error also ends any pick-up it interrupted: the apology may deal the
+// hand again, and a card still "held" from the old table would be dropped
+// into the new one by the next release.
+void Game::AbandonDrag()
+{
+    Dragging = kClear;
+    BlockPending = kClear;
+    BlockDragging = kClear;
+    try {
+        lib.AbortDrag();
+    } catch (const std::exception&) {
+        // The library could not put the cards back; the apology still follows.
+    }
+}
 
 void Game::MouseDown(int button, int /*shift*/, float x, float y)
 {
@@ -15,6 +30,7 @@ void Game::MouseDown(int button, int /*shift*/, float x, float y)
         else
             PickUp(x, y);
     } catch (const std::exception& error) {
+        AbandonDrag();
         Appologize(error.what());
     }
 }
@@ -26,6 +42,7 @@ void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y)
     try {
         TrackDrag(x, y);
     } catch (const std::exception& error) {
+        AbandonDrag();
         Appologize(error.what());
     }
 }
@@ -38,6 +55,7 @@ void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y)
         else
             StackDrop(x, y);
     } catch (const std::exception& error) {
+        AbandonDrag();
         Appologize(error.what());
     }
 }

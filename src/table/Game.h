@@ -119,6 +119,7 @@ public:
     HWnd window() const { return hWnd; }
 
 private:
+    void AbandonDrag();
     // moves/
     void RightButtonDown(float x, float y);
     void PlayToFoundation(float x, float y);

@@ -155,6 +155,11 @@ TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
     ASSERT_FALSE(windows.shown.empty()) << "the error was not answered with the apology";
     EXPECT_EQ(windows.shown[0].text, Apology("INJECTED FAILURE IN " + Upper(trigger.operation)));
     EXPECT_EQ(game->UndoCount, 0);
+    // Nothing is left in hand: the next release must not drop a card from
+    // the table the error interrupted.
+    EXPECT_EQ(game->Dragging, 0);
+    EXPECT_EQ(game->BlockPending, 0);
+    EXPECT_EQ(game->BlockDragging, 0);
 
     if (answer.answer == MsgAnswer::Yes) {
         EXPECT_EQ(windows.shown.size(), 1u);

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include "cardlib/CardSize.h"
+
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
@@ -14,8 +16,8 @@
 namespace quorvel::art {
 
 // A picture covers one card of the table.
-inline constexpr int kWidth = 71;
-inline constexpr int kHeight = 96;
+inline constexpr int kWidth = kCardWidth;
+inline constexpr int kHeight = kCardHeight;
 inline constexpr qreal kCornerRadius = 4.5;
 
 inline constexpr int kClubs = 1;

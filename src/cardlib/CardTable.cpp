@@ -1,5 +1,6 @@
 #include "cardlib/CardTable.h"
 
+#include "cardlib/CardSize.h"
 #include "cardlib/RuntimeError.h"
 #include "cardlib/TableSurface.h"
 
@@ -11,9 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kWidth = 71;
-constexpr int kHeight = 96;
-constexpr int kStackStep = 16;
 constexpr int kJokerColour = 2;
 
 bool isJoker(int card) { return card == 110 || card == 111; }
@@ -111,7 +109,7 @@ int CardTable::IsCardDisabled(int card) const { return record(card).disabled; }
 
 // ---- stacking order and hit tests ------------------------------------------
 
-QRect CardTable::cardRect(QPoint at) { return QRect(at, QSize(kWidth, kHeight)); }
+QRect CardTable::cardRect(QPoint at) { return QRect(at, QSize(kCardWidth, kCardHeight)); }
 QRect CardTable::cardRect(int card) const { return cardRect(position(card)); }
 
 bool CardTable::IsShown(int card) const

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "cardlib/CardSize.h"
+
 // The table's geometry, in pixels of the table window's client area (origin
 // top left). Everything that places or hit-tests a card uses these names.
 
 namespace quorvel {
-
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
 
 // Slots and columns stand on a fixed pitch: card width plus a 25-pixel gap.
 // Slot or column k has its left edge at SlotX(k).
@@ -19,7 +18,7 @@ inline constexpr int kTopRowHeight = 96;
 inline constexpr int kFoundationSideX = 409;
 
 // A covered card shows its top 16 pixels; row 1 starts 5 pixels below the top row.
-inline constexpr int kRowStep = 16;
+inline constexpr int kRowStep = kStackStep;
 inline constexpr int kFirstRowY = 101;
 inline constexpr int RowY(int row) { return kFirstRowY + kRowStep * (row - 1); }
 

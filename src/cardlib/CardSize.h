@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvel {
+
+// Every card, jokers included, is 71 x 96 pixels of the table.
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+
+// A card laid on another in a stack lies this much lower and leaves the top
+// of the one below showing: rank and suit have to read within it.
+inline constexpr int kStackStep = 16;
+
+} // namespace quorvel

@@ -41,7 +41,12 @@ if [ ! -s "$work/display" ]; then
 fi
 display=":$(head -n1 "$work/display")"
 
-env -u QT_QPA_PLATFORM DISPLAY="$display" "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs"
+# One benchmark that fails does not keep the others from printing.
+failed=0
+env -u QT_QPA_PLATFORM DISPLAY="$display" "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
+    || { echo "launch_benchmark failed" >&2; failed=1; }
 # The offscreen platform says once that it cannot pass size hints on; that is no news.
-QT_QPA_PLATFORM=offscreen "$build/drag_benchmark" 2> >(grep -v 'propagateSizeHints' >&2)
-QT_QPA_PLATFORM=offscreen "$build/finale_benchmark"
+QT_QPA_PLATFORM=offscreen "$build/drag_benchmark" 2> >(grep -v 'propagateSizeHints' >&2) \
+    || { echo "drag_benchmark failed" >&2; failed=1; }
+QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
+exit $failed

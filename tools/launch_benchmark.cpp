@@ -5,6 +5,7 @@
 //
 // FLOOR is minimal_window; it is also launched with --full-screen, a window
 // as large as the game's, to show what the window's size alone costs.
+//
 // Needs DISPLAY (an Xvfb of 1920 x 1080 in `make bench`). Launch to map is
 // timed from just before the fork to the MapNotify of a top-level window whose
 // _NET_WM_PID is the child's: the server tells us, nothing polls. Peak memory
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -24,3 +24,12 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# make bench — set up, build and print the benchmark figures (BENCHMARKS.md):
+# printed, never judged. Xvfb is needed for start-up,
+# memory and idle; libx11-dev for the launcher that hears of window maps.
+.PHONY: bench
+bench:
+	@tools/setup-deps.sh xvfb libx11-dev
+	@$(MAKE) --no-print-directory build
+	@tools/bench.sh $(BUILD_DIR)

@@ -1,57 +1,212 @@
-// Drag feedback figures: time per mouse move and pixels repainted per move,
-// for one card and for a long stack, on a full table of 1024 x 768.
+// Drag figures, two ways.
+//
+// Through the real window: the Cards window (offscreen) with a table of
+// 1920 x 1080, driven with Qt Test's mouse press, moves and release on its
+// table widget, events let through after every move so that each repaint is
+// painted. Processor time per 100 moves of one card and of a stack of
+// thirteen, beside 100 moves with the button down and nothing picked up (the
+// event path's own cost, the baseline).
+//
+// In the card library alone: time and pixels repainted per move on a bare
+// surface of the same size, no window.
+//
 // Prints figures; judges nothing.
+#include "BenchTable.h"
+
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/TableWidget.h"
+#include "table/Game.h"
 #include "table/Geometry.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTest>
 
-#include <chrono>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace quorvel;
 
 namespace {
 
-struct Figures {
-    double microsecondsPerMove = 0;
-    double pixelsPerMove = 0;
-    long long largestRepaint = 0;
+constexpr QSize kTable(1920, 1080);
+constexpr int kMovesPerSweep = 100;
+constexpr int kSweeps = 10;
+
+// A spade-and-heart run from the king down to the ace: 13 cards a joker can
+// carry at once.
+std::vector<int> RunOfThirteen()
+{
+    std::vector<int> run;
+    for (int value = 13; value >= 1; --value)
+        run.push_back(value % 2 == 1 ? 26 + value : 39 + value); // spades odd, hearts even
+    return run;
+}
+
+// Column 1 holds the run; the other 39 cards fill columns 2..8 in id order.
+// Free cells and foundations empty, both jokers on the table. Laid through
+// the game's state and the library's calls, as a deal lays its cards.
+std::array<std::vector<int>, 8> BenchColumns()
+{
+    std::array<std::vector<int>, 8> columns;
+    columns[0] = RunOfThirteen();
+    std::vector<bool> used(53, false);
+    for (int card : columns[0])
+        used[card] = true;
+    int c = 1;
+    for (int card = 1; card <= 52; ++card) {
+        if (used[card])
+            continue;
+        columns[c].push_back(card);
+        c = c % 7 + 1;
+    }
+    return columns;
+}
+
+void LayColumns(Game& g, CardLibrary& lib, const std::array<std::vector<int>, 8>& columns)
+{
+    HWnd hWnd = g.window();
+    for (int card = 1; card <= 52; ++card)
+        lib.RemoveCard(hWnd, card);
+    lib.RemoveCard(hWnd, kJoker1);
+    lib.RemoveCard(hWnd, kJoker2);
+    lib.SetDefaultValues();
+    hWnd->Clear();
+    g.Dragging = g.BlockPending = g.BlockDragging = kClear;
+    g.UndoCount = 0;
+    g.Joker1Held = g.Joker2Held = kClear;
+    for (int i = 1; i <= 4; ++i) {
+        g.FreeCell(1, i) = 0;
+        g.Foundation(1, i) = 0;
+        lib.DrawSymbol(hWnd, kFreeCellSymbol, g.FreeCell(2, i), 0);
+        lib.DrawSymbol(hWnd, kFoundationSymbol, g.Foundation(2, i), 0);
+    }
+    g.FreeCellsOpen = 4;
+    for (int c = 1; c <= 8; ++c) {
+        const std::vector<int>& cards = columns[c - 1];
+        const int n = static_cast<int>(cards.size());
+        for (int r = 1; r <= n; ++r) {
+            lib.DealCard(hWnd, cards[r - 1], SlotX(c), RowY(r));
+            g.Tableau(r, c) = static_cast<Int16>(cards[r - 1]);
+            lib.SetUser3(cards[r - 1], r);
+            lib.SetUser4(cards[r - 1], c);
+            if (r < n)
+                lib.AdjustCardBlocked(cards[r - 1], kSet);
+        }
+        g.ColumnHeight(c) = static_cast<Int16>(n);
+    }
+    lib.DealCard(hWnd, kJoker1, g.ColumnGap * 7 + 426, kJokerDealY);
+    lib.DealCard(hWnd, kJoker2, g.ColumnGap * 8 + 497, kJokerDealY);
+}
+
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Where the pointer is after `i` of the moves of a sweep: corner to corner of
+// the table, alternately one way and back, never twice at one place in a row.
+QPoint SweepPoint(int sweep, int i)
+{
+    double f = static_cast<double>(i) / kMovesPerSweep;
+    if (sweep % 2 == 1)
+        f = 1 - f;
+    return QPoint(static_cast<int>(40 + f * (kTable.width() - 80)), static_cast<int>(110 + f * (kTable.height() - 180)));
+}
+
+// Counts the table's paint events and the pixels they cover.
+class PaintCounter : public QObject {
+public:
+    long long paints = 0;
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long long>(r.width()) * r.height();
+        }
+        return false;
+    }
 };
 
-Figures Measure(CardTable& lib, TableSurface& surface, QPoint grab, const std::vector<std::int32_t>& stack,
-                int moves)
+struct WindowFigures {
+    int carried = 0; // cards following the pointer after the first move
+    std::vector<double> secondsPer100;
+    double paintsPerMove = 0;
+    double pixelsPerPaint = 0;
+};
+
+int CardsCarried(const Game& g)
 {
-    long long pixels = 0, largest = 0;
-    surface.SetChangedHandler([&](const QRect& r) {
-        long long area = static_cast<long long>(r.width()) * r.height();
-        pixels += area;
-        largest = std::max(largest, area);
-    });
-    lib.InitDrag(&surface, grab.x(), grab.y());
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < moves; ++i) {
-        // A pointer wandering over the whole table in small steps.
-        int x = 40 + (i * 7) % 900;
-        int y = 120 + (i * 3) % 500;
-        if (stack.size() > 1)
-            lib.BlockDrag(&surface, stack.data(), static_cast<int>(stack.size()), x, y);
-        else
-            lib.DoDrag(&surface, x, y);
+    if (g.Dragging == kSet)
+        return 1;
+    return g.BlockDragging == kSet ? g.BlockCount : 0;
+}
+
+// Presses at `grab`, sweeps the table kSweeps times, releases where it began.
+WindowFigures DragThroughWindow(Cards& window, PaintCounter& counter, QPoint grab)
+{
+    QWidget* table = &window.table();
+    QTest::mousePress(table, Qt::LeftButton, {}, grab);
+    QCoreApplication::processEvents();
+    WindowFigures f;
+    counter.paints = counter.pixels = 0;
+    for (int sweep = 0; sweep < kSweeps; ++sweep) {
+        double start = ProcessSeconds();
+        for (int i = 0; i < kMovesPerSweep; ++i) {
+            QTest::mouseMove(table, SweepPoint(sweep, i));
+            QCoreApplication::processEvents();
+            if (sweep == 0 && i == 0)
+                f.carried = CardsCarried(window.game());
+        }
+        f.secondsPer100.push_back((ProcessSeconds() - start) * 100.0 / kMovesPerSweep);
     }
-    auto elapsed = std::chrono::steady_clock::now() - start;
-    lib.AbortDrag();
-    surface.SetChangedHandler({});
-    Figures f;
-    f.microsecondsPerMove = std::chrono::duration<double, std::micro>(elapsed).count() / moves;
-    f.pixelsPerMove = static_cast<double>(pixels) / moves;
-    f.largestRepaint = largest;
+    const double moves = static_cast<double>(kSweeps) * kMovesPerSweep;
+    f.paintsPerMove = counter.paints / moves;
+    f.pixelsPerPaint = counter.paints > 0 ? static_cast<double>(counter.pixels) / counter.paints : 0;
+    QTest::mouseRelease(table, Qt::LeftButton, {}, grab);
+    QCoreApplication::processEvents();
     return f;
 }
+
+struct LibraryFigures {
+    double microsecondsPerMove = 0;
+    double pixelsPerMove = 0;
+};
+
+LibraryFigures DragInLibrary(CardTable& lib, TableSurface& surface, QPoint grab, const std::vector<std::int32_t>& stack)
+{
+    long long pixels = 0;
+    surface.SetChangedHandler([&](const QRect& r) { pixels += static_cast<long long>(r.width()) * r.height(); });
+    lib.InitDrag(&surface, grab.x(), grab.y());
+    const int moves = kSweeps * kMovesPerSweep;
+    double start = ProcessSeconds();
+    for (int sweep = 0; sweep < kSweeps; ++sweep) {
+        for (int i = 0; i < kMovesPerSweep; ++i) {
+            QPoint p = SweepPoint(sweep, i);
+            if (stack.size() > 1)
+                lib.BlockDrag(&surface, stack.data(), static_cast<int>(stack.size()), p.x(), p.y());
+            else
+                lib.DoDrag(&surface, p.x(), p.y());
+        }
+    }
+    double elapsed = ProcessSeconds() - start;
+    lib.AbortDrag();
+    surface.SetChangedHandler({});
+    return {elapsed * 1e6 / moves, static_cast<double>(pixels) / moves};
+}
+
+std::string Seconds(double s) { return bench::Format("%.4f s", s); }
 
 } // namespace
 
@@ -59,37 +214,87 @@ int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    using namespace bench;
 
+    // ---- the real window ----------------------------------------------------
+    Cards window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const QSize frame = window.size() - window.table().size();
+    window.resize(kTable + frame);
+    QCoreApplication::processEvents();
+    if (window.table().size() != kTable) {
+        std::fprintf(stderr, "drag_benchmark: the table is %dx%d, not %dx%d\n", window.table().width(),
+                     window.table().height(), kTable.width(), kTable.height());
+        return 1;
+    }
+    PaintCounter counter;
+    window.table().installEventFilter(&counter);
+    Game& game = window.game();
+    const auto columns = BenchColumns();
+
+    // Bare table under the pointer: the press picks nothing up.
+    LayColumns(game, window.cardlib(), columns);
+    QCoreApplication::processEvents();
+    WindowFigures idle = DragThroughWindow(window, counter, QPoint(kTable.width() - 40, kTable.height() - 40));
+
+    // One card: the top card of column 8.
+    LayColumns(game, window.cardlib(), columns);
+    QCoreApplication::processEvents();
+    const int h8 = game.ColumnHeight(8);
+    WindowFigures one = DragThroughWindow(window, counter, QPoint(SlotX(8) + 35, RowY(h8) + 50));
+
+    // Thirteen: a click on the first joker takes it, then the king of column 1
+    // lifts the whole run.
+    LayColumns(game, window.cardlib(), columns);
+    QCoreApplication::processEvents();
+    const QPoint joker(game.ColumnGap * 7 + 426 + 35, kJokerDealY + 40);
+    QTest::mouseClick(&window.table(), Qt::LeftButton, {}, joker);
+    WindowFigures thirteen = DragThroughWindow(window, counter, QPoint(SlotX(1) + 35, RowY(1) + 8));
+    if (idle.carried != 0 || one.carried != 1 || thirteen.carried != 13) {
+        std::fprintf(stderr, "drag_benchmark: the drags carried %d, %d and %d cards, not 0, 1 and 13\n",
+                     idle.carried, one.carried, thirteen.carried);
+        return 1;
+    }
+
+    PrintTitle("Drag through the window (offscreen, table 1920x1080, Qt Test mouse events; " + std::to_string(kSweeps)
+               + " sweeps of 100 moves; baseline: button down, nothing carried)");
+    const double base = Median(idle.secondsPer100);
+    for (const auto& [name, f] : {std::pair{"one card: CPU per 100 moves", &one},
+                                  std::pair{"13-card stack: CPU per 100 moves", &thirteen}}) {
+        double m = Median(f->secondsPer100);
+        PrintRow(std::string(name) + ", median", Seconds(m), Seconds(base), Ratio(m, base), "< 0.02 s",
+                 Verdict(m < 0.02));
+    }
+    PrintRow("  paints per move: one card / 13 cards", Format("%.2f", one.paintsPerMove) + " / "
+                 + Format("%.2f", thirteen.paintsPerMove));
+    PrintRow("  pixels per paint: one card / 13 cards", Format("%.0f", one.pixelsPerPaint) + " / "
+                 + Format("%.0f", thirteen.pixelsPerPaint));
+
+    // ---- the card library alone ----------------------------------------------
     TableSurface surface;
-    surface.Resize(QSize(1024, 768));
+    surface.Resize(kTable);
     CardTable lib;
     if (lib.InitializeDeck(&surface) == 0)
         return 1;
-    // A dealt table, with column 1 holding a stack of thirteen.
-    int card = 1;
     for (int c = 1; c <= 8; ++c) {
-        int height = c == 1 ? 13 : 5;
-        for (int r = 1; r <= height; ++r, ++card)
-            lib.DealCard(&surface, card, SlotX(c), RowY(r));
+        for (int r = 1; r <= static_cast<int>(columns[c - 1].size()); ++r)
+            lib.DealCard(&surface, columns[c - 1][r - 1], SlotX(c), RowY(r));
     }
-    lib.DealCard(&surface, 110, 601, 425);
-    lib.DealCard(&surface, 111, 697, 425);
-
-    const int moves = 2000;
-    const double window = 1024.0 * 768.0;
-    Figures one = Measure(lib, surface, QPoint(SlotX(2) + 30, RowY(5) + 40), {}, moves);
-    std::vector<std::int32_t> stack;
-    for (int id = 1; id <= 13; ++id)
-        stack.push_back(id);
-    Figures thirteen = Measure(lib, surface, QPoint(SlotX(1) + 30, RowY(1) + 8), stack, moves);
-
-    std::printf("drag of one card:      %7.1f us per move, %8.0f px repainted per move (%.1f%% of the window), "
-                "largest repaint %lld px\n",
-                one.microsecondsPerMove, one.pixelsPerMove, 100.0 * one.pixelsPerMove / window, one.largestRepaint);
-    std::printf("drag of thirteen cards: %6.1f us per move, %8.0f px repainted per move (%.1f%% of the window), "
-                "largest repaint %lld px\n",
-                thirteen.microsecondsPerMove, thirteen.pixelsPerMove, 100.0 * thirteen.pixelsPerMove / window,
-                thirteen.largestRepaint);
+    lib.DealCard(&surface, kJoker1, 601, kJokerDealY);
+    lib.DealCard(&surface, kJoker2, 697, kJokerDealY);
+    std::vector<std::int32_t> stack(columns[0].begin(), columns[0].end());
+    LibraryFigures libOne = DragInLibrary(lib, surface, QPoint(SlotX(8) + 35, RowY(h8) + 50), {});
+    LibraryFigures libThirteen = DragInLibrary(lib, surface, QPoint(SlotX(1) + 35, RowY(1) + 8), stack);
+    const double window2 = static_cast<double>(kTable.width()) * kTable.height();
+    PrintTitle("Drag in the card library alone (surface 1920x1080, no window, same sweeps; baseline: the whole table)");
+    PrintRow("one card: CPU per move", Format("%.1f us", libOne.microsecondsPerMove));
+    PrintRow("  pixels repainted per move", Format("%.0f px", libOne.pixelsPerMove),
+             Format("%.0f px", window2), Format("%.3f", libOne.pixelsPerMove / window2));
+    PrintRow("13-card stack: CPU per move", Format("%.1f us", libThirteen.microsecondsPerMove));
+    PrintRow("  pixels repainted per move", Format("%.0f px", libThirteen.pixelsPerMove),
+             Format("%.0f px", window2), Format("%.3f", libThirteen.pixelsPerMove / window2));
     return 0;
 }

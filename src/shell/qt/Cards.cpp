@@ -36,10 +36,14 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows)
     windows_ = windows;
 
     // Start-up draws a first deal before the window is shown, so the backing
-    // image needs a size already; the window's first resize replaces it.
+    // image needs a size already. Nobody sees that deal: the window's first
+    // resize makes the image anew at the table's real size, and the first
+    // paint deals again. So the image starts at the size the table widget has
+    // before it is laid out, a few pixels. A screen-sized image here cost tens
+    // of milliseconds of start-up for nothing: every page of it was touched
+    // once, to be cleared, and then dropped.
     QScreen* screen = QGuiApplication::primaryScreen();
-    surface_->Resize(screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768),
-                     screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    surface_->Resize(table_->size(), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random_, surface_.get());
     table_->SetGame(game_.get());

@@ -1,0 +1,57 @@
+#pragma once
+
+// Every benchmark prints its figures in the same table: what was measured, the
+// game's figure, the baseline measured in the same run (where there is one),
+// their ratio, and the figure the game aims for. Printed, never judged by a
+// test: the verdict column only says where a figure stands today.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline void PrintTitle(const std::string& title)
+{
+    std::printf("\n%s\n", title.c_str());
+    std::printf("  %-48s %14s %14s %6s  %-20s %s\n", "figure", "quorvel", "baseline", "ratio", "target", "");
+}
+
+inline void PrintRow(const std::string& figure, const std::string& measured, const std::string& baseline = "",
+                     const std::string& ratio = "", const std::string& target = "", const std::string& verdict = "")
+{
+    std::printf("  %-48s %14s %14s %6s  %-20s %s\n", figure.c_str(), measured.c_str(), baseline.c_str(),
+                ratio.c_str(), target.c_str(), verdict.c_str());
+    std::fflush(stdout);
+}
+
+inline std::string Format(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+inline std::string Ratio(double measured, double baseline)
+{
+    return baseline > 0 ? Format("%.2f", measured / baseline) : "";
+}
+
+inline std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+inline double Minimum(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+} // namespace bench

@@ -1,0 +1,192 @@
+// Celebration figures on the real card library and a 1920 x 1080 surface: the
+// processor time of one rows pass (488 drawing calls) and the scatter passes
+// drawn in a second, each beside a baseline that draws the same pictures at
+// the same places with one painter held open, the least a pass could cost.
+//
+// The game runs its own Finale on a won table; the window system here counts
+// the passes (each ends in one DoEvents) and ends the celebration after
+// enough of them, as a Deal would.
+//
+// Prints figures; judges nothing.
+#include "BenchTable.h"
+
+#include "cardlib/CardArt.h"
+#include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
+#include "table/Game.h"
+#include "table/Geometry.h"
+#include "table/Random.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kRowsPasses = 60;
+constexpr double kScatterSeconds = 1.0;
+
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Ends the celebration once `stop` says so; notes the processor time at the
+// end of every pass.
+class CountingWindowSystem final : public WindowSystem {
+public:
+    explicit CountingWindowSystem(TableSurface& surface)
+        : surface_(surface)
+    {
+    }
+
+    Game* game = nullptr;
+    std::function<bool(int passes)> stop;
+    std::vector<double> passEnds;
+
+    MsgAnswer MsgBox(const std::string&, MsgButtons, const std::string&) override { return MsgAnswer::Ok; }
+    void DoEvents() override
+    {
+        passEnds.push_back(ThreadSeconds());
+        if (stop(static_cast<int>(passEnds.size())))
+            game->FinaleRunning = kClear;
+    }
+    void Cls() override { surface_.Clear(); }
+    int ScaleWidth() const override { return kWidth; }
+    int ScaleHeight() const override { return kHeight; }
+    void SizeToScreen() override {}
+    void End() override { std::exit(0); }
+
+private:
+    TableSurface& surface_;
+};
+
+// All 52 cards on their foundations, as the last card of a game leaves them.
+void LayWonTable(Game& g, CardLibrary& lib)
+{
+    HWnd hWnd = g.window();
+    for (int f = 1; f <= 4; ++f) {
+        g.FreeCell(2, f) = static_cast<Int16>(SlotX(f));
+        g.Foundation(2, f) = static_cast<Int16>(SlotX(f + 4));
+        g.FreeCell(1, f) = 0;
+        lib.DrawSymbol(hWnd, kFreeCellSymbol, SlotX(f), 0);
+        for (int v = 1; v <= 13; ++v) {
+            lib.DealCard(hWnd, 13 * (f - 1) + v, SlotX(f + 4), 0);
+            lib.AdjustCardBlocked(13 * (f - 1) + v, kSet);
+        }
+        g.Foundation(1, f) = 13;
+        g.Tableau(0, 4 + f) = static_cast<Int16>(13 * f);
+    }
+    for (int c = 1; c <= 8; ++c)
+        g.ColumnHeight(c) = 0;
+}
+
+std::vector<double> Durations(double start, const std::vector<double>& ends)
+{
+    std::vector<double> d;
+    for (double end : ends) {
+        d.push_back(end - start);
+        start = end;
+    }
+    return d;
+}
+
+// The rows pass's drawing, every picture already rendered, with one painter.
+double RowsBaselineSeconds(TableSurface& surface, CardArt& art)
+{
+    std::vector<double> passes;
+    for (int n = 0; n < kRowsPasses; ++n) {
+        double start = ThreadSeconds();
+        QPainter p(&surface.Image());
+        for (int i = 1; i <= 4; ++i) {
+            for (int k = 1; k <= 61; ++k)
+                p.drawImage(QPoint(12 * (k - 1), 96 * i + 5), art.Get(CardArt::Kind::Face, k, 1.0));
+            int backY = RoundHalfEven(101 * (i + 0.5));
+            for (int k = 61; k >= 1; --k)
+                p.drawImage(QPoint(12 * (k - 1), backY), art.Get(CardArt::Kind::Back, i, 1.0));
+        }
+        p.end();
+        passes.push_back(ThreadSeconds() - start);
+    }
+    return bench::Median(passes);
+}
+
+// Scatter passes a second with one painter: the same random places and faces.
+double ScatterBaselinePerSecond(TableSurface& surface, CardArt& art, Random& rnd)
+{
+    QPainter p(&surface.Image());
+    long passes = 0;
+    double start = ThreadSeconds();
+    while (ThreadSeconds() - start < kScatterSeconds) {
+        int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
+        int x = static_cast<int>(std::floor((kWidth - 70) * rnd.Rnd() + 1));
+        int y = static_cast<int>(std::floor((kHeight - 191) * rnd.Rnd() + 96));
+        p.drawImage(QPoint(x, y), art.Get(CardArt::Kind::Face, card, 1.0));
+        ++passes;
+    }
+    return passes / (ThreadSeconds() - start);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    using namespace bench;
+
+    TableSurface surface;
+    surface.Resize(QSize(kWidth, kHeight));
+    CardTable lib;
+    CountingWindowSystem windows(surface);
+    TimeSeededRandom random;
+    Game game(lib, windows, random, &surface);
+    windows.game = &game;
+    if (lib.InitializeDeck(&surface) == 0)
+        return 1;
+    LayWonTable(game, lib);
+
+    // Rows: the first pass renders the celebration's extra faces and the backs.
+    game.FinaleStyle = kSet;
+    windows.stop = [](int passes) { return passes >= kRowsPasses; };
+    double start = ThreadSeconds();
+    game.Finale();
+    std::vector<double> rows = Durations(start, windows.passEnds);
+    double firstRows = rows.front();
+    rows.erase(rows.begin());
+    const double rowsMedian = Median(rows);
+
+    // Scatter: as many passes as a second of processor time allows.
+    windows.passEnds.clear();
+    double scatterStart = ThreadSeconds();
+    windows.stop = [scatterStart](int) { return ThreadSeconds() - scatterStart >= kScatterSeconds; };
+    game.Finale();
+    const double scatterPerSecond = windows.passEnds.size() / (windows.passEnds.back() - scatterStart);
+
+    CardArt art;
+    const double rowsBase = RowsBaselineSeconds(surface, art);
+    const double scatterBase = ScatterBaselinePerSecond(surface, art, random);
+
+    PrintTitle("Celebration on the card library, surface 1920x1080, processor time (baseline: the same "
+               "pictures drawn with one painter)");
+    PrintRow("rows pass (488 drawing calls), median of " + std::to_string(rows.size()),
+             Format("%.2f ms", rowsMedian * 1e3), Format("%.2f ms", rowsBase * 1e3), Ratio(rowsMedian, rowsBase),
+             "< 8 ms", Verdict(rowsMedian * 1e3 < 8));
+    PrintRow("  first rows pass, rendering its pictures", Format("%.2f ms", firstRows * 1e3));
+    PrintRow("scatter passes per second", Format("%.0f", scatterPerSecond), Format("%.0f", scatterBase),
+             Ratio(scatterPerSecond, scatterBase));
+    return 0;
+}

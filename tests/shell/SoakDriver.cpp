@@ -74,7 +74,7 @@ SoakDriver::SoakDriver(const SoakOptions& options)
         flaky_ = std::make_unique<FailingCardLibrary>(real_);
         flaky_->StopLogging();
         flaky_->FailWhen([this](const char*) {
-            if (!injecting_ || Uniform(1, options_.faultEvery) != 1)
+            if (!injecting_ || faultEvery_ == 0 || Uniform(1, faultEvery_) != 1)
                 return false;
             ++stats_.injectedFaults;
             return true;
@@ -168,8 +168,15 @@ bool SoakDriver::Step()
     std::snprintf(gWhere, sizeof gWhere, "\nsoak: seed %llu, event %ld\n",
                   static_cast<unsigned long long>(options_.seed), eventNo_);
 
-    if (queue_.empty())
-        Plan();
+    if (queue_.empty()) {
+        try {
+            Plan();
+        } catch (const std::exception&) {
+            // Planning reads the table; after an apology it may read nonsense.
+            queue_.clear();
+            PlanClick(Qt::LeftButton, RandomPoint());
+        }
+    }
     const Input in = queue_.front();
     queue_.pop_front();
 
@@ -278,6 +285,13 @@ void SoakDriver::AfterInput(bool dealtDuring, int /*dealBefore*/, const std::arr
         return;
     }
     Game& g = game();
+    // A deal chosen during the celebration ends it, and the move that won
+    // the game returns: nothing of the finished game may touch the new deal.
+    if (dealtDuring && !apologySinceDeal_ && g.Dragging == kClear && g.BlockPending == kClear) {
+        if (Describe(g) != Describe(dealtLayout_) || g.UndoCount != 0)
+            Fail("the new deal did not stay as dealt once the input under it returned:\n" + Describe(g)
+                 + "the deal was:\n" + Describe(dealtLayout_));
+    }
     if (!dealtDuring) {
         // A joker spent on a stack empties the journal: that deal can no
         // longer be taken back to its start.
@@ -313,6 +327,13 @@ void SoakDriver::Dealt()
         Fail("a joker is still held on a fresh deal");
 
     mode_ = Chance(0.6) ? Mode::Play : Mode::Wander;
+    jokersWanted_ = Chance(0.25);
+    // Some deals are played without errors, or with few, so that games are
+    // won and errors come up in the celebration too.
+    const double faults = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+    faultEvery_ = options_.faultEvery == 0 || faults < 0.4 ? 0
+        : faults < 0.7                                     ? options_.faultEvery * 50
+                                                           : options_.faultEvery;
     const double length = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
     if (mode_ == Mode::Play)
         gesturesLeft_ = Uniform(400, 1500);
@@ -346,9 +367,15 @@ void SoakDriver::CheckTable(const char* when)
 void SoakDriver::UndoAll()
 {
     Game& g = game();
-    if (held_ != Qt::NoButton || g.Dragging == kSet || g.BlockPending == kSet || apologySinceDeal_ || journalCut_
-        || lib().IsDragging())
+    const char* skipped = held_ != Qt::NoButton                          ? "a button is down"
+        : g.Dragging == kSet || g.BlockPending == kSet || lib().IsDragging() ? "a card is held"
+        : apologySinceDeal_                                                 ? "an apology"
+        : journalCut_                                                       ? "a joker emptied the journal"
+                                                                            : nullptr;
+    if (skipped != nullptr) {
+        ++stats_.undoAllSkipped[skipped];
         return;
+    }
     while (g.UndoCount > 0 && failure_.empty()) {
         const int before = g.UndoCount;
         window_->mnuUndo->trigger();
@@ -372,10 +399,14 @@ MsgAnswer SoakDriver::Answer(const std::string& text, MsgButtons buttons, const 
 {
     if (caption == "Quorvel Unknown Bug") {
         ++stats_.messages["(the apology)"];
-        apologySinceDeal_ = true;
-        if (options_.faultEvery == 0 || text.find("INJECTED FAILURE") == std::string::npos)
+        // Only an injected error may reach the apology from a whole table.
+        // Once the apology's No has left a move half done (nothing repairs
+        // it), later errors are its consequences.
+        if (options_.faultEvery == 0 || (!apologySinceDeal_ && text.find("INJECTED FAILURE") == std::string::npos))
             Fail("the apology was shown:\n" + text);
+        apologySinceDeal_ = true;
         const bool yes = Chance(0.5);
+        ++stats_.messages[yes ? "(the apology) Yes" : "(the apology) No"];
         if (yes) {
             dealPending_ = true;
             // The redeal that follows runs outside the handlers' protection.
@@ -416,6 +447,7 @@ void SoakDriver::Unwind()
         return;
     try {
         window_->mnuRedeal->trigger();
+        Dealt();
     } catch (...) {
         game().FinaleRunning = kClear;
     }

@@ -31,7 +31,8 @@ struct SoakOptions {
     std::uint64_t seed = 1;
     long events = 3000;
     // When set, about one card library call in this many fails with a
-    // run-time error, so the apology and its two answers come up under load.
+    // run-time error in some deals (fewer in others, none in the rest), so
+    // the apology and its two answers come up under load.
     int faultEvery = 0;
 };
 
@@ -43,6 +44,7 @@ struct SoakStats {
     int eventsInCelebration = 0;
     int longestJournal = 0;
     int undoAllChecks = 0;
+    std::map<std::string, int> undoAllSkipped; // why a deal was not taken back
     int jokerStackMoves = 0;
     int solved = 0;
     int unsolved = 0;
@@ -160,6 +162,8 @@ private:
     Position dealtLayout_;
     Mode mode_ = Mode::Wander;
     int gesturesLeft_ = 0;         // until the stream deals again
+    bool jokersWanted_ = false;    // the stream takes jokers on purpose in this deal
+    int faultEvery_ = 0;           // this deal's rate of library errors, 0 for none
     std::vector<SolverMove> plan_;
     std::vector<std::string> planKeys_; // the table expected before each planned move
     std::size_t planAt_ = 0;

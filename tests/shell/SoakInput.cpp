@@ -12,8 +12,8 @@
 namespace quorvel::testing {
 namespace {
 
-constexpr int kSolveBudget = 30000;
-constexpr int kSolveTries = 3;
+constexpr int kSolveBudget = 8000;
+constexpr int kSolveTries = 2;
 // Celebrations inside celebrations: the stream deals once this many run.
 constexpr int kDeepestNesting = 6;
 
@@ -146,6 +146,11 @@ void SoakDriver::Plan()
         return;
     }
 
+    // A deal that is being played for a win gets less of everything else.
+    if (mode_ == Mode::Play && Chance(0.5)) {
+        PlanLegalMove();
+        return;
+    }
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
     if (r < 0.45) {
         PlanLegalMove();
@@ -176,7 +181,10 @@ void SoakDriver::Plan()
     } else if (r < 0.835) {
         queue_.push_back({Input::Kind::CloseHelp, Qt::NoButton, {}, {}, nullptr});
     } else if (r < 0.85) {
-        PlanJokerTake();
+        if (jokersWanted_)
+            PlanJokerTake();
+        else
+            PlanClick(RandomButton(), RandomPoint());
     } else if (r < 0.88) {
         PlanInterruptedDrag();
     } else {
@@ -250,9 +258,11 @@ void SoakDriver::PlanInterruptedDrag()
     queue_.push_back({Input::Kind::Press, button, from, {}, nullptr});
     for (int k = Uniform(0, 2); k > 0; --k)
         queue_.push_back({Input::Kind::Move, Qt::NoButton, from + (to - from) * (1.0 / (k + 1)), {}, nullptr});
+    // A deal chosen here cuts the game short, so it comes less often.
     QAction* commands[] = {window_->mnuDeal,   window_->mnuRedeal,   window_->mnuUndo,     window_->mnuUndo,
-                           window_->mnuMark,   window_->mnuUndoMark, window_->mnuHelpHow, window_->mnuHelpAbout};
-    PlanMenu(commands[Uniform(0, 7)]);
+                           window_->mnuUndo,   window_->mnuUndo,     window_->mnuMark,     window_->mnuMark,
+                           window_->mnuUndoMark, window_->mnuUndoMark, window_->mnuHelpHow, window_->mnuHelpAbout};
+    PlanMenu(commands[Chance(0.5) ? Uniform(2, 11) : Uniform(0, 11)]);
     for (int k = Uniform(0, 2); k > 0; --k)
         queue_.push_back({Input::Kind::Move, Qt::NoButton, to + QPointF(Uniform(-5, 5), Uniform(-5, 5)), {}, nullptr});
     queue_.push_back({Input::Kind::Move, Qt::NoButton, to, {}, nullptr});
@@ -367,6 +377,9 @@ std::vector<SoakDriver::Intent> SoakDriver::LegalIntents()
 bool SoakDriver::NextPlannedMove(Intent& intent)
 {
     Game& g = game();
+    // A table the apology left half done is no game to plan.
+    if (apologySinceDeal_)
+        return false;
     const SolverTable now = SolverTableOf(g);
     const std::string key = TableKey(now);
     if (planAt_ >= plan_.size() || planKeys_[planAt_] != key) {

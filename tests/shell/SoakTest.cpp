@@ -42,6 +42,9 @@ void Report(const char* name, const SoakOptions& options, const SoakStats& s, do
               << " not\n[ soak     ] messages:";
     for (const auto& [text, count] : s.messages)
         std::cout << " \"" << text << "\" x" << count << ";";
+    std::cout << "\n[ soak     ] deals not taken back:";
+    for (const auto& [why, count] : s.undoAllSkipped)
+        std::cout << " " << why << " x" << count << ";";
     std::cout << std::endl;
 }
 
@@ -76,10 +79,10 @@ TEST(Soak, RandomInputKeepsTheTableWhole)
 // after the next deal the table is whole again.
 TEST(Soak, LibraryErrorsEndInTheApologyAndPlayGoesOn)
 {
-    SoakOptions options = OptionsFromEnvironment(777, 2000);
-    options.faultEvery = 2500;
+    SoakOptions options = OptionsFromEnvironment(777, 3000);
+    options.faultEvery = 300;
     const SoakStats stats = RunSoak("library errors", options);
-    if (options.events >= 2000) {
+    if (options.events >= 3000) {
         EXPECT_GT(stats.messages.count("(the apology)"), 0u) << "no error reached the apology";
     }
 }

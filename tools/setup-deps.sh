@@ -3,7 +3,7 @@
 # missing. Quiet when everything is there already.
 set -euo pipefail
 
-packages=(g++ make cmake ninja-build qt6-base-dev libgtest-dev fonts-dejavu-core "$@")
+packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev libgtest-dev fonts-dejavu-core "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,11 @@ void Game::Undo()
         ws.MsgBox("Nothing to undo", MsgButtons::Ok);
         return;
     }
+    // The command can be chosen while a card or a stack is still held; it goes
+    // back first. Held on, it would be dropped by the next release onto a
+    // table that Undo has changed under it.
+    if (Dragging == kSet || BlockPending == kSet)
+        AbandonDrag();
     // Whatever was changed before an error stays changed; the apology decides
     // what happens next (and may run Undo again from inside this one).
     try {

@@ -70,6 +70,10 @@ void Game::Shuffle()
 
 void Game::Deal()
 {
+    // A new table ends whatever was picked up from the old one: a card or a
+    // stack still held would be dropped into the new deal by the next release,
+    // on top of the cards that now lie where it came from.
+    AbandonDrag();
     lib.SetDefaultValues();
     ws.Cls();
     UndoCount = 0;

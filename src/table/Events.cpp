@@ -24,6 +24,11 @@ void Game::AbandonDrag()
 
 void Game::MouseDown(int button, int /*shift*/, float x, float y)
 {
+    // A press begins a new gesture. A pick-up still open from an earlier
+    // press, whose release never came, is ended first: its cards go back to
+    // where they were lifted, and no release can drop them later.
+    if (Dragging == kSet || BlockPending == kSet)
+        AbandonDrag();
     try {
         if (button == kRightButton)
             RightButtonDown(x, y);

@@ -4,6 +4,7 @@
 #include "cardlib/RuntimeError.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +49,15 @@ public:
     }
     int Failed() const { return failed_; }
 
+    // From now on each call fails when the chooser says so (it is asked once
+    // per call, with the operation's name), as long as failing is on.
+    void FailWhen(std::function<bool(const char* operation)> chooser) { chooser_ = std::move(chooser); }
+    void SetFailing(bool on) { failing_ = on; }
+    bool Failing() const { return failing_; }
+
     const std::vector<Call>& Log() const { return log_; }
+    // A long run keeps no log at all.
+    void StopLogging() { logging_ = false; }
     // Only the calls of these operations go to the log (all of them when empty).
     void LogOnly(std::set<std::string> operations) { logged_ = std::move(operations); }
     void ClearLog() { log_.clear(); }
@@ -217,8 +226,12 @@ private:
     void pass(const char* operation, std::vector<int> args) const
     {
         int number = ++calls_[operation];
-        if (logged_.empty() || logged_.count(operation) != 0)
+        if (logging_ && (logged_.empty() || logged_.count(operation) != 0))
             log_.push_back({operation, std::move(args)});
+        if (failing_ && chooser_ && chooser_(operation)) {
+            ++failed_;
+            throw RuntimeError(std::string("Injected failure in ") + operation);
+        }
         auto failure = failures_.find({operation, number});
         if (failure != failures_.end()) {
             ++failed_;
@@ -232,6 +245,9 @@ private:
     mutable int failed_ = 0;
     std::map<std::pair<std::string, int>, std::string> failures_;
     std::set<std::string> logged_;
+    bool logging_ = true;
+    bool failing_ = true;
+    std::function<bool(const char*)> chooser_;
 };
 
 } // namespace quorvel::testing

@@ -2,6 +2,7 @@
 
 #include "table/Geometry.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -167,9 +168,82 @@ std::string TableProblems(Game& g, CardTable& lib)
     if (place.size() != 52)
         out << place.size() << " cards on the table, not 52; ";
 
+    // A card that covers another is drawn over it: each column from row 1 up,
+    // each foundation's top card over the cards under it.
+    const std::vector<int>& order = lib.StackingOrder();
+    auto level = [&order](int card) {
+        auto it = std::find(order.begin(), order.end(), card);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    for (int c = 1; c <= 8; ++c) {
+        int h = g.ColumnHeight(c);
+        for (int r = 2; h <= 52 && r <= h; ++r) {
+            int lower = g.Tableau(r - 1, c);
+            int upper = g.Tableau(r, c);
+            if (lower >= 1 && lower <= 52 && upper >= 1 && upper <= 52 && level(upper) < level(lower))
+                out << CardName(lower) << " is drawn over " << CardName(upper) << " in column " << c << "; ";
+        }
+    }
+    for (int f = 1; f <= 4; ++f) {
+        int top = g.Foundation(1, f);
+        for (int v = 1; v < top && top <= 13; ++v) {
+            int card = 13 * (f - 1) + v;
+            if (level(card) > level(13 * (f - 1) + top))
+                out << CardName(card) << " is drawn over the top of foundation " << f << "; ";
+        }
+    }
+
+    if (g.Dragging == kClear && g.BlockPending == kClear && lib.IsDragging())
+        out << "the library still carries cards with nothing picked up; ";
+
     for (int joker : {kJoker1, kJoker2}) {
         if (lib.IsCardDisabled(joker) == -1 && lib.IsShown(joker))
             out << "spent joker " << joker << " is shown; ";
+    }
+    if (g.Joker1Held != kClear && lib.IsCardDisabled(kJoker1) == -1)
+        out << "joker 110 is both held and spent; ";
+    if (g.Joker2Held != kClear && lib.IsCardDisabled(kJoker2) == -1)
+        out << "joker 111 is both held and spent; ";
+    return out.str();
+}
+
+std::string JournalProblems(Game& g)
+{
+    std::ostringstream out;
+    if (g.UndoCount < 0)
+        return "UndoCount is " + std::to_string(g.UndoCount) + "; ";
+    // From the newest record down: a header owns the card records under it.
+    int p = g.UndoCount;
+    while (p >= 1) {
+        const UndoRecord r = g.UndoList(p);
+        int cards = 1;
+        const bool stack = r.card == 0;
+        if (stack) {
+            cards = r.arrayid;
+            if (cards < 1 || cards >= p) {
+                out << "stack header at " << p << " counts " << cards << " cards; ";
+                break;
+            }
+            if (r.Counter < 101)
+                out << "stack header at " << p << " gives the head's y as " << r.Counter << "; ";
+            --p;
+        }
+        for (int k = 0; k < cards; ++k, --p) {
+            const UndoRecord c = g.UndoList(p);
+            const std::string at = "record " + std::to_string(p);
+            if (c.card < 1 || c.card > 52) {
+                out << at << " names card " << c.card << "; ";
+                continue;
+            }
+            if (stack && c.Counter == 0)
+                out << at << " is a free-cell record inside a stack; ";
+            if (c.Counter == 0 && (c.arrayid < 1 || c.arrayid > 4))
+                out << at << " names free cell " << c.arrayid << "; ";
+            if (c.Counter != 0 && (c.arrayid < 1 || c.arrayid > 8))
+                out << at << " names column " << c.arrayid << "; ";
+            if (c.Counter < 0 || (c.Counter > 52 && c.Counter != 101))
+                out << at << " has Counter " << c.Counter << "; ";
+        }
     }
     return out.str();
 }

@@ -15,9 +15,8 @@
 
 namespace quorvel {
 
-Cards::Cards(CardLibrary* cardlib, WindowSystem* windows)
+Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     : surface_(std::make_unique<TableSurface>())
-    , random_(std::make_unique<TimeSeededRandom>())
 {
     setWindowTitle(QStringLiteral("Quorvel"));
     table_ = new TableWidget(*surface_, this);
@@ -32,6 +31,10 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows)
         ownWindows_ = std::make_unique<QtWindowSystem>(*this, *table_, *surface_);
         windows = ownWindows_.get();
     }
+    if (random == nullptr) {
+        ownRandom_ = std::make_unique<TimeSeededRandom>();
+        random = ownRandom_.get();
+    }
     cardlib_ = cardlib;
     windows_ = windows;
 
@@ -45,7 +48,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows)
     QScreen* screen = QGuiApplication::primaryScreen();
     surface_->Resize(table_->size(), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
-    game_ = std::make_unique<Game>(*cardlib_, *windows_, *random_, surface_.get());
+    game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     table_->SetGame(game_.get());
     game_->Load();
 }

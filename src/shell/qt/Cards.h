@@ -14,6 +14,7 @@ class CardTable;
 class Game;
 class HelpAbout;
 class QtWindowSystem;
+class Random;
 class TableSurface;
 class TableWidget;
 class TimeSeededRandom;
@@ -24,9 +25,10 @@ class Cards final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window uses the given card library and window system when they are
-    // given (tests put doubles in), its own otherwise. Start-up runs here.
-    explicit Cards(CardLibrary* cardlib = nullptr, WindowSystem* windows = nullptr);
+    // The window uses the given card library, window system and generator
+    // when they are given (tests put doubles in), its own otherwise. Start-up
+    // runs here.
+    explicit Cards(CardLibrary* cardlib = nullptr, WindowSystem* windows = nullptr, Random* random = nullptr);
     ~Cards() override;
 
     Game& game() { return *game_; }
@@ -56,7 +58,7 @@ private:
 
     std::unique_ptr<TableSurface> surface_;
     std::unique_ptr<CardTable> ownCardlib_;
-    std::unique_ptr<TimeSeededRandom> random_;
+    std::unique_ptr<TimeSeededRandom> ownRandom_;
     TableWidget* table_ = nullptr;
     std::unique_ptr<QtWindowSystem> ownWindows_;
     CardLibrary* cardlib_ = nullptr;

@@ -1,0 +1,215 @@
+#include "support/FreeCellSolver.h"
+
+#include <algorithm>
+#include <queue>
+#include <string>
+#include <tuple>
+#include <unordered_set>
+
+namespace quorvel::testing {
+namespace {
+
+int ValueOf(int card) { return (card - 1) % 13 + 1; }
+int SuitOf(int card) { return (card - 1) / 13 + 1; }
+// Clubs and spades black, diamonds and hearts red.
+int ColourOf(int card) { return (SuitOf(card) - 1) % 2; }
+
+bool Builds(int card, int onto)
+{
+    return ValueOf(onto) - ValueOf(card) == 1 && ColourOf(onto) != ColourOf(card);
+}
+
+// A card may go home without harm when no card of the other colour one rank
+// lower could still want to be built on it.
+bool SafeHome(const SolverTable& t, int card)
+{
+    int v = ValueOf(card);
+    if (v <= 2)
+        return true;
+    int colour = ColourOf(card);
+    for (int s = 1; s <= 4; ++s) {
+        if ((s - 1) % 2 != colour && t.foundations[s - 1] < v - 1)
+            return false;
+    }
+    return true;
+}
+
+// Lower is better: cards still out, cards lying above a lower card of their
+// own column (each must move before that one can go home), cells in use.
+int Estimate(const SolverTable& t)
+{
+    int out = 52;
+    for (int f : t.foundations)
+        out -= f;
+    int blockers = 0;
+    int emptyColumns = 0;
+    for (const auto& column : t.columns) {
+        if (column.empty())
+            ++emptyColumns;
+        int lowest = 99;
+        for (int card : column) {
+            if (ValueOf(card) > lowest)
+                ++blockers;
+            lowest = std::min(lowest, ValueOf(card));
+        }
+    }
+    int cellsUsed = 0;
+    for (int c : t.cells)
+        cellsUsed += c != 0 ? 1 : 0;
+    return 3 * out + 2 * blockers + cellsUsed - emptyColumns;
+}
+
+} // namespace
+
+std::string TableKey(const SolverTable& t)
+{
+    std::array<int, 4> cells = t.cells;
+    std::sort(cells.begin(), cells.end());
+    std::vector<std::string> columns;
+    for (const auto& column : t.columns)
+        columns.emplace_back(column.begin(), column.end());
+    std::sort(columns.begin(), columns.end());
+    std::string key;
+    for (int f : t.foundations)
+        key += static_cast<char>(f);
+    for (int c : cells)
+        key += static_cast<char>(c);
+    for (const std::string& column : columns) {
+        key += column;
+        key += '\x7f';
+    }
+    return key;
+}
+
+namespace {
+
+std::string Key(const SolverTable& t) { return TableKey(t); }
+
+struct Node {
+    SolverTable table;
+    int parent = -1;
+    std::vector<SolverMove> moves; // from the parent to here
+};
+
+} // namespace
+
+SolverTable SolverTableOf(Game& g)
+{
+    SolverTable t;
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= g.ColumnHeight(c); ++r)
+            t.columns[c - 1].push_back(g.Tableau(r, c));
+    for (int i = 1; i <= 4; ++i)
+        t.cells[i - 1] = g.FreeCell(1, i) != 0 ? g.Tableau(0, i) : 0;
+    for (int f = 1; f <= 4; ++f)
+        t.foundations[f - 1] = g.Foundation(1, f);
+    return t;
+}
+
+void Apply(SolverTable& t, const SolverMove& m)
+{
+    if (m.from == SolverMove::Place::Column)
+        t.columns[m.fromIndex - 1].pop_back();
+    else
+        t.cells[m.fromIndex - 1] = 0;
+    switch (m.to) {
+    case SolverMove::Place::Column:
+        t.columns[m.toIndex - 1].push_back(m.card);
+        break;
+    case SolverMove::Place::Cell:
+        t.cells[m.toIndex - 1] = m.card;
+        break;
+    case SolverMove::Place::Foundation:
+        t.foundations[SuitOf(m.card) - 1] = ValueOf(m.card);
+        break;
+    }
+}
+
+std::vector<SolverMove> LegalMoves(const SolverTable& t)
+{
+    using Place = SolverMove::Place;
+    std::vector<SolverMove> moves;
+    int emptyCell = 0;
+    for (int i = 4; i >= 1; --i)
+        if (t.cells[i - 1] == 0)
+            emptyCell = i;
+
+    auto fromSomewhere = [&](int card, Place from, int fromIndex) {
+        if (ValueOf(card) - t.foundations[SuitOf(card) - 1] == 1)
+            moves.push_back({card, from, fromIndex, Place::Foundation, SuitOf(card)});
+        bool emptyTried = false;
+        for (int c = 1; c <= 8; ++c) {
+            if (from == Place::Column && c == fromIndex)
+                continue;
+            const auto& column = t.columns[c - 1];
+            if (column.empty()) {
+                // One empty column is as good as another.
+                if (ValueOf(card) == 13 && !emptyTried && !(from == Place::Column && t.columns[fromIndex - 1].size() == 1))
+                    moves.push_back({card, from, fromIndex, Place::Column, c});
+                emptyTried = emptyTried || ValueOf(card) == 13;
+            } else if (Builds(card, column.back())) {
+                moves.push_back({card, from, fromIndex, Place::Column, c});
+            }
+        }
+        if (from == Place::Column && emptyCell != 0)
+            moves.push_back({card, from, fromIndex, Place::Cell, emptyCell});
+    };
+    for (int c = 1; c <= 8; ++c)
+        if (!t.columns[c - 1].empty())
+            fromSomewhere(t.columns[c - 1].back(), Place::Column, c);
+    for (int i = 1; i <= 4; ++i)
+        if (t.cells[i - 1] != 0)
+            fromSomewhere(t.cells[i - 1], Place::Cell, i);
+    return moves;
+}
+
+std::optional<std::vector<SolverMove>> Solve(const SolverTable& start, int budget)
+{
+    std::vector<Node> nodes;
+    std::unordered_set<std::string> seen;
+    using Entry = std::tuple<int, int, int>; // estimate, order, node
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+
+    nodes.push_back({start, -1, {}});
+    seen.insert(Key(start));
+    open.emplace(Estimate(start), 0, 0);
+    int order = 0;
+
+    while (!open.empty() && static_cast<int>(nodes.size()) < budget) {
+        const int at = std::get<2>(open.top());
+        open.pop();
+        const SolverTable here = nodes[at].table;
+        bool won = true;
+        for (int f : here.foundations)
+            won = won && f == 13;
+        if (won) {
+            std::vector<SolverMove> path;
+            for (int n = at; n > 0; n = nodes[n].parent)
+                path.insert(path.begin(), nodes[n].moves.begin(), nodes[n].moves.end());
+            return path;
+        }
+        for (const SolverMove& move : LegalMoves(here)) {
+            Node next{here, at, {move}};
+            Apply(next.table, move);
+            // Cards that can go home without harm go at once: fewer positions.
+            for (bool more = true; more;) {
+                more = false;
+                for (const SolverMove& home : LegalMoves(next.table)) {
+                    if (home.to == SolverMove::Place::Foundation && SafeHome(next.table, home.card)) {
+                        Apply(next.table, home);
+                        next.moves.push_back(home);
+                        more = true;
+                        break;
+                    }
+                }
+            }
+            if (!seen.insert(Key(next.table)).second)
+                continue;
+            nodes.push_back(std::move(next));
+            open.emplace(Estimate(nodes.back().table), ++order, static_cast<int>(nodes.size()) - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvel::testing

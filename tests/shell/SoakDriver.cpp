@@ -144,7 +144,7 @@ void SoakDriver::Fail(const std::string& what)
 {
     if (failure_.empty()) {
         failure_ = "seed " + std::to_string(options_.seed) + ", event " + std::to_string(eventNo_) + ": " + what
-            + "\nreplay: QUORVEL_SOAK_SEED=" + std::to_string(options_.seed)
+            + "\nreplay: QT_QPA_PLATFORM=offscreen QUORVEL_SOAK_SEED=" + std::to_string(options_.seed)
             + " QUORVEL_SOAK_EVENTS=" + std::to_string(eventNo_);
     }
     stopping_ = true;
@@ -199,7 +199,7 @@ bool SoakDriver::Step()
     }
     --depth_;
     if (failure_.empty())
-        AfterInput(dealBefore != dealNumber_, dealBefore, jokersBefore);
+        AfterInput(dealBefore != dealNumber_, jokersBefore);
     return failure_.empty();
 }
 
@@ -277,7 +277,7 @@ void SoakDriver::Deliver(const Input& in)
     }
 }
 
-void SoakDriver::AfterInput(bool dealtDuring, int /*dealBefore*/, const std::array<int, 2>& jokersBefore)
+void SoakDriver::AfterInput(bool dealtDuring, const std::array<int, 2>& jokersBefore)
 {
     if (dealPending_) {
         dealPending_ = false;

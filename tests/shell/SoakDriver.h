@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPointF>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -39,7 +40,7 @@ struct SoakOptions {
 struct SoakStats {
     long events = 0;
     int deals = 0;
-    int wins = 0;
+    int wins = 0; // celebrations started, a win played again after an Undo included
     int deepestCelebration = 0;  // celebrations running inside one another
     int eventsInCelebration = 0;
     int longestJournal = 0;
@@ -100,7 +101,8 @@ private:
     void SendMouse(QEvent::Type type, const Input& in);
     std::string Spell(const Input& in) const;
     void Fail(const std::string& what);
-    void AfterInput(bool dealtBefore, int dealBefore, const std::array<int, 2>& jokersBefore);
+    // dealtDuring: a deal came in while the input was delivered.
+    void AfterInput(bool dealtDuring, const std::array<int, 2>& jokersBefore);
     void Dealt();
     void CheckTable(const char* when);
     void UndoAll();

@@ -35,7 +35,7 @@ SoakOptions OptionsFromEnvironment(std::uint64_t seed, long events)
 void Report(const char* name, const SoakOptions& options, const SoakStats& s, double seconds)
 {
     std::cout << "[ soak     ] " << name << ": seed " << options.seed << ", " << s.events << " inputs in "
-              << seconds << " s; " << s.deals << " deals, " << s.wins << " won (" << s.eventsInCelebration
+              << seconds << " s; " << s.deals << " deals, " << s.wins << " celebrations (" << s.eventsInCelebration
               << " inputs during celebrations, up to " << s.deepestCelebration << " at once), longest journal "
               << s.longestJournal << ", " << s.undoAllChecks << " deals taken back to the start, "
               << s.jokerStackMoves << " joker stack moves, plans " << s.solved << " found / " << s.unsolved
@@ -65,9 +65,9 @@ SoakStats RunSoak(const char* name, const SoakOptions& options)
 // every deal can be taken back move by move to the layout it was dealt with.
 TEST(Soak, RandomInputKeepsTheTableWhole)
 {
-    const SoakOptions options = OptionsFromEnvironment(20240611, 4000);
+    const SoakOptions options = OptionsFromEnvironment(20240611, 10000);
     const SoakStats stats = RunSoak("random input", options);
-    if (options.events >= 4000) {
+    if (options.events >= 10000) {
         // A stream that never won or never took a deal back proved little.
         EXPECT_GT(stats.wins, 0) << "no game was won";
         EXPECT_GT(stats.undoAllChecks, 0) << "no deal was taken back to its start";
@@ -79,10 +79,10 @@ TEST(Soak, RandomInputKeepsTheTableWhole)
 // after the next deal the table is whole again.
 TEST(Soak, LibraryErrorsEndInTheApologyAndPlayGoesOn)
 {
-    SoakOptions options = OptionsFromEnvironment(777, 3000);
+    SoakOptions options = OptionsFromEnvironment(777, 6000);
     options.faultEvery = 300;
     const SoakStats stats = RunSoak("library errors", options);
-    if (options.events >= 3000) {
+    if (options.events >= 6000) {
         EXPECT_GT(stats.messages.count("(the apology)"), 0u) << "no error reached the apology";
     }
 }

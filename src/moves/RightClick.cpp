@@ -47,6 +47,20 @@ void Game::RightButtonDown(float x, float y)
         PlayToFreeCell();
 }
 
+// A played card leaves free cell or column `from`, and one journal record
+// says which, so that Undo can put it back there.
+void Game::CardLeaves(Int16 card, bool fromFreeCell, Int16 from)
+{
+    if (fromFreeCell) {
+        PostToUndo(card, from, 0);
+        FreeCell(1, from) = 0;
+        ++FreeCellsOpen;
+    } else {
+        PostToUndo(card, from, ColumnRecordCounter(ColumnHeight(from) - 1));
+        TopCardLeaves(from);
+    }
+}
+
 // One card has left the top of column c: the column is a card shorter, and
 // the card it uncovered, if any, may be picked up again.
 void Game::TopCardLeaves(Int16 c)
@@ -67,16 +81,8 @@ void Game::PlayToFoundation(float x, float y)
     // Nothing leaves a foundation but through Undo.
     lib.AdjustCardBlocked(card, kSet);
 
-    if (y < kTopRowHeight) {
-        Int16 i = GetCol(x);
-        PostToUndo(card, i, 0);
-        FreeCell(1, i) = 0;
-        ++FreeCellsOpen;
-    } else {
-        Int16 c = SourceColumn;
-        PostToUndo(card, c, ColumnRecordCounter(ColumnHeight(c) - 1));
-        TopCardLeaves(c);
-    }
+    const bool fromFreeCell = y < kTopRowHeight;
+    CardLeaves(card, fromFreeCell, fromFreeCell ? GetCol(x) : SourceColumn);
     // The win test may run the celebration, which lets other events (a new
     // deal among them) run before it returns: nothing may follow it.
     Finale();
@@ -94,16 +100,7 @@ void Game::PlayToEmptyColumn(Int16 t)
     lib.RemoveCard(hWnd, king);
     lib.DealCard(hWnd, king, SlotX(t), RowY(1));
 
-    if (fromY == 0) {
-        Int16 i = SourceColumn;
-        PostToUndo(king, i, 0);
-        FreeCell(1, i) = 0;
-        ++FreeCellsOpen;
-    } else {
-        Int16 c = SourceColumn;
-        PostToUndo(king, c, ColumnRecordCounter(ColumnHeight(c) - 1));
-        TopCardLeaves(c);
-    }
+    CardLeaves(king, fromY == 0, SourceColumn);
 }
 
 // The card keeps its row and column fields: a free-cell card still names the

@@ -125,6 +125,7 @@ private:
     void PlayToFoundation(float x, float y);
     void PlayToEmptyColumn(Int16 t);
     void PlayToFreeCell();
+    void CardLeaves(Int16 card, bool fromFreeCell, Int16 from);
     void TopCardLeaves(Int16 c);
     void PickUp(float x, float y);
     void TrackDrag(float x, float y);

@@ -6,11 +6,21 @@
 // test: the verdict column only says where a figure stands today.
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// The reading of one of the system's clocks (wall, process or thread time),
+// in seconds.
+inline double ClockSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 inline void PrintTitle(const std::string& title)
 {

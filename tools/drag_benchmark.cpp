@@ -104,12 +104,7 @@ void LayColumns(Game& g, CardLibrary& lib, const std::array<std::vector<int>, 8>
     lib.DealCard(hWnd, kJoker2, g.ColumnGap * 8 + 497, kJokerDealY);
 }
 
-double ProcessSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
-}
+double ProcessSeconds() { return bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Where the pointer is after `i` of the moves of a sweep: corner to corner of
 // the table, alternately one way and back, never twice at one place in a row.

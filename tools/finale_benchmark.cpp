@@ -36,12 +36,7 @@ constexpr int kHeight = 1080;
 constexpr int kRowsPasses = 60;
 constexpr double kScatterSeconds = 1.0;
 
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
-}
+double ThreadSeconds() { return bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // Ends the celebration once `stop` says so; notes the processor time at the
 // end of every pass.

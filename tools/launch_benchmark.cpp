@@ -36,12 +36,7 @@ constexpr int kSettleMilliseconds = 1000; // after the map: the first paint, and
 constexpr int kIdleSeconds = 5;
 constexpr int kMapTimeoutMilliseconds = 20000;
 
-double NowMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+double NowMilliseconds() { return 1e3 * bench::ClockSeconds(CLOCK_MONOTONIC); }
 
 void SleepMilliseconds(int ms)
 {

@@ -29,7 +29,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game alone: the tests, tools and benchmarks wait for make test.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
 	$(BUILD_DIR)/quorvel
 
 # Only the test suite is built with the sanitizers, lightly optimised so that

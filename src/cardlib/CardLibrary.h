@@ -26,7 +26,8 @@ public:
     virtual void SetDefaultValues() = 0;
 
     // Records the card at (x, y), brings it to the top of the stacking order
-    // and draws it there.
+    // (a joker to the bottom: every card lies over the jokers) and draws it
+    // there.
     virtual void DealCard(HWnd hWnd, int card, int x, int y) = 0;
     // Only draw; no record changes.
     virtual void DrawCard(HWnd hWnd, int card, int x, int y) = 0;

@@ -122,10 +122,16 @@ bool CardTable::isMoving(int card) const
     return std::any_of(drag_.moving.begin(), drag_.moving.end(), [card](const Moving& m) { return m.card == card; });
 }
 
+// The jokers lie on the felt beside the piles, under every card: a long column
+// that reaches down over them is drawn above them and takes every click on
+// its cards, while the part of a joker that no card covers can still be hit.
 void CardTable::bringToTop(int card)
 {
     std::erase(stacking_, card);
-    stacking_.push_back(card);
+    if (isJoker(card))
+        stacking_.insert(stacking_.begin(), card);
+    else
+        stacking_.push_back(card);
 }
 
 void CardTable::takeOff(HWnd hWnd, int card)

@@ -4,14 +4,14 @@
 
 namespace quorvel {
 
-// The journal has no room test of its own: the checked store raises the
-// error when the count runs past the last record.
+// The count is raised first and the record stored at it. On a full journal
+// the store raises the index error with the count one past the last record,
+// which is the record the apology's recovery drops: the one the cut-short
+// move never wrote.
 void Game::PostToUndo(Int16 card, Int16 arrayid, Int16 Counter)
 {
-    if (UndoCount == UndoList.kHigh)
-        throw RuntimeError(kSubscriptOutOfRange);
-    UndoList(UndoCount + 1) = UndoRecord{card, arrayid, Counter};
     ++UndoCount;
+    UndoList(UndoCount) = UndoRecord{card, arrayid, Counter};
 }
 
 void Game::Undo()

@@ -29,21 +29,14 @@ void Game::UndoStack(UndoRecord header)
     Int16 k = UndoList(UndoCount + 1).arrayid;
     int x = SlotX(k);
 
-    // The column the stack leaves gives it up first, read before the user
-    // fields move with it. When a stack goes back into the very column it
-    // lies in (it had been dropped onto the card under its head), its rows
-    // are then counted afresh and the card it covers ends up blocked.
-    SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
-    ColumnHeight(SourceColumn) = static_cast<Int16>(ColumnHeight(SourceColumn) - BlockCount);
-    if (ColumnHeight(SourceColumn) > 0)
-        lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
-
     lib.BlockDrag(hWnd, BlockCards.data(), BlockCount, x, y);
     TargetCard = static_cast<Int16>(lib.EndBlockDrag(hWnd, BlockCards.data(), BlockCount, x, y));
     // Nothing lies under the head when it goes back into an empty column.
     if (TargetCard != 0)
         lib.AdjustCardBlocked(TargetCard, kSet);
 
+    // The column the stack leaves is read before the user fields move with it.
+    SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
     for (int i = 0; i < BlockCount; ++i) {
         std::int32_t card = BlockCards[static_cast<std::size_t>(i)];
         ColumnHeight(k) = static_cast<Int16>(ColumnHeight(k) + 1);
@@ -51,6 +44,9 @@ void Game::UndoStack(UndoRecord header)
         lib.SetUser3(card, ColumnHeight(k));
         lib.SetUser4(card, k);
     }
+    ColumnHeight(SourceColumn) = static_cast<Int16>(ColumnHeight(SourceColumn) - BlockCount);
+    if (ColumnHeight(SourceColumn) > 0)
+        lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
 }
 
 } // namespace quorvel

@@ -10,22 +10,18 @@ bool Game::DropOnTableauCard()
 {
     if (lib.GetCardY(TargetCard) == 0)
         return false;
+    // The only card of its own column a card can be let go on is the one it
+    // lay on: it ends where it started, and a click is not a move.
+    if (SourceY != 0 && TargetColumn == SourceColumn)
+        return false;
     if (lib.GetCardValue(TargetCard) - lib.GetCardValue(SourceCard) != 1)
         return false;
     if (lib.GetCardColor(TargetCard) == lib.GetCardColor(SourceCard))
         return false;
 
-    // The source gives its card up before the target takes it, so a card
-    // dropped back onto the card it lay on ends where it was.
     const bool fromFreeCell = SourceY == 0;
-    Int16 cardsLeft = 0;
-    if (!fromFreeCell) {
+    if (!fromFreeCell)
         ColumnHeight(SourceColumn) -= 1;
-        // Counted before the target column grows: when the card goes back
-        // onto the card it lay on, the two are the same column, and the
-        // record must name the cards under it, or Undo puts it a row too low.
-        cardsLeft = ColumnHeight(SourceColumn);
-    }
     ColumnHeight(TargetColumn) += 1;
     lib.AdjustCardBlocked(TargetCard, kSet);
     lib.SetUser3(SourceCard, ColumnHeight(TargetColumn));
@@ -40,7 +36,7 @@ bool Game::DropOnTableauCard()
         PostToUndo(SourceCard, cell, 0);
     } else if (ColumnHeight(SourceColumn) > 0) {
         lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
-        PostToUndo(SourceCard, SourceColumn, cardsLeft);
+        PostToUndo(SourceCard, SourceColumn, ColumnHeight(SourceColumn));
     } else {
         PostToUndo(SourceCard, SourceColumn, kFirstRowY);
     }

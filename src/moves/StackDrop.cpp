@@ -34,6 +34,11 @@ bool FindStackLanding(const Game& g, const CardLibrary& lib, float x, float y, S
     // A free-cell or foundation card takes no stack, joker or not.
     if (lib.GetCardY(g.TargetCard) == 0)
         return false;
+    // The only card of its own column a stack can be let go on is the one its
+    // head lay on: the stack ends where it started, which is no move and
+    // spends no joker.
+    if (lib.GetUser4(g.TargetCard) == lib.GetUser4(head))
+        return false;
     if (!g.JokerHeld()) {
         if (lib.GetCardValue(g.TargetCard) - lib.GetCardValue(head) != 1)
             return false;

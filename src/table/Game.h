@@ -49,9 +49,13 @@ public:
     // 52 rows, so no column can ever run out of room.
     CheckedArray2D<Int16, 0, 52, 1, 8> Tableau;
     CheckedArray<Int16, 1, 8> ColumnHeight;
-    // As many records as a 16-bit count can number: every move of a deal can
-    // be taken back.
-    CheckedArray<UndoRecord, 1, 32767> UndoList;
+    // Every move of a deal can be taken back. One record short of what a
+    // 16-bit count can number: a move that finds the journal full raises the
+    // count past the last record before its store fails, so the apology's
+    // recovery can drop that record and take back the newest whole one, and a
+    // Mark on a full journal still notes a position above it.
+    static constexpr int kUndoLimit = 32766;
+    CheckedArray<UndoRecord, 1, kUndoLimit> UndoList;
     Int16 UndoCount = 0;
     // 0 free, -1 spent, p > 0 active: a mark at journal position p.
     CheckedArray<Int16, 1, 5> Marks;

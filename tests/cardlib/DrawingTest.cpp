@@ -285,7 +285,7 @@ TEST(SetCardDisabled, TakesAShownCardOffTheTable)
     t.lib.SetDefaultValues();
     t.lib.DealCard(t.hWnd(), 110, 601, 400);
     EXPECT_TRUE(t.lib.IsShown(110));
-    EXPECT_EQ(t.lib.PointInFreeCard(610, 480), 110);
+    EXPECT_EQ(t.lib.PointInFreeCard(610, 480), Card("6S")) << "the column lies over the joker dealt after it";
 }
 
 } // namespace

@@ -9,8 +9,8 @@ namespace quorvel::testing {
 namespace {
 
 // Column 1: KS QH JC TD 9C, 9C on top. Free cell 2: 5C. Foundation 1: AC 2C 3C.
-// Column 8: KH JH TH 9H 8H 7H 6H 5H with joker 111 lying over the lower part of
-// 5H. Joker 110 over bare table. A free 4D with a blocked 6D dealt over it.
+// Column 8: KH JH TH 9H 8H 7H 6H 5H with joker 111 dealt after them at y 260,
+// under the lower part of 5H: the jokers lie under every card. Joker 110 over bare table. A free 4D with a blocked 6D dealt over it.
 void LayHitTable(LibraryTable& t)
 {
     t.LayColumn(1, {"KS", "QH", "JC", "TD", "9C"});
@@ -49,8 +49,9 @@ TEST(HitTest, TheCardShowingAtAPointIsFoundInStackingOrder)
         {130, 50, "5C", "5C", "a free-cell card"},
         {420, 50, "3C", "", "a foundation's top card is blocked"},
         {610, 450, "J1", "J1", "a joker over bare table"},
-        {700, 240, "5H", "5H", "a column's top card above the joker lying on it"},
-        {700, 270, "J2", "J2", "the joker lying on a column's top card"},
+        {700, 240, "5H", "5H", "a column's top card over the joker dealt after it"},
+        {700, 300, "5H", "5H", "a column's top card where it covers the joker"},
+        {700, 320, "J2", "J2", "the part of the joker that no card covers"},
         {310, 305, "4D", "4D", "the strip of a free card that another card covers"},
         {310, 350, "6D", "", "a blocked card over a free one: not the free card beneath"},
     };

@@ -6,46 +6,49 @@
 namespace quorvel::testing {
 namespace {
 
-// A card or a run let go over the card it lay on is a move in its own
-// column: recorded, and taken back by Undo to exactly where it lay.
-class UndoInPlaceDrop : public DragFixture {
+// A card or a run let go where it lay has not moved. Nothing is recorded for
+// it, so the Undo that follows (the second click of a double-click, say) takes
+// back the player's last real move, not the click.
+class UndoAfterAnInPlaceRelease : public DragFixture {
 protected:
     void SetUp() override
     {
         Position p;
         p.columns[0] = {"KS", "QH", "JC", "TD"};
+        p.columns[1] = {"JS"};
         Lay(Complete(p));
-        before = Snapshot(*game);
     }
-
-    Position before;
 };
 
-TEST_F(UndoInPlaceDrop, ASingleCardGoesBackToItsOwnRow)
+TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
 {
-    // TD lifted; JC, which it covered, is now the uncovered card under the pointer.
-    DragTo("TD", PointOf({"JC", {35, 40}}));
-    ASSERT_EQ(game->UndoCount, 1);
-    EXPECT_EQ(game->UndoList(1).card, Card("TD"));
-    EXPECT_EQ(game->UndoList(1).Counter, 3) << "the record must count the cards under TD";
-    EXPECT_EQ(Problems(), "");
+    struct Case {
+        const char* behaviour;
+        const char* picked;
+        Spot release;
+        int jokers;
+    };
+    const Case cases[] = {
+        {"a card let go on the card it lay on", "JC", {"QH", {35, 40}}, kNoJoker},
+        {"a run let go on the card under its head, a joker held", "QH", {"KS", {35, 8}}, kJoker1Bit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        SetUp();
+        const Position dealt = Snapshot(*game);
+        DragTo("TD", PointOf({"JS", {35, 50}})); // the real move: TD onto JS in column 2
+        ASSERT_EQ(game->UndoCount, 1);
+        TakeJokers(c.jokers);
 
-    game->Undo();
-    EXPECT_EQ(Describe(Snapshot(*game)), Describe(before));
-    EXPECT_EQ(Problems(), "");
-}
+        DragTo(c.picked, PointOf(c.release));
+        EXPECT_EQ(game->UndoCount, 1) << "the release where the cards lay was recorded as a move";
+        EXPECT_EQ(JokersHeld(), c.jokers) << "a joker was spent on nothing";
 
-TEST_F(UndoInPlaceDrop, ARunGoesBackToItsOwnRows)
-{
-    // QH JC TD lifted from KS and let go over KS.
-    DragTo("QH", PointOf({"KS", {35, 8}}));
-    ASSERT_EQ(game->UndoCount, 4) << "three card records and a header";
-    EXPECT_EQ(Problems(), "");
-
-    game->Undo();
-    EXPECT_EQ(game->UndoCount, 0);
-    EXPECT_EQ(Describe(Snapshot(*game)), Describe(before));
-    EXPECT_EQ(Problems(), "") << "the run's rows were counted twice";
+        game->Undo();
+        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(Describe(Snapshot(*game)), Describe(dealt)) << "TD should be back on JC";
+        EXPECT_EQ(Problems(), "");
+    }
 }
 
 } // namespace

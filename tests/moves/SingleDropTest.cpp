@@ -41,9 +41,9 @@ const SingleDropCase kCases[] = {
     {"a card goes back from a card two higher", "7H", {"9C", kOnCard}, kNoJoker, Place::Back},
     {"a held joker does not let a card onto a column out of order", "7H", {"9C", kOnCard}, kBothJokers, Place::Back,
      0, {}, kBothJokers},
-    // Recorded with the five cards under it, so that Undo puts it back on row 6.
-    {"a card dropped back onto the card it lay on moves within its column", "7H", {"7H", {35, 8}}, kNoJoker,
-     Place::Column, 2, {"7H", 2, 5}, kNoJoker},
+    // 7H lies in sequence on 8S: let go where it lay, it has not moved.
+    {"a card let go on the card it lay on is no move, even in sequence", "7H", {"7H", {35, 8}}, kJoker1Bit,
+     Place::Back, 0, {}, kJoker1Bit},
     {"a card dropped back onto a card that does not take it goes back", "9C", {"9C", {35, 8}}, kNoJoker, Place::Back},
     {"a card goes back from a free-cell card", "7H", {"8D", kOnCard}, kNoJoker, Place::Back},
     {"a free-cell card goes back from another free-cell card", "4S", {"KS", kOnCard}, kNoJoker, Place::Back},

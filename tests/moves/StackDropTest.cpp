@@ -32,8 +32,8 @@ const StackDropCase kCases[] = {
     {"with both jokers held, joker 110 is spent and 111 kept", "TS", {"JH", kOnCard}, kBothJokers, 5, kJoker2Bit},
     {"with a joker, a stack out of order goes onto any card", "5D", {"KC", kOnCard}, kJoker1Bit, 1, kNoJoker},
     {"a run dropped back onto the card under its head goes back", "TS", {"TS", {35, 8}}, kNoJoker, 0, kNoJoker},
-    {"with a joker, a run dropped onto the card under its head lands where it was", "TS", {"TS", {35, 8}},
-     kJoker1Bit, 2, kNoJoker},
+    {"with a joker, a run let go on the card under its head is no move and keeps the joker", "TS", {"TS", {35, 8}},
+     kJoker1Bit, 0, kJoker1Bit},
 
     // Into an empty column.
     {"a run headed by a king goes into an empty column", "KH", {"", {740, 150}}, kNoJoker, 8, kNoJoker},
@@ -101,14 +101,12 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         EXPECT_EQ(game->BlockPending, kClear);
         EXPECT_EQ(game->BlockDragging, kClear);
         EXPECT_FALSE(lib.IsDragging());
-        const int landedAt = c.column == from ? headRow : toHeight + 1;
+        const int landedAt = toHeight + 1;
         ASSERT_EQ(game->ColumnHeight(c.column), landedAt + n - 1);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(CardName(game->Tableau(landedAt + i, c.column)), CardName(stack[i])) << "row " << landedAt + i;
         }
-        if (c.column != from) {
-            EXPECT_EQ(game->ColumnHeight(from), fromHeight - n);
-        }
+        EXPECT_EQ(game->ColumnHeight(from), fromHeight - n);
 
         EXPECT_EQ(JokersHeld(), c.jokersAfter);
         EXPECT_EQ(JokersSpent(), c.jokers & ~c.jokersAfter);

@@ -1,6 +1,7 @@
 // The bounds-checked arrays the table state lives in: every index outside a
 // bound is a run-time error with a description, and nothing is touched.
 #include "table/CheckedArray.h"
+#include "table/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(CheckedArray, EveryIndexOutsideTheBoundsIsRefused)
     ExpectOneDimensionChecked<CheckedArray<Int16, 1, 5>>("Marks 1..5");
     ExpectOneDimensionChecked<CheckedArray<Int16, 0, 0>>("a single entry at 0");
     ExpectOneDimensionChecked<CheckedArray<Int16, -3, 3>>("-3..3");
-    ExpectOneDimensionChecked<CheckedArray<Int16, 1, 32767>>("UndoList's 1..32767");
+    ExpectOneDimensionChecked<CheckedArray<Int16, 1, Game::kUndoLimit>>("UndoList's bounds");
 }
 
 // In two dimensions each bound is checked by itself: an index past the last

@@ -51,12 +51,16 @@ void QtWindowSystem::Cls() { surface_.Clear(); }
 int QtWindowSystem::ScaleWidth() const { return table_.width(); }
 int QtWindowSystem::ScaleHeight() const { return table_.height(); }
 
+// The whole window, frame and title bar included, fills the screen's
+// available area: the window manager maximises the frame. Without one there
+// is no frame, and the client area alone is given the available area.
 void QtWindowSystem::SizeToScreen()
 {
     QScreen* screen = window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     window_.setGeometry(screen->availableGeometry());
+    window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
 }
 
 void QtWindowSystem::End()

@@ -120,12 +120,18 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
                    static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
-// A double-click arrives as press, release, double-click, release. The
-// double-click stands in for the second press and only undoes: it picks
-// nothing up, so the release after it has no gesture to end and is ignored.
+// A double-click arrives as press, release, double-click, release: the
+// double-click stands in for the second press. Only the left button's undoes;
+// it picks nothing up, so the release after it has no gesture to end and is
+// ignored. Two quick clicks of another button are two clicks (two right-clicks
+// send two cards home), so its double-click is that button's second press.
 // While another button carries something, it does nothing at all.
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     if (game_ == nullptr || anotherButtonDown(event))
         return;
     heldButton_ = Qt::NoButton;

@@ -5,7 +5,12 @@
 //
 // The game runs its own Finale on a won table; the window system here counts
 // the passes (each ends in one DoEvents) and ends the celebration after
-// enough of them, as a Deal would.
+// enough of them, as a Deal would, and never waits for a frame.
+//
+// Then the real window celebrates for a few seconds of wall time in each
+// style, at its own frame pace, and the process's processor time is given per
+// second of wall time, as a share of one core: what a player's machine spends
+// while the celebration waits for Deal.
 //
 // Prints figures; judges nothing.
 #include "BenchTable.h"
@@ -13,18 +18,23 @@
 #include "cardlib/CardArt.h"
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/qt/Cards.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 #include "table/Random.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace quorvel;
@@ -35,6 +45,10 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kRowsPasses = 60;
 constexpr double kScatterSeconds = 1.0;
+// The first half second of a window's celebration renders its pictures and is
+// left out.
+constexpr int kSettleMs = 500;
+constexpr int kWindowSeconds = 4;
 
 double ThreadSeconds() { return bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
@@ -62,6 +76,7 @@ public:
     int ScaleWidth() const override { return kWidth; }
     int ScaleHeight() const override { return kHeight; }
     void SizeToScreen() override {}
+    void WaitForNextFrame() override {}
     void End() override { std::exit(0); }
 
 private:
@@ -134,13 +149,51 @@ double ScatterBaselinePerSecond(TableSurface& surface, CardArt& art, Random& rnd
     return passes / (ThreadSeconds() - start);
 }
 
+struct WindowCelebration {
+    QSize table;
+    double coreShare = 0;        // processor seconds per wall second
+    double changesPerSecond = 0; // drawing calls that reached the table
+};
+
+// The real window, won, celebrating in the given style until a Deal chosen
+// from its menu after a few seconds.
+WindowCelebration CelebrateInWindow(Int16 style)
+{
+    Cards window;
+    window.resize(kWidth, kHeight);
+    window.show();
+    QCoreApplication::processEvents();
+    Game& game = window.game();
+    LayWonTable(game, window.cardlib());
+    game.FinaleStyle = style;
+
+    WindowCelebration result;
+    result.table = window.table().size();
+    double wall = 0;
+    double cpu = 0;
+    std::uint64_t changes = 0;
+    QTimer::singleShot(kSettleMs, &window, [&] {
+        wall = bench::ClockSeconds(CLOCK_MONOTONIC);
+        cpu = bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        changes = window.surface().Changes();
+    });
+    QTimer::singleShot(kSettleMs + kWindowSeconds * 1000, &window, [&] {
+        const double seconds = bench::ClockSeconds(CLOCK_MONOTONIC) - wall;
+        result.coreShare = (bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu) / seconds;
+        result.changesPerSecond = static_cast<double>(window.surface().Changes() - changes) / seconds;
+        window.mnuDeal->trigger();
+    });
+    game.Finale();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     using namespace bench;
 
     TableSurface surface;
@@ -183,5 +236,18 @@ int main(int argc, char** argv)
     PrintRow("  first rows pass, rendering its pictures", Format("%.2f ms", firstRows * 1e3));
     PrintRow("scatter passes per second", Format("%.0f", scatterPerSecond), Format("%.0f", scatterBase),
              Ratio(scatterPerSecond, scatterBase));
+
+    const WindowCelebration scatter = CelebrateInWindow(kClear);
+    const WindowCelebration rowsShown = CelebrateInWindow(kSet);
+    PrintTitle("Celebration in the real window, table " + std::to_string(scatter.table.width()) + "x"
+               + std::to_string(scatter.table.height()) + ", offscreen, " + std::to_string(kWindowSeconds)
+               + " s of wall time each: processor time of the process per wall second");
+    PrintRow("scatter, share of one core", Format("%.1f %%", scatter.coreShare * 100), "", "", "< 5 %",
+             Verdict(scatter.coreShare < 0.05));
+    PrintRow("  cards laid per second", Format("%.1f", scatter.changesPerSecond), "", "", "30 to 40",
+             Verdict(scatter.changesPerSecond >= 30 && scatter.changesPerSecond <= 40));
+    PrintRow("rows, share of one core", Format("%.1f %%", rowsShown.coreShare * 100), "", "", "< 5 %",
+             Verdict(rowsShown.coreShare < 0.05));
+    PrintRow("  drawing calls per second once drawn", Format("%.1f", rowsShown.changesPerSecond));
     return 0;
 }

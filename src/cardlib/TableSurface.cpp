@@ -32,8 +32,9 @@ void TableSurface::AddMark(int symbol, QPoint at)
     marks_.push_back({symbol, at});
 }
 
-void TableSurface::Changed(const QRect& rect) const
+void TableSurface::Changed(const QRect& rect)
 {
+    ++changes_;
     if (changed_)
         changed_(rect);
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,7 +45,11 @@ public:
     const std::vector<Mark>& Marks() const { return marks_; }
 
     // Tells the window which part of the image has changed.
-    void Changed(const QRect& rect) const;
+    void Changed(const QRect& rect);
+    // How many changes the image has had. A still picture laid over the table
+    // need not be drawn again while this stays the same: nothing has drawn
+    // over it.
+    std::uint64_t Changes() const { return changes_; }
     void SetChangedHandler(std::function<void(const QRect&)> handler) { changed_ = std::move(handler); }
 
 private:
@@ -54,6 +59,7 @@ private:
     QImage image_;
     std::vector<Mark> marks_;
     std::function<void(const QRect&)> changed_;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace quorvel

@@ -1,12 +1,16 @@
 #include "table/Game.h"
 
+#include "cardlib/TableSurface.h"
+
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace quorvel {
 
-// The win celebration: passes of animation over the finished table until Deal
-// or Redeal, run from the events let through between passes, clears
-// FinaleRunning. Handlers run nested inside it meanwhile; a win reached again
+// The win celebration: passes of animation over the finished table, one a
+// frame, until Deal or Redeal, run from the events let through between
+// passes, clears FinaleRunning. Handlers run nested inside it meanwhile; a win reached again
 // after an Undo runs a second celebration inside this one, and the one Deal
 // ends both.
 void Game::Finale()
@@ -18,11 +22,22 @@ void Game::Finale()
 
     FinaleRunning = kSet;
     bool rows = FinaleStyle != kClear;
+    // The rows picture is the same every pass, so it is drawn again only once
+    // something has drawn over it: a move, a repaint, a celebration inside
+    // this one. Until then a pass only lets events run.
+    std::optional<std::uint64_t> rowsShownAt;
+    const auto tableChanges = [this] { return hWnd != nullptr ? hWnd->Changes() : 0; };
     while (FinaleRunning != kClear) {
-        if (rows)
-            FinaleRowsPass();
-        else
+        if (!rows) {
             FinaleScatterPass();
+        } else if (rowsShownAt != tableChanges()) {
+            FinaleRowsPass();
+            rowsShownAt = tableChanges();
+        }
+        ws.DoEvents();
+        // A Deal chosen during the events ends the celebration at once.
+        if (FinaleRunning != kClear)
+            ws.WaitForNextFrame();
     }
     // Each celebration that ends turns the style over, so the next one looks different.
     FinaleStyle = FinaleStyle != kClear ? kClear : kSet;
@@ -36,7 +51,6 @@ void Game::FinaleScatterPass()
     int x = static_cast<int>(std::floor((ws.ScaleWidth() - 70) * rnd.Rnd() + 1));
     int y = static_cast<int>(std::floor((ws.ScaleHeight() - 191) * rnd.Rnd() + 96));
     lib.DrawCard(hWnd, card, x, y);
-    ws.DoEvents();
 }
 
 // Four rows, each a fan of every face the library draws, left to right, then
@@ -53,7 +67,6 @@ void Game::FinaleRowsPass()
         for (int k = kFaces; k >= 1; --k)
             lib.DrawBack(hWnd, i, kFanStep * (k - 1), backY);
     }
-    ws.DoEvents();
 }
 
 } // namespace quorvel

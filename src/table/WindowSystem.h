@@ -21,6 +21,12 @@ public:
     // Lets every pending event of the window run, handlers included.
     virtual void DoEvents() = 0;
 
+    // Lets events run as they arrive until the next tick of a steady frame
+    // clock, a few dozen ticks a second. An animation that draws once a tick
+    // keeps the same pace on a fast machine and a slow one, and leaves the
+    // processor idle in between; a command chosen meanwhile runs at once.
+    virtual void WaitForNextFrame() = 0;
+
     // Clears the table window to its background colour.
     virtual void Cls() = 0;
 

@@ -18,16 +18,18 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
+    // The player reads each caption without the & that marks its Alt key.
+    const auto caption = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
     QStringList captions;
     for (QAction* action : window.menuBar()->actions())
-        captions << action->text();
+        captions << caption(action);
     EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "UnDo", "Redeal", "Mark", "Undo Mark", "Help"}));
 
     for (QAction* action : window.menuBar()->actions())
-        EXPECT_EQ(action->menu() != nullptr, action->text() == "Help") << action->text().toStdString();
+        EXPECT_EQ(action->menu() != nullptr, caption(action) == "Help") << action->text().toStdString();
     QStringList help;
     for (QAction* action : window.mnuHelp->actions())
-        help << action->text();
+        help << caption(action);
     EXPECT_EQ(help, (QStringList{"How to play", "About Quorvel"}));
     EXPECT_EQ(window.windowTitle(), "Quorvel");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quorvel::testing {
 namespace {
 
@@ -142,6 +144,7 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
         EXPECT_EQ(drawnBeforeDeal[i].args, (std::vector<int>{passes[i].card, passes[i].x, passes[i].y}));
     }
     EXPECT_EQ(doEventsAtDeal, n);
+    EXPECT_EQ(windows.frameWaits, n - 1) << "the scatter did not keep to one card a frame";
     EXPECT_EQ(game->FinaleStyle, kSet) << "the next celebration is not the rows style";
     ExpectDealUntouched();
 }
@@ -176,6 +179,47 @@ TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
         }
     }
     EXPECT_EQ(game->FinaleStyle, kClear);
+    ExpectDealUntouched();
+}
+
+// The rows picture never changes, so once drawn it is drawn again only after
+// something drew over it; every pass still lets events run and waits a frame.
+TEST_F(FinaleTest, RowsAreDrawnAgainOnlyAfterSomethingDrewOverThem)
+{
+    struct Event {
+        const char* what;
+        std::function<void()> run;
+        int rowsPassesBefore; // rows pictures drawn before this event runs
+    };
+    LayWon();
+    Post(*game, {{"KH", 8, 101}});
+    const Event events[] = {
+        {"nothing", [] {}, 1},
+        {"Mark, which draws nothing", [this] { game->mnuMark_Click(); }, 1},
+        {"a repaint", [this] { game->Paint(); }, 1},
+        {"nothing after the repaint", [] {}, 2},
+        {"UnDo of the winning king", [this] { game->mnuUndo_Click(); }, 2},
+        {"nothing after the UnDo", [] {}, 3},
+    };
+    std::vector<int> seen;
+    const int backsBefore = failing.Calls("DrawBack");
+    windows.pendingEvents.clear();
+    for (const Event& e : events)
+        windows.pendingEvents.push_back([&] {
+            seen.push_back((failing.Calls("DrawBack") - backsBefore) / 244);
+            e.run();
+        });
+    windows.pendingEvents.push_back(DealEvent());
+    windows.pendingEvents.push_back(StopEvent());
+    game->FinaleStyle = kSet;
+    failing.ClearLog();
+
+    game->Finale();
+
+    ASSERT_EQ(seen.size(), std::size(events));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], events[i].rowsPassesBefore) << "rows pictures drawn before " << events[i].what;
+    EXPECT_EQ(windows.frameWaits, static_cast<int>(std::size(events))) << "a pass did not wait for its frame";
     ExpectDealUntouched();
 }
 

@@ -1,4 +1,5 @@
 #include "shell/Credits.h"
+#include "shell/KeysText.h"
 #include "shell/RulesText.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/HelpAbout.h"
@@ -154,7 +155,8 @@ TEST_F(HelpAboutWindow, HowToPlayShowsTheRulesAtTheDesignPlace)
 {
     HelpAbout& help = HowToPlay();
     ExpectRulesAtDesignPlace(help);
-    EXPECT_EQ(help.Text1->toPlainText().toStdString(), AsShown(RulesText()));
+    EXPECT_EQ(help.Text1->toPlainText().toStdString(), AsShown(RulesText() + KeysText()))
+        << "the rules, and the keys below them, are not what the box shows";
     EXPECT_TRUE(help.Text1->isReadOnly());
     EXPECT_EQ(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(help.Text1->verticalScrollBar()->isVisible());

@@ -29,6 +29,7 @@ public:
     int height = 700;
     int cleared = 0;
     int doEventsCalls = 0;
+    int frameWaits = 0;
     bool sizedToScreen = false;
     // Run once per DoEvents call, in order; after the last, DoEvents does nothing.
     std::deque<std::function<void()>> pendingEvents;
@@ -56,6 +57,10 @@ public:
         pendingEvents.pop_front();
         event();
     }
+
+    // No time passes in a test: the frame comes at once, and the scripted
+    // events run only at DoEvents.
+    void WaitForNextFrame() override { ++frameWaits; }
 
     void Cls() override
     {

@@ -47,6 +47,11 @@ public:
             onDoEvents();
     }
 
+    // The next input comes at every DoEvents, so a celebration has no player
+    // to pace for: waiting for frames would only spread the same run over
+    // more time.
+    void WaitForNextFrame() override {}
+
     void Cls() override
     {
         if (real_ != nullptr)

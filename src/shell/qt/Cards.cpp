@@ -15,6 +15,21 @@
 
 namespace quorvel {
 
+namespace {
+
+// The desktop's own keys for a standard command, with ours among them: the
+// help names ours, and some platforms bind none at all (no Quit key on a
+// Windows-like desktop).
+QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QKeySequence& ours)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(ours))
+        keys.prepend(ours);
+    return keys;
+}
+
+} // namespace
+
 Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     : surface_(std::make_unique<TableSurface>())
 {
@@ -63,16 +78,17 @@ void Cards::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    // Every item but Help acts at once, from the bar itself.
-    mnuExit = bar->addAction(QStringLiteral("Exit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("Deal"), this, [this] { game_->mnuDeal_Click(); });
-    mnuUndo = bar->addAction(QStringLiteral("UnDo"), this, [this] { game_->mnuUndo_Click(); });
-    mnuRedeal = bar->addAction(QStringLiteral("Redeal"), this, [this] { game_->mnuRedeal_Click(); });
-    mnuMark = bar->addAction(QStringLiteral("Mark"), this, [this] { game_->mnuMark_Click(); });
-    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mark"), this, [this] { game_->mnuUndoMark_Click(); });
-    mnuHelp = bar->addMenu(QStringLiteral("Help"));
-    mnuHelpHow = mnuHelp->addAction(QStringLiteral("How to play"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About Quorvel"));
+    // Every item but Help acts at once, from the bar itself. The letter after
+    // each & is the item's Alt key.
+    mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); });
+    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); });
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); });
+    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); });
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); });
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowAbout(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -84,6 +100,31 @@ void Cards::buildMenuBar()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    setShortcuts();
+}
+
+// A key triggers the menu item's own action, so it does exactly what choosing
+// the item does, wherever that is: during a drag or a celebration alike, and
+// not at all while a message box holds the window, as the menu is not.
+// Undo Mark is Ctrl+U rather than Ctrl+Shift+Z: that is Redo on every
+// desktop, and Undo Mark takes moves back instead, many at once.
+void Cards::setShortcuts()
+{
+    mnuExit->setShortcuts(DesktopKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    mnuDeal->setShortcuts(DesktopKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N))
+                          << QKeySequence(Qt::Key_F2));
+    mnuUndo->setShortcuts(DesktopKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    mnuRedeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    mnuUndoMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    // Keys work while the window is active. The Help menu's items sit in a
+    // menu that is shown only while it is open, so the window holds them
+    // too, and with them the bar's own items.
+    const QList<QAction*> commands{mnuExit, mnuDeal, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow};
+    for (QAction* command : commands)
+        command->setShortcutContext(Qt::WindowShortcut);
+    addActions(commands);
 }
 
 HelpAbout& Cards::LoadedHelpAbout()

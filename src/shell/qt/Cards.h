@@ -54,6 +54,7 @@ protected:
 
 private:
     void buildMenuBar();
+    void setShortcuts();
     HelpAbout& LoadedHelpAbout();
 
     std::unique_ptr<TableSurface> surface_;

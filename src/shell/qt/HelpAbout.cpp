@@ -1,6 +1,7 @@
 #include "shell/qt/HelpAbout.h"
 
 #include "shell/Credits.h"
+#include "shell/KeysText.h"
 #include "shell/RulesText.h"
 
 #include <QCloseEvent>
@@ -102,7 +103,9 @@ HelpAbout::HelpAbout(QWidget* owner)
     QRect text = TwipsRect(kText.left, kText.top, kText.width, kText.height);
     text.setWidth(std::min(text.width(), Frame1->width() - text.left()));
     Text1->setGeometry(text);
-    Text1->setPlainText(ShownText(RulesText()));
+    // The keys follow the rules in the same box, where a player looking for
+    // how to play finds them.
+    Text1->setPlainText(ShownText(RulesText() + KeysText()));
     FitRulesFont();
 
     Command1 = new QPushButton(QStringLiteral("OK"), Frame1);

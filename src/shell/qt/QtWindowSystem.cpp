@@ -3,9 +3,11 @@
 #include "cardlib/TableSurface.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,39 @@ MsgAnswer QtWindowSystem::MsgBox(const std::string& text, MsgButtons buttons, co
 }
 
 void QtWindowSystem::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+namespace {
+
+// 33 frames a second: the celebration's scatter lays a card a frame, quick
+// enough to look lively and slow enough to watch each one land.
+constexpr std::chrono::microseconds kFrame{30'000};
+
+} // namespace
+
+// Ticks follow the clock, not the work: a pass that took a few milliseconds
+// shortens the wait after it instead of slowing the pace. A tick already
+// missed by more than a frame (the first of an animation, or after a modal
+// box held the loop) starts the clock again from now rather than hurrying
+// through the frames it missed.
+void QtWindowSystem::WaitForNextFrame()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    nextFrame_ += kFrame;
+    if (nextFrame_ <= now)
+        nextFrame_ = now + kFrame;
+
+    // Events run as they come, nested handlers included; a celebration inside
+    // this one waits in a loop of its own, and this loop ends once that
+    // returns and this tick has come.
+    QEventLoop wait;
+    QTimer tick;
+    tick.setSingleShot(true);
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    tick.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now));
+    wait.exec();
+}
 
 void QtWindowSystem::Cls() { surface_.Clear(); }
 

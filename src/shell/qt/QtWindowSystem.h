@@ -2,6 +2,8 @@
 
 #include "table/WindowSystem.h"
 
+#include <chrono>
+
 class QMainWindow;
 class QWidget;
 
@@ -16,6 +18,7 @@ public:
 
     MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, const std::string& caption) override;
     void DoEvents() override;
+    void WaitForNextFrame() override;
     void Cls() override;
     int ScaleWidth() const override;
     int ScaleHeight() const override;
@@ -26,6 +29,7 @@ private:
     QMainWindow& window_;
     QWidget& table_;
     TableSurface& surface_;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 } // namespace quorvel

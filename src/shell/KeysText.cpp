@@ -1,0 +1,39 @@
+#include "shell/KeysText.h"
+
+#include <array>
+
+namespace quorvel {
+
+namespace {
+
+// Each key is shown beside the menu item it stands for, in the menu bar's
+// order, with the body in column 12 as under "Undo:".
+constexpr std::array<const char*, 13> kKeysLines = {
+    "",
+    "                                  Keys",
+    "",
+    "Every menu item answers to Alt with its underlined letter, and these",
+    "keys do the same as the menu items they stand beside:",
+    "",
+    "Exit:      Ctrl+Q",
+    "Deal:      Ctrl+N or F2",
+    "UnDo:      Ctrl+Z",
+    "Redeal:    Ctrl+R",
+    "Mark:      Ctrl+M",
+    "Undo Mark: Ctrl+U",
+    "Help:      F1 shows this information.",
+};
+
+} // namespace
+
+std::string KeysText()
+{
+    std::string text;
+    for (const char* line : kKeysLines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace quorvel

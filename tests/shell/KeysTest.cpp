@@ -1,0 +1,201 @@
+#include "shell/KeysText.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/HelpAbout.h"
+#include "shell/qt/TableWidget.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+#include "table/Game.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+namespace {
+
+// What a command leaves behind, from a table that was dealt, marked, and
+// then played one move on.
+enum class Outcome { TakenBack, DealtAnew, DealtAgain, Marked, BackToMark, RulesShown };
+
+struct KeyCase {
+    const char* keys;
+    std::vector<QKeyCombination> presses; // in turn, each to whatever has the keyboard
+    Outcome outcome;
+};
+
+// The player's keys: each runs its menu command. Alt and a letter chooses
+// an item of the bar, or opens Help, whose items then answer to a letter.
+const KeyCase kKeys[] = {
+    {"Ctrl+Z", {Qt::CTRL | Qt::Key_Z}, Outcome::TakenBack},
+    {"Alt+U", {Qt::ALT | Qt::Key_U}, Outcome::TakenBack},
+    {"Ctrl+N", {Qt::CTRL | Qt::Key_N}, Outcome::DealtAnew},
+    {"F2", {QKeyCombination(Qt::Key_F2)}, Outcome::DealtAnew},
+    {"Alt+D", {Qt::ALT | Qt::Key_D}, Outcome::DealtAnew},
+    {"Ctrl+R", {Qt::CTRL | Qt::Key_R}, Outcome::DealtAgain},
+    {"Alt+R", {Qt::ALT | Qt::Key_R}, Outcome::DealtAgain},
+    {"Ctrl+M", {Qt::CTRL | Qt::Key_M}, Outcome::Marked},
+    {"Alt+M", {Qt::ALT | Qt::Key_M}, Outcome::Marked},
+    {"Ctrl+U", {Qt::CTRL | Qt::Key_U}, Outcome::BackToMark},
+    {"Alt+K", {Qt::ALT | Qt::Key_K}, Outcome::BackToMark},
+    {"F1", {QKeyCombination(Qt::Key_F1)}, Outcome::RulesShown},
+    {"Alt+H, H", {Qt::ALT | Qt::Key_H, QKeyCombination(Qt::Key_H)}, Outcome::RulesShown},
+};
+
+// The keyboard goes to an open menu first, as it does on a desktop.
+void Press(QWidget& window, QKeyCombination key)
+{
+    QWidget* receiver = QApplication::activePopupWidget();
+    QTest::keyClick(receiver != nullptr ? receiver : &window, key.key(), key.keyboardModifiers());
+}
+
+// The real window on a dealt table, its shuffles counted.
+class KeysWindow {
+public:
+    KeysWindow()
+        : window(nullptr, nullptr, &random)
+    {
+        window.resize(1024, 700);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        dealt = Snapshot(game());
+        deck = Deck();
+        shuffles = random.randomized;
+    }
+
+    Game& game() { return window.game(); }
+
+    std::vector<int> Deck()
+    {
+        std::vector<int> deck;
+        for (int i = 1; i <= 52; ++i)
+            deck.push_back(game().Deck(i));
+        return deck;
+    }
+
+    // A right-click on the first column's last card always moves it: to a
+    // foundation, another column, or else the first free cell.
+    void PlayOneMove()
+    {
+        Game& g = game();
+        const int card = g.Tableau(g.ColumnHeight(1), 1);
+        const QPoint on(window.cardlib().GetCardX(card) + 35, window.cardlib().GetCardY(card) + 48);
+        QTest::mouseClick(&window.table(), Qt::RightButton, {}, on);
+    }
+
+    ScriptedRandom random;
+    Cards window;
+    Position dealt;
+    std::vector<int> deck;
+    int shuffles = 0;
+};
+
+TEST(Keys, EachKeyRunsItsMenuCommand)
+{
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.keys);
+        KeysWindow t;
+        Game& g = t.game();
+        t.window.mnuMark->trigger();
+        t.PlayOneMove();
+        ASSERT_EQ(g.UndoCount, 1) << "the right-click made no move";
+        const std::string moved = Describe(g);
+
+        for (QKeyCombination key : c.presses)
+            Press(t.window, key);
+
+        switch (c.outcome) {
+        case Outcome::TakenBack:
+            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "the move was not taken back";
+            EXPECT_EQ(g.UndoCount, 0);
+            EXPECT_EQ(g.Marks(1), 1) << "UnDo spent the mark";
+            break;
+        case Outcome::DealtAnew:
+            EXPECT_EQ(t.random.randomized, t.shuffles + 1) << "no new shuffle";
+            EXPECT_EQ(Describe(g), Describe(DealtFrom(g)));
+            EXPECT_EQ(g.UndoCount, 0);
+            EXPECT_EQ(g.Marks(1), 0);
+            break;
+        case Outcome::DealtAgain:
+            EXPECT_EQ(t.random.randomized, t.shuffles) << "the hand was shuffled";
+            EXPECT_EQ(t.Deck(), t.deck);
+            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not the same hand laid out again";
+            EXPECT_EQ(g.UndoCount, 0);
+            EXPECT_EQ(g.Marks(1), 0);
+            break;
+        case Outcome::Marked:
+            EXPECT_EQ(g.Marks(2), 2) << "no mark after the move";
+            EXPECT_EQ(Describe(g), moved);
+            break;
+        case Outcome::BackToMark:
+            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not back at the mark";
+            EXPECT_EQ(g.UndoCount, 0);
+            EXPECT_EQ(g.Marks(1), -1) << "the mark was not spent";
+            break;
+        case Outcome::RulesShown:
+            ASSERT_NE(t.window.helpAbout(), nullptr) << "no help window";
+            EXPECT_TRUE(t.window.helpAbout()->isVisible());
+            EXPECT_TRUE(t.window.helpAbout()->Frame1->isVisible()) << "the help shows no rules";
+            EXPECT_EQ(Describe(g), moved);
+            break;
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu was left open";
+    }
+}
+
+TEST(Keys, ExitKeysEndTheProcessAtOnceWithStatusZero)
+{
+    const std::vector<QKeyCombination> exits[] = {{Qt::CTRL | Qt::Key_Q}, {Qt::ALT | Qt::Key_X}};
+    for (const auto& presses : exits) {
+        EXPECT_EXIT(
+            {
+                KeysWindow t;
+                for (QKeyCombination key : presses)
+                    Press(t.window, key);
+                // Still running: the key did nothing.
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Every key the help names beside a command is one the window really has
+// for that command.
+TEST(Keys, TheHelpNamesOnlyKeysThatWork)
+{
+    KeysWindow t;
+    const QString keys = QString::fromStdString(KeysText());
+    const QStringList lines = keys.split(QStringLiteral("\r\n"));
+    const QRegularExpression named(QStringLiteral("\\b(?:(?:Ctrl|Shift|Alt)\\+)*(?:F\\d{1,2}|[A-Z])\\b"));
+    for (QAction* command : t.window.actions()) {
+        QString caption = command->text().remove(QLatin1Char('&'));
+        if (command == t.window.mnuHelpHow)
+            caption = QStringLiteral("Help");
+        SCOPED_TRACE(caption.toStdString());
+        const QStringList labelled = lines.filter(QRegularExpression(QStringLiteral("^%1: ").arg(caption)));
+        ASSERT_EQ(labelled.size(), 1) << "the help has no line for the command";
+        const QString body = labelled.front().mid(caption.size() + 1);
+        int found = 0;
+        for (const QRegularExpressionMatch& key : named.globalMatch(body)) {
+            ++found;
+            EXPECT_TRUE(command->shortcuts().contains(QKeySequence::fromString(key.captured())))
+                << "the help says " << key.captured().toStdString() << " but the key does nothing";
+        }
+        EXPECT_GT(found, 0) << "the help names no key for the command";
+    }
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 73) << "wider than the box: " << line.toStdString();
+    EXPECT_TRUE(keys.endsWith(QStringLiteral("\r\n")));
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -19,6 +19,7 @@
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "shell/qt/Cards.h"
+#include "shell/qt/TableWidget.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 #include "table/Random.h"

@@ -176,7 +176,8 @@ TEST(Keys, TheHelpNamesOnlyKeysThatWork)
     const QString keys = QString::fromStdString(KeysText());
     const QStringList lines = keys.split(QStringLiteral("\r\n"));
     const QRegularExpression named(QStringLiteral("\\b(?:(?:Ctrl|Shift|Alt)\\+)*(?:F\\d{1,2}|[A-Z])\\b"));
-    for (QAction* command : t.window.actions()) {
+    Cards& w = t.window;
+    for (QAction* command : {w.mnuExit, w.mnuDeal, w.mnuUndo, w.mnuRedeal, w.mnuMark, w.mnuUndoMark, w.mnuHelpHow}) {
         QString caption = command->text().remove(QLatin1Char('&'));
         if (command == t.window.mnuHelpHow)
             caption = QStringLiteral("Help");

@@ -69,6 +69,9 @@ public:
     MsgAnswer MsgBox(const std::string&, MsgButtons, const std::string&) override { return MsgAnswer::Ok; }
     void DoEvents() override
     {
+        // As if something had drawn over the rows picture, so that every pass
+        // draws it again: these figures are what drawing a pass costs.
+        surface_.Changed(QRect());
         passEnds.push_back(ThreadSeconds());
         if (stop(static_cast<int>(passEnds.size())))
             game->FinaleRunning = kClear;
@@ -241,7 +244,8 @@ int main(int argc, char** argv)
     const WindowCelebration scatter = CelebrateInWindow(kClear);
     const WindowCelebration rowsShown = CelebrateInWindow(kSet);
     PrintTitle("Celebration in the real window, table " + std::to_string(scatter.table.width()) + "x"
-               + std::to_string(scatter.table.height()) + ", offscreen, " + std::to_string(kWindowSeconds)
+               + std::to_string(scatter.table.height()) + ", " + QGuiApplication::platformName().toStdString()
+               + ", " + std::to_string(kWindowSeconds)
                + " s of wall time each: processor time of the process per wall second");
     PrintRow("scatter, share of one core", Format("%.1f %%", scatter.coreShare * 100), "", "", "< 5 %",
              Verdict(scatter.coreShare < 0.05));

@@ -98,6 +98,8 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         window.resize(1024, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "keys would not reach the window";
         Game& game = window.game();
         Position won;
         won.foundations = {13, 13, 13, 13};

@@ -67,6 +67,10 @@ public:
         window.resize(1024, 700);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Keys reach only the active window; on an X server with no window
+        // manager nothing activates it but this.
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         dealt = Snapshot(game());
         deck = Deck();
         shuffles = random.randomized;

@@ -1,0 +1,91 @@
+#include "shell/qt/AppIcon.h"
+
+#include "cardlib/CardArt.h"
+#include "cardlib/CardSize.h"
+
+#include <QDirIterator>
+#include <QPainter>
+#include <QTransform>
+
+#include <array>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+struct FannedCard {
+    int face;
+    qreal degrees;
+};
+
+// Back to front. The ace of spades stands in front: it is the one card that
+// still reads as a card at 16 pixels.
+constexpr std::array<FannedCard, 3> kFan = {{{110, -21}, {40, 21}, {27, 0}}};
+
+// The fan turns about a point below the cards, as a hand of cards does.
+constexpr qreal kPivotBelow = 40;
+
+QTransform placeCard(const FannedCard& card)
+{
+    QTransform t;
+    t.translate(0, kCardHeight + kPivotBelow);
+    t.rotate(card.degrees);
+    t.translate(-kCardWidth / 2.0, -(kCardHeight + kPivotBelow));
+    return t;
+}
+
+} // namespace
+
+QImage ComposeAppIcon(int size)
+{
+    const QRectF card(0, 0, kCardWidth, kCardHeight);
+    QRectF fan;
+    for (const FannedCard& c : kFan)
+        fan |= placeCard(c).mapRect(card);
+
+    // Small icons are drawn large and shrunk, so every edge is a blend of the
+    // many pixels behind it rather than a guess at one.
+    const int drawn = size < 128 ? size * ((128 + size - 1) / size) : size;
+    const qreal margin = drawn / 32.0;
+    const qreal scale = (drawn - 2 * margin) / std::max(fan.width(), fan.height());
+
+    QImage icon(drawn, drawn, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(drawn / 2.0, drawn / 2.0);
+    p.scale(scale, scale);
+    p.translate(-fan.center());
+    for (const FannedCard& c : kFan) {
+        p.save();
+        p.setTransform(placeCard(c), true);
+        // Rendered for the scale it is drawn at, so the card's own lines
+        // stay sharp instead of being stretched.
+        p.drawImage(QPointF(0, 0), RenderCardFace(c.face, scale));
+        // The card's own edge is a hairline that vanishes when the icon is
+        // small; one pixel of the finished icon keeps each card apart.
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max(1.0, drawn / qreal(size) / scale)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 4.5, 4.5);
+        p.restore();
+    }
+    p.end();
+
+    if (drawn == size)
+        return icon;
+    return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext())
+        icon.addFile(pictures.next());
+    return icon;
+}
+
+} // namespace quorvel

@@ -1,11 +1,14 @@
 // Draws the game's icon at each size asked for and writes it where a desktop
-// looks for it: <directory>/<size>x<size>/apps/<application id>.png. The build
+// looks for it: <directory>/<size>x<size>/apps/<application id>.png. Beside
+// each PNG goes the same picture as bare pixels (.argb) for the game's own
+// window, which can take them without loading any image reader. The build
 // runs it, with no display.
 //
 //   make_icon <directory> <application id> <size>...
 #include "shell/qt/AppIcon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -30,8 +33,14 @@ int main(int argc, char** argv)
             return 2;
         }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(directory).arg(size);
-        const QString file = QStringLiteral("%1/%2.png").arg(folder, appId);
-        if (!QDir().mkpath(folder) || !quorvel::ComposeAppIcon(size).save(file)) {
+        const QString file = QStringLiteral("%1/%2").arg(folder, appId);
+        const QImage icon = quorvel::ComposeAppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFile pixels(file + QStringLiteral(".argb"));
+        bool written = QDir().mkpath(folder) && icon.save(file + QStringLiteral(".png")) &&
+                       pixels.open(QIODevice::WriteOnly) &&
+                       pixels.write(reinterpret_cast<const char*>(icon.constBits()), icon.sizeInBytes()) ==
+                           icon.sizeInBytes();
+        if (!written) {
             std::fprintf(stderr, "make_icon: could not write %s\n", qPrintable(file));
             return 1;
         }

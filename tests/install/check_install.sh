@@ -60,6 +60,16 @@ for size in "${sizes[@]}"; do
 done
 grep -q '<svg' "$scalable" 2>/dev/null || fault "the scalable icon is not an SVG"
 
+# Nothing else: no build leftovers, no tests or tools in a user's prefix.
+expected=("bin/quorvel" "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+          "share/icons/hicolor/scalable/apps/$app_id.svg" "share/man/man6/quorvel.6")
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+while read -r installed; do
+    [[ " ${expected[*]} " == *" $installed "* ]] || fault "stray file installed: $installed"
+done < <(find "$root" -type f -printf '%P\n' | sed 's|^usr/||')
+
 # The validators pass files with notes (hints, infos) too; any note is a
 # fault here, so a file that drifts from the standard is caught early.
 if [ -f "$desktop" ]; then

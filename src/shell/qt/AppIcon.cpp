@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 #include <QPainter>
+#include <QPixmap>
+#include <QResource>
 #include <QTransform>
 
 #include <array>
@@ -80,11 +82,25 @@ QImage ComposeAppIcon(int size)
 
 QIcon AppIcon()
 {
+    // Bare pixels rather than PNGs, so start-up decodes nothing: each is a
+    // square of premultiplied ARGB32 words in the build machine's byte
+    // order, left uncompressed in the program.
     QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                          QDirIterator::Subdirectories);
-    while (pictures.hasNext())
-        icon.addFile(pictures.next());
+    // No name filter: a filter is a regular expression, and compiling one
+    // touches another 400 kilobytes of library.
+    QDirIterator pictures(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString path = pictures.next();
+        if (!path.endsWith(QLatin1String(".argb")))
+            continue;
+        const QByteArray pixels = QResource(path).uncompressedData();
+        const int side = qRound(std::sqrt(pixels.size() / 4.0));
+        if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
+            continue;
+        const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                             QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
 

@@ -21,7 +21,7 @@ fault() {
     faults=$((faults + 1))
 }
 
-if ! DESTDIR="$root" cmake --install "$build" --prefix /usr >"$root.log" 2>&1; then
+if ! DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$root.log" 2>&1; then
     cat "$root.log" >&2
     rm -f "$root.log"
     echo "FAULT: cmake --install failed" >&2

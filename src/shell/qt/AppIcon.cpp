@@ -28,6 +28,9 @@ constexpr std::array<FannedCard, 3> kFan = {{{110, -21}, {40, 21}, {27, 0}}};
 // The fan turns about a point below the cards, as a hand of cards does.
 constexpr qreal kPivotBelow = 40;
 
+// The card art's own corner, so the edge drawn over a card follows it.
+constexpr qreal kCardCorner = 4.5;
+
 QTransform placeCard(const FannedCard& card)
 {
     QTransform t;
@@ -70,7 +73,7 @@ QImage ComposeAppIcon(int size)
         // small; one pixel of the finished icon keeps each card apart.
         p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max(1.0, drawn / qreal(size) / scale)));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 4.5, 4.5);
+        p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kCardCorner, kCardCorner);
         p.restore();
     }
     p.end();

@@ -1,6 +1,5 @@
 #include "support/Positions.h"
 #include "support/TableFixture.h"
-#include "table/Geometry.h"
 
 #include <gtest/gtest.h>
 

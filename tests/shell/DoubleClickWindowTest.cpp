@@ -6,7 +6,6 @@
 #include "table/Game.h"
 #include "table/Geometry.h"
 
-#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 

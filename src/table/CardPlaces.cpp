@@ -5,15 +5,17 @@
 namespace quorvel {
 
 // A card has left free cell or column `from`; one journal record says which,
-// so that Undo can put it back there. The record is posted first.
+// so that Undo can put it back there. The record is posted last: when the
+// journal is full, the move it could not record is still whole on the table,
+// and the apology's recovery takes back the move before it.
 void Game::CardLeaves(Int16 card, bool fromFreeCell, Int16 from)
 {
     if (fromFreeCell) {
-        PostToUndo(FreeCellRecord(card, from));
         FreeCellEmpties(from);
+        PostToUndo(FreeCellRecord(card, from));
     } else {
-        PostToUndo(ColumnRecord(card, from, ColumnHeight(from) - 1));
         TopCardsLeave(from);
+        PostToUndo(ColumnRecord(card, from, ColumnHeight(from)));
     }
 }
 

@@ -182,6 +182,14 @@ DragFigures Drag(Display* display, const Client& client, pid_t game, pid_t serve
 
 std::string Seconds(double s) { return Format("%.4f s", s); }
 
+std::string Milliseconds(const std::vector<double>& seconds)
+{
+    std::string out;
+    for (double s : seconds)
+        out += Format(" %.0f", s * 1e3);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -241,5 +249,7 @@ int main(int argc, char** argv)
     PrintRow("  a card followed the pointer / nothing did", card.carried ? "yes" : "NO",
              table.carried ? "NO" : "yes");
     std::printf("  pressed at %d,%d of the %dx%d window\n", grab.x, grab.y, client.width, client.height);
+    std::printf("  sweeps, ms per 100 moves: one card%s\n                            baseline%s\n",
+                Milliseconds(card.gameSecondsPer100).c_str(), Milliseconds(table.gameSecondsPer100).c_str());
     return card.carried && !table.carried ? 0 : 1;
 }

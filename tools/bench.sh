@@ -65,7 +65,8 @@ on_x_server() {
     env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" \
         "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
         || { echo "launch_benchmark failed at $size" >&2; failed=1; }
-    env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" "$build/xdrag_benchmark" "$build/quorvel" "$xvfb" \
+    env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" "$build/xdrag_benchmark" "$build/quorvel" \
+        "$build/minimal_window" "$xvfb" \
         || { echo "xdrag_benchmark failed at $size" >&2; failed=1; }
     stop_xvfb
 }

@@ -2,19 +2,22 @@
 // move of the pointer goes from the server to the game, and every repaint
 // goes back to the server.
 //
-//   xdrag_benchmark GAME [SERVER_PID]
+//   xdrag_benchmark GAME FLOOR [SERVER_PID]
 //
 // Starts GAME on DISPLAY, waits for its window to be mapped, and moves the
 // real pointer with the XTest extension: a press on a card, sweeps corner to
 // corner of the window, and a release on bare table, where the card goes
 // back. Processor time of all GAME's threads per 100 moves, beside the same
-// moves with the button down over bare table and nothing carried. Given the
-// X server's process id, its processor time is printed beside.
+// moves with the button down over bare table and nothing carried. FLOOR is
+// minimal_window, full-screen: the same moves over it show what the
+// pointer's events cost any Qt program. Given the X server's process id, its
+// processor time is printed beside.
 //
 // The deal is random, so the card is found in a picture of the window: the
 // lowest card in the left quarter is the top card of one of the columns 1 to
-// 4, which a fresh deal gives 7 cards each, at any scale of the table. A second picture, with the pointer over bare table at
-// the end of the sweeps, tells whether the card came along.
+// 4, which a fresh deal gives 7 cards each, at any scale of the table. A
+// second picture, with the pointer over bare table at the end of the sweeps,
+// tells whether the card came along.
 //
 // Prints figures; judges nothing.
 #include "BenchX11.h"
@@ -190,15 +193,29 @@ std::string Milliseconds(const std::vector<double>& seconds)
     return out;
 }
 
+// Starts a program and waits until its window is mapped and painted; no
+// client window when it puts up none.
+Client StartAndShow(Server& server, pid_t& pid, const std::string& path, const std::string& argument = "")
+{
+    server.Drain();
+    pid = StartProgram(path, argument);
+    if (server.WaitForMap(pid, NowMilliseconds()) < 0) {
+        std::fprintf(stderr, "xdrag_benchmark: %s put up no window\n", path.c_str());
+        return {};
+    }
+    SleepMilliseconds(kSettleMilliseconds);
+    return ClientArea(server.display(), server.Mapped());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: xdrag_benchmark GAME [SERVER_PID]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xdrag_benchmark GAME FLOOR [SERVER_PID]\n");
         return 2;
     }
-    const pid_t serverPid = argc > 2 ? static_cast<pid_t>(std::atoi(argv[2])) : 0;
+    const pid_t serverPid = argc > 3 ? static_cast<pid_t>(std::atoi(argv[3])) : 0;
     Server server("xdrag_benchmark");
     Display* display = server.display();
     int event = 0, error = 0, major = 0, minor = 0;
@@ -207,34 +224,39 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    server.Drain();
-    const pid_t game = StartProgram(argv[1]);
-    if (server.WaitForMap(game, NowMilliseconds()) < 0) {
-        std::fprintf(stderr, "xdrag_benchmark: %s put up no window\n", argv[1]);
-        StopProgram(game);
-        return 1;
-    }
-    SleepMilliseconds(kSettleMilliseconds);
-
-    const Client client = ClientArea(display, server.Mapped());
+    pid_t game = 0;
+    const Client client = StartAndShow(server, game, argv[1]);
     Point grab;
     unsigned long felt = 0;
-    {
+    if (client.window != 0) {
         Picture picture(display, client);
         if (picture.Valid()) {
             felt = picture.At(BareTable(client));
             grab = TopCard(picture, client, felt);
         }
+        if (grab.x < 0)
+            std::fprintf(stderr, "xdrag_benchmark: no card found at the left of the %dx%d window\n", client.width,
+                         client.height);
     }
     if (grab.x < 0) {
-        std::fprintf(stderr, "xdrag_benchmark: no card found at the left of the %dx%d window\n", client.width,
-                     client.height);
         StopProgram(game);
         return 1;
     }
     const DragFigures card = Drag(display, client, game, serverPid, grab, felt);
     const DragFigures table = Drag(display, client, game, serverPid, BareTable(client), felt);
     StopProgram(game);
+
+    // The same moves over a bare Qt window as large as the game's: what the
+    // pointer's events cost any Qt program here.
+    pid_t floor = 0;
+    const Client floorClient = StartAndShow(server, floor, argv[2], "--full-screen");
+    DragFigures bare;
+    if (floorClient.window != 0) {
+        Picture picture(display, floorClient);
+        const unsigned long background = picture.Valid() ? picture.At(BareTable(floorClient)) : 0;
+        bare = Drag(display, floorClient, floor, 0, BareTable(floorClient), background);
+    }
+    StopProgram(floor);
 
     PrintTitle("Drag through the X server (Xvfb " + server.ScreenLabel() + ", XTest pointer events "
                + std::to_string(kMoveMilliseconds) + " ms apart, " + std::to_string(kSweeps)
@@ -245,6 +267,11 @@ int main(int argc, char** argv)
     if (serverPid > 0) {
         const double sm = Median(card.serverSecondsPer100), sb = Median(table.serverSecondsPer100);
         PrintRow("  the X server's CPU per 100 moves, median", Seconds(sm), Seconds(sb), Ratio(sm, sb));
+    }
+    if (!bare.gameSecondsPer100.empty()) {
+        const double f = Median(bare.gameSecondsPer100);
+        PrintRow("  one card, beside the floor window full-screen", Seconds(m), Seconds(f), Ratio(m, f));
+        PrintRow("  nothing carried, beside the floor window", Seconds(b), Seconds(f), Ratio(b, f));
     }
     PrintRow("  a card followed the pointer / nothing did", card.carried ? "yes" : "NO",
              table.carried ? "NO" : "yes");

@@ -231,12 +231,14 @@ int main(int argc, char** argv)
     if (client.window != 0) {
         Picture picture(display, client);
         if (picture.Valid()) {
-            felt = picture.At(BareTable(client));
-            grab = TopCard(picture, client, felt);
+            // No card reaches the window's bottom right corner at any scale.
+            felt = picture.At({client.width - 1, client.height - 1});
+            if (picture.At(BareTable(client)) == felt)
+                grab = TopCard(picture, client, felt);
         }
         if (grab.x < 0)
-            std::fprintf(stderr, "xdrag_benchmark: no card found at the left of the %dx%d window\n", client.width,
-                         client.height);
+            std::fprintf(stderr, "xdrag_benchmark: no card, or no bare table, found in the %dx%d window\n",
+                         client.width, client.height);
     }
     if (grab.x < 0) {
         StopProgram(game);

@@ -58,7 +58,6 @@ public:
     Server& operator=(const Server&) = delete;
 
     Display* display() const { return display_; }
-    Window root() const { return root_; }
 
     // The screen's size, and the scale Qt programs are told to draw at when
     // it is not 1: "3840x2160, device pixel ratio 2".

@@ -68,10 +68,11 @@ clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 # make bench — set up, build and print the benchmark figures (BENCHMARKS.md):
-# printed, never judged. Xvfb is needed for start-up,
-# memory and idle; libx11-dev for the launcher that hears of window maps.
+# printed, never judged. Xvfb is needed for start-up, memory, idle and the
+# drag through the X server; libx11-dev for the launcher that hears of window
+# maps; libxtst-dev for moving the real pointer in that drag.
 .PHONY: bench
 bench:
-	@tools/setup-deps.sh xvfb libx11-dev
+	@tools/setup-deps.sh xvfb libx11-dev libxtst-dev
 	@$(MAKE) --no-print-directory build
 	@tools/bench.sh $(BUILD_DIR)

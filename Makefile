@@ -4,11 +4,14 @@
 #              Sanitizer and run it once more
 # make soak  — a long soak of random input on the real window
 #              (SOAK_EVENTS inputs, SOAK_SEED a number or "random")
+# make install — build the game and install it under PREFIX (/usr/local);
+#              DESTDIR=folder stages the whole tree inside that folder
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 SOAK_EVENTS ?= 100000
 SOAK_SEED ?= random
+PREFIX ?= /usr/local
 
 # The sanitizers stop at the first finding; LeakSanitizer knows the one leak
 # that is not ours.
@@ -16,7 +19,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
 
-.PHONY: all deps configure build run test sanitize-build soak clean
+.PHONY: all deps configure build run install test sanitize-build soak clean
 
 all: build
 
@@ -33,6 +36,11 @@ build: configure
 run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
 	$(BUILD_DIR)/quorvel
+
+# Only the game is built: the icons are drawn on its way.
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # Only the test suite is built with the sanitizers, lightly optimised so that
 # it builds quickly and its reports name the lines.
@@ -60,10 +68,11 @@ clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 # make bench — set up, build and print the benchmark figures (BENCHMARKS.md):
-# printed, never judged. Xvfb is needed for start-up,
-# memory and idle; libx11-dev for the launcher that hears of window maps.
+# printed, never judged. Xvfb is needed for start-up, memory, idle and the
+# drag through the X server; libx11-dev for the launcher that hears of window
+# maps; libxtst-dev for moving the real pointer in that drag.
 .PHONY: bench
 bench:
-	@tools/setup-deps.sh xvfb libx11-dev
+	@tools/setup-deps.sh xvfb libx11-dev libxtst-dev
 	@$(MAKE) --no-print-directory build
 	@tools/bench.sh $(BUILD_DIR)

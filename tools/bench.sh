@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Prints every benchmark's figures: start-up, peak memory and idle processor
-# time on a private Xvfb of 1920 x 1080, then drag and celebration figures
-# offscreen. `make bench` installs what is missing and builds first.
+# Prints every benchmark's figures: start-up, peak memory, idle processor time
+# and a drag with the real pointer on a private Xvfb of 1920 x 1080, the same
+# again on one of 3840 x 2160 at a device pixel ratio of 2, then drag figures
+# offscreen at both ratios and the celebration's. `make bench` installs what
+# is missing and builds first.
 #
 #   tools/bench.sh [build dir]        BENCH_RUNS=n sets the launches per program (10)
 set -euo pipefail
@@ -11,11 +13,13 @@ runs=${BENCH_RUNS:-10}
 
 work=$(mktemp -d)
 xvfb=
+stop_xvfb() {
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+}
 cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    [ -z "$xvfb" ] || stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,26 +31,54 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
      "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) memory, Qt $qt, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine slows the wall-clock figures)"
 
-# The server picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-display=":$(head -n1 "$work/display")"
+# Starts a private Xvfb of the given size; the server picks a free display
+# itself and writes its number to fd 3.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    display=":$(head -n1 "$work/display")"
+}
 
 # One benchmark that fails does not keep the others from printing.
 failed=0
-env -u QT_QPA_PLATFORM DISPLAY="$display" "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
-    || { echo "launch_benchmark failed" >&2; failed=1; }
+
+# The figures that need a real X server, on a screen of the given size, with
+# every Qt program drawing at the given device pixel ratio as it would on a
+# desktop of that density.
+on_x_server() {
+    local size=$1 scale=$2
+    local scaling=(-u QT_SCALE_FACTOR)
+    if [ "$scale" != 1 ]; then
+        scaling=(QT_SCALE_FACTOR="$scale")
+    fi
+    start_xvfb "$size"
+    env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" \
+        "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
+        || { echo "launch_benchmark failed at $size" >&2; failed=1; }
+    env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" "$build/xdrag_benchmark" "$build/quorvel" \
+        "$build/minimal_window" "$xvfb" \
+        || { echo "xdrag_benchmark failed at $size" >&2; failed=1; }
+    stop_xvfb
+}
+
+on_x_server 1920x1080 1
+on_x_server 3840x2160 2
 # The offscreen platform says once that it cannot pass size hints on; that is no news.
-QT_QPA_PLATFORM=offscreen "$build/drag_benchmark" 2> >(grep -v 'propagateSizeHints' >&2) \
-    || { echo "drag_benchmark failed" >&2; failed=1; }
+for scale in 1 2; do
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$build/drag_benchmark" 2> >(grep -v 'propagateSizeHints' >&2) \
+        || { echo "drag_benchmark failed at device pixel ratio $scale" >&2; failed=1; }
+done
 QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
+echo
+echo "Load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $failed

@@ -1,7 +1,7 @@
 // Drag figures, two ways.
 //
 // Through the real window: the Cards window (offscreen) with a table of
-// 1920 x 1080, driven with Qt Test's mouse press, moves and release on its
+// 1920 x 1080 (at the device pixel ratio QT_SCALE_FACTOR gives), driven with Qt Test's mouse press, moves and release on its
 // table widget, events let through after every move so that each repaint is
 // painted. Processor time per 100 moves of one card and of a stack of
 // thirteen, beside 100 moves with the button down and nothing picked up (the
@@ -203,6 +203,18 @@ LibraryFigures DragInLibrary(CardTable& lib, TableSurface& surface, QPoint grab,
 
 std::string Seconds(double s) { return bench::Format("%.4f s", s); }
 
+// "1920x1080", or "1920x1080 at device pixel ratio 2 = 3840x2160 device pixels".
+// Areas repainted are counted in the table's own pixels at any ratio.
+std::string TableSize(qreal devicePixelRatio)
+{
+    std::string size = std::to_string(kTable.width()) + "x" + std::to_string(kTable.height());
+    if (devicePixelRatio == 1)
+        return size;
+    const QSize device = kTable * devicePixelRatio;
+    return size + bench::Format(" at device pixel ratio %g", devicePixelRatio) + " = "
+        + std::to_string(device.width()) + "x" + std::to_string(device.height()) + " device pixels";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -225,6 +237,7 @@ int main(int argc, char** argv)
                      window.table().height(), kTable.width(), kTable.height());
         return 1;
     }
+    const qreal devicePixelRatio = window.devicePixelRatioF();
     PaintCounter counter;
     window.table().installEventFilter(&counter);
     Game& game = window.game();
@@ -254,7 +267,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    PrintTitle("Drag through the window (offscreen, table 1920x1080, Qt Test mouse events; " + std::to_string(kSweeps)
+    PrintTitle("Drag through the window (offscreen, table " + TableSize(devicePixelRatio)
+               + ", Qt Test mouse events; " + std::to_string(kSweeps)
                + " sweeps of 100 moves; baseline: button down, nothing carried)");
     const double base = Median(idle.secondsPer100);
     for (const auto& [name, f] : {std::pair{"one card: CPU per 100 moves", &one},
@@ -270,7 +284,7 @@ int main(int argc, char** argv)
 
     // ---- the card library alone ----------------------------------------------
     TableSurface surface;
-    surface.Resize(kTable);
+    surface.Resize(kTable, devicePixelRatio);
     CardTable lib;
     if (lib.InitializeDeck(&surface) == 0)
         return 1;
@@ -284,7 +298,8 @@ int main(int argc, char** argv)
     LibraryFigures libOne = DragInLibrary(lib, surface, QPoint(SlotX(8) + 35, RowY(h8) + 50), {});
     LibraryFigures libThirteen = DragInLibrary(lib, surface, QPoint(SlotX(1) + 35, RowY(1) + 8), stack);
     const double window2 = static_cast<double>(kTable.width()) * kTable.height();
-    PrintTitle("Drag in the card library alone (surface 1920x1080, no window, same sweeps; baseline: the whole table)");
+    PrintTitle("Drag in the card library alone (surface " + TableSize(devicePixelRatio)
+               + ", no window, same sweeps; baseline: the whole table)");
     PrintRow("one card: CPU per move", Format("%.1f us", libOne.microsecondsPerMove));
     PrintRow("  pixels repainted per move", Format("%.0f px", libOne.pixelsPerMove),
              Format("%.0f px", window2), Format("%.3f", libOne.pixelsPerMove / window2));

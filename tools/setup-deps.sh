@@ -3,7 +3,10 @@
 # missing. Quiet when everything is there already.
 set -euo pipefail
 
-packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev libgtest-dev fonts-dejavu-core "$@")
+# desktop-file-utils, appstream and groff-base hold the validators the install
+# test runs on the installed desktop entry, metainfo and manual page.
+packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev libgtest-dev fonts-dejavu-core
+          desktop-file-utils appstream groff-base "$@")
 
 missing=()
 for p in "${packages[@]}"; do

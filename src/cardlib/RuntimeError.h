@@ -7,8 +7,8 @@ namespace quorvel {
 
 // A run-time error the game expects can happen in play: an index past an
 // array's bounds, a card id nobody knows. It carries a description for the
-// apology box. Only the three table handlers (mouse down, mouse up, Undo)
-// catch it; everything else lets it travel to them.
+// apology box. Only the table's mouse handlers and Undo catch it; everything
+// else lets it travel to them.
 class RuntimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -39,8 +39,8 @@ void Game::mnuUndoMark_Click()
     const int count = UndoCount - Marks(slot) + 1;
     for (int j = 1; j <= count && UndoCount > 0; ++j) {
         // A stack move is its cards' records and a header; it goes back whole.
-        if (UndoList(UndoCount).card == 0)
-            j += UndoList(UndoCount).arrayid;
+        if (IsStackHeader(UndoList(UndoCount)))
+            j += StackCards(UndoList(UndoCount));
         Undo();
     }
     Marks(slot) = kSpentSlot;

@@ -13,13 +13,9 @@ void Game::UndoCard(UndoRecord r)
     // Off its present place.
     if (lib.GetCardY(c) != 0) {
         SourceColumn = static_cast<Int16>(lib.GetUser4(c));
-        ColumnHeight(SourceColumn) = static_cast<Int16>(ColumnHeight(SourceColumn) - 1);
-        if (ColumnHeight(SourceColumn) > 0)
-            lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
+        TopCardsLeave(SourceColumn);
     } else if (lib.GetCardX(c) < Foundation(2, 1)) {
-        Int16 i = GetCol(lib.GetCardX(c));
-        FreeCell(1, i) = 0;
-        ++FreeCellsOpen;
+        FreeCellEmpties(GetCol(lib.GetCardX(c)));
     } else {
         Int16 f = static_cast<Int16>(GetCol(lib.GetCardX(c)) - 4);
         int value = lib.GetCardValue(c);
@@ -35,33 +31,22 @@ void Game::UndoCard(UndoRecord r)
         lib.AdjustCardBlocked(c, kClear);
     }
 
-    // Back where the record says it came from.
-    if (r.Counter != 0) {
+    // Back where the record says it came from, on the fixed pitch.
+    if (CameFromFreeCell(r)) {
+        Int16 i = r.arrayid;
+        MoveCardTo(c, SlotX(i), 0);
+        FreeCellTakes(i, c);
+    } else {
         Int16 k = r.arrayid;
-        // A Counter of 101, row 1's y, marks a card that left its column empty.
-        int y = kFirstRowY;
-        if (r.Counter != kFirstRowY) {
-            // Counter is the number of cards the move left behind, so the card
-            // goes back one row above them.
+        int y = RowY(1);
+        if (!LeftColumnEmpty(r)) {
+            // The card goes back one row above the cards its move left behind.
             TargetCard = Tableau(ColumnHeight(k), k);
             lib.AdjustCardBlocked(TargetCard, kSet);
-            y = RowY(r.Counter + 1);
+            y = RowY(CardsLeft(r) + 1);
         }
-        lib.RemoveCard(hWnd, c);
-        lib.DealCard(hWnd, c, SlotX(k), y);
-        ColumnHeight(k) = static_cast<Int16>(ColumnHeight(k) + 1);
-        lib.SetUser3(c, ColumnHeight(k));
-        lib.SetUser4(c, k);
-        Tableau(ColumnHeight(k), k) = c;
-    } else {
-        // Back into its free cell; a free-cell card keeps the column fields it
-        // last had in the tableau.
-        Int16 i = r.arrayid;
-        lib.RemoveCard(hWnd, c);
-        lib.DealCard(hWnd, c, SlotX(i), 0);
-        FreeCell(1, i) = static_cast<Int16>(lib.GetCardValue(c));
-        --FreeCellsOpen;
-        Tableau(0, i) = c;
+        MoveCardTo(c, SlotX(k), y);
+        ColumnTakes(k, c);
     }
 
     --UndoCount;

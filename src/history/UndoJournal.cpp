@@ -34,15 +34,15 @@ void Game::Undo()
     }
 }
 
-// Only a stack header has no card: the header is posted after its stack's card
-// records, so it is the first record Undo meets.
+// A stack header is posted after its stack's card records, so it is the
+// first record Undo meets.
 void Game::UndoSteps()
 {
     UndoRecord newest = UndoList(UndoCount);
-    if (newest.card != 0)
-        UndoCard(newest);
-    else
+    if (IsStackHeader(newest))
         UndoStack(newest);
+    else
+        UndoCard(newest);
 }
 
 void Game::mnuUndo_Click() { Undo(); }

@@ -10,8 +10,8 @@ namespace quorvel {
 // which lays the head at (x, y) and every further card one row lower.
 void Game::UndoStack(UndoRecord header)
 {
-    BlockCount = header.arrayid;
-    Int16 y = header.Counter;
+    BlockCount = static_cast<Int16>(StackCards(header));
+    const int y = HeadY(header);
     --UndoCount;
 
     if (BlockCount < 1)
@@ -37,16 +37,9 @@ void Game::UndoStack(UndoRecord header)
 
     // The column the stack leaves is read before the user fields move with it.
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
-    for (int i = 0; i < BlockCount; ++i) {
-        std::int32_t card = BlockCards[static_cast<std::size_t>(i)];
-        ColumnHeight(k) = static_cast<Int16>(ColumnHeight(k) + 1);
-        Tableau(ColumnHeight(k), k) = static_cast<Int16>(card);
-        lib.SetUser3(card, ColumnHeight(k));
-        lib.SetUser4(card, k);
-    }
-    ColumnHeight(SourceColumn) = static_cast<Int16>(ColumnHeight(SourceColumn) - BlockCount);
-    if (ColumnHeight(SourceColumn) > 0)
-        lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
+    for (std::int32_t card : BlockCards)
+        ColumnTakes(k, static_cast<Int16>(card));
+    TopCardsLeave(SourceColumn, BlockCount);
 }
 
 } // namespace quorvel

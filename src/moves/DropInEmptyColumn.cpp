@@ -1,5 +1,6 @@
 #include "table/Game.h"
 
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
@@ -12,29 +13,13 @@ bool Game::DropInEmptyColumn(float x)
     const Int16 column = GetCol(x);
     if (column == 0 || ColumnHeight(column) != 0)
         return false;
-    if (!SpendJoker() && lib.GetCardValue(SourceCard) != 13)
+    if (!SpendJoker() && !IsKing(lib, SourceCard))
         return false;
 
     TargetColumn = column;
-    ColumnHeight(TargetColumn) = 1;
-    const int destX = SlotX(TargetColumn);
-    const int destY = RowY(1);
-
-    if (SourceY != 0) {
-        FinishSingleDrop(destX, destY);
-        return true;
-    }
-
-    lib.RemoveCard(hWnd, SourceCard);
-    lib.DealCard(hWnd, SourceCard, destX, destY);
-    Tableau(1, TargetColumn) = SourceCard;
-    lib.SetUser3(SourceCard, 1);
-    lib.SetUser4(SourceCard, TargetColumn);
-    const Int16 cell = GetCol(SourceX);
-    FreeCell(1, cell) = 0;
-    FreeCellsOpen += 1;
-    PostToUndo(SourceCard, cell, 0);
-    Dragging = kClear;
+    ColumnTakes(column, SourceCard);
+    MoveCardTo(SourceCard, SlotX(column), RowY(1));
+    DroppedCardLeaves();
     return true;
 }
 

@@ -22,10 +22,9 @@ bool Game::DropInFreeCell(float x)
     if (cell == 0)
         return false;
 
-    FreeCell(1, cell) = static_cast<Int16>(lib.GetCardValue(SourceCard));
-    Tableau(0, cell) = SourceCard;
-    FreeCellsOpen -= 1;
-    FinishSingleDrop(FreeCell(2, cell), 0);
+    FreeCellTakes(cell, SourceCard);
+    MoveCardTo(SourceCard, FreeCell(2, cell), 0);
+    DroppedCardLeaves();
     return true;
 }
 

@@ -1,14 +1,14 @@
 #include "table/Game.h"
+
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
 
 // A right-click on a covered column card moves it and every card on it to
 // the first column that takes the head, a king-headed run to the first empty
-// column. The run must be in sequence and, as if it went card by card
-// through the free cells, hold no more cards than the open free cells plus
-// one; empty columns do not count. A move that cannot be made is refused
-// without a word and without changing anything.
+// column. The run must be in sequence and within the run limit. A move that
+// cannot be made is refused without a word and without changing anything.
 void Game::MoveStack(float X, float Y)
 {
     SourceCard = static_cast<Int16>(lib.PointInCardTop(RoundHalfEven(X), RoundHalfEven(Y)));
@@ -19,7 +19,7 @@ void Game::MoveStack(float X, float Y)
     Int16 dest = FindPlay(SourceCard);
     if (dest == 0 || Y < kTopRowHeight || FreeCellsOpen == 0)
         return;
-    bool kingHead = lib.GetCardValue(SourceCard) == 13;
+    bool kingHead = IsKing(lib, SourceCard);
 
     SourceColumn = GetCol(X);
     if (SourceColumn != lib.GetUser4(SourceCard))
@@ -30,24 +30,18 @@ void Game::MoveStack(float X, float Y)
     BlockCount = static_cast<Int16>(n);
     // The column found from the pointer may be too short to hold the head's
     // row at all; then there is no run to move.
-    if (n < 1 || n > FreeCellsOpen + 1)
+    if (n < 1 || n > RunLimit(FreeCellsOpen) || !IsRunFrom(*this, lib, SourceColumn, SourceRow))
         return;
-    for (int r = SourceRow; r < ColumnHeight(SourceColumn); ++r) {
-        Int16 a = Tableau(r, SourceColumn);
-        Int16 b = Tableau(r + 1, SourceColumn);
-        if (lib.GetCardValue(a) != lib.GetCardValue(b) + 1 || lib.GetCardColor(a) == lib.GetCardColor(b))
-            return;
-    }
 
     BlockCards.clear();
     for (int r = SourceRow; r <= ColumnHeight(SourceColumn); ++r)
         BlockCards.push_back(Tableau(r, SourceColumn));
-
-    for (int r = ColumnHeight(SourceColumn); r >= SourceRow; --r) {
+    for (int r = ColumnHeight(SourceColumn); r >= SourceRow; --r)
         lib.RemoveCard(hWnd, Tableau(r, SourceColumn));
-        ColumnHeight(SourceColumn) = static_cast<Int16>(ColumnHeight(SourceColumn) - 1);
-    }
-    bool sourceEmptied = ColumnHeight(SourceColumn) == 0;
+    TopCardsLeave(SourceColumn, n);
+    // A run from row 1 leaves its column empty; its head is recorded as a
+    // card that did, and so is a king's, which goes into an empty column.
+    const bool headToRowOne = kingHead || SourceRow == 1;
 
     TargetColumn = dest;
     for (int k = 1; k <= n; ++k) {
@@ -56,26 +50,20 @@ void Game::MoveStack(float X, float Y)
         // A king goes into an empty column, so it lies on nothing; blocking
         // it here is undone below when it is the run's last card.
         TargetCard = kingIntoEmpty ? card : Tableau(ColumnHeight(dest), dest);
-        ColumnHeight(dest) = static_cast<Int16>(ColumnHeight(dest) + 1);
         lib.AdjustCardBlocked(TargetCard, kSet);
-        lib.SetUser3(card, ColumnHeight(dest));
-        lib.SetUser4(card, dest);
+        ColumnTakes(dest, card);
         if (kingIntoEmpty)
             lib.DealCard(hWnd, card, SlotX(dest), RowY(1));
         else
             lib.DealCard(hWnd, card, lib.GetCardX(TargetCard), lib.GetCardY(TargetCard) + kRowStep);
-
-        bool headToRowOne = k == 1 && (kingHead || sourceEmptied);
-        PostToUndo(card, SourceColumn, static_cast<Int16>(headToRowOne ? kFirstRowY : SourceRow + k - 1));
-        Tableau(ColumnHeight(dest), dest) = card;
+        const int row = k == 1 && headToRowOne ? kLeftColumnEmpty : SourceRow + k - 1;
+        PostToUndo(StackCardRecord(card, SourceColumn, row));
     }
-    if (ColumnHeight(SourceColumn) > 0)
-        lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
     lib.AdjustCardBlocked(BlockCards.at(n - 1), kClear);
 
     // The header comes last, so Undo reads it first and knows how many card
     // records lie below it.
-    PostToUndo(0, static_cast<Int16>(n), static_cast<Int16>(y0));
+    PostToUndo(StackHeader(n, y0));
 }
 
 } // namespace quorvel

@@ -1,26 +1,9 @@
 #include "table/Game.h"
 
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
-namespace {
-
-// Each card from the given row up lies on a card one value higher and of the
-// other colour. Pairs are tested from the head upward, value before colour.
-bool IsRunFrom(const Game& g, const CardLibrary& lib, int column, int row)
-{
-    for (int r = row; r < g.ColumnHeight(column); ++r) {
-        int below = g.Tableau(r, column);
-        int above = g.Tableau(r + 1, column);
-        if (lib.GetCardValue(below) != lib.GetCardValue(above) + 1)
-            return false;
-        if (lib.GetCardColor(below) == lib.GetCardColor(above))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 // A press of any button but the right one: takes a joker into the hand, or
 // picks up a free card (single drag) or a covered card with everything on it
@@ -74,8 +57,7 @@ void Game::PickUp(float x, float y)
         return;
     }
 
-    // A stack moves as if card by card through the open free cells.
-    if (BlockCount > FreeCellsOpen + 1 || !IsRunFrom(*this, lib, SourceColumn, SourceRow)) {
+    if (BlockCount > RunLimit(FreeCellsOpen) || !IsRunFrom(*this, lib, SourceColumn, SourceRow)) {
         lib.AbortDrag();
         return;
     }

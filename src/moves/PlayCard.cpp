@@ -1,6 +1,4 @@
-#include "moves/ColumnRecord.h"
 #include "table/Game.h"
-#include "table/Geometry.h"
 
 namespace quorvel {
 
@@ -10,28 +8,9 @@ namespace quorvel {
 void Game::PlayCard(Int16 col, Int16 card)
 {
     SourceColumn = GetCol(lib.GetCardX(card));
-    int fromY = lib.GetCardY(card);
-    TargetCard = Tableau(ColumnHeight(col), col);
-    TargetColumn = col;
-
-    ColumnHeight(col) = static_cast<Int16>(ColumnHeight(col) + 1);
-    lib.AdjustCardBlocked(TargetCard, kSet);
-    lib.SetUser3(card, ColumnHeight(col));
-    lib.SetUser4(card, col);
-    lib.RemoveCard(hWnd, card);
-    lib.DealCard(hWnd, card, lib.GetCardX(TargetCard), lib.GetCardY(TargetCard) + kRowStep);
-
-    if (fromY != 0) {
-        Int16 c = SourceColumn;
-        TopCardLeaves(c);
-        PostToUndo(card, c, ColumnRecordCounter(ColumnHeight(c)));
-    } else {
-        Int16 i = SourceColumn;
-        FreeCell(1, i) = 0;
-        ++FreeCellsOpen;
-        PostToUndo(card, i, 0);
-    }
-    Tableau(ColumnHeight(col), col) = card;
+    const bool fromFreeCell = lib.GetCardY(card) == 0;
+    LayOnColumnTop(col, card);
+    CardLeaves(card, fromFreeCell, SourceColumn);
 }
 
 } // namespace quorvel

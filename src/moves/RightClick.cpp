@@ -1,5 +1,6 @@
-#include "moves/ColumnRecord.h"
 #include "table/Game.h"
+
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
@@ -25,11 +26,11 @@ void Game::RightButtonDown(float x, float y)
     int cardY = lib.GetCardY(SourceCard);
     SourceColumn = GetCol(x);
 
-    if (value - Foundation(1, suit) == 1) {
+    if (IsNextOnFoundation(value, Foundation(1, suit))) {
         PlayToFoundation(x, y);
         return;
     }
-    if (value == 13) {
+    if (value == kKing) {
         for (Int16 t = 1; t <= 8; ++t) {
             if (ColumnHeight(t) == 0) {
                 PlayToEmptyColumn(t);
@@ -47,39 +48,12 @@ void Game::RightButtonDown(float x, float y)
         PlayToFreeCell();
 }
 
-// A played card leaves free cell or column `from`, and one journal record
-// says which, so that Undo can put it back there.
-void Game::CardLeaves(Int16 card, bool fromFreeCell, Int16 from)
-{
-    if (fromFreeCell) {
-        PostToUndo(card, from, 0);
-        FreeCell(1, from) = 0;
-        ++FreeCellsOpen;
-    } else {
-        PostToUndo(card, from, ColumnRecordCounter(ColumnHeight(from) - 1));
-        TopCardLeaves(from);
-    }
-}
-
-// One card has left the top of column c: the column is a card shorter, and
-// the card it uncovered, if any, may be picked up again.
-void Game::TopCardLeaves(Int16 c)
-{
-    ColumnHeight(c) = static_cast<Int16>(ColumnHeight(c) - 1);
-    if (ColumnHeight(c) > 0)
-        lib.AdjustCardBlocked(Tableau(ColumnHeight(c), c), kClear);
-}
-
 void Game::PlayToFoundation(float x, float y)
 {
     Int16 card = SourceCard;
     int suit = lib.GetCardSuit(card);
-    lib.RemoveCard(hWnd, card);
-    lib.DealCard(hWnd, card, Foundation(2, suit), 0);
-    Foundation(1, suit) = static_cast<Int16>(lib.GetCardValue(card));
-    Tableau(0, suit + 4) = card;
-    // Nothing leaves a foundation but through Undo.
-    lib.AdjustCardBlocked(card, kSet);
+    FoundationTakes(suit, lib.GetCardValue(card), card);
+    MoveCardTo(card, Foundation(2, suit), 0);
 
     const bool fromFreeCell = y < kTopRowHeight;
     CardLeaves(card, fromFreeCell, fromFreeCell ? GetCol(x) : SourceColumn);
@@ -92,15 +66,10 @@ void Game::PlayToEmptyColumn(Int16 t)
 {
     Int16 king = SourceCard;
     TargetColumn = t;
-    ColumnHeight(t) = 1;
-    lib.SetUser3(king, 1);
-    lib.SetUser4(king, t);
-    Tableau(1, t) = king;
-    int fromY = lib.GetCardY(king);
-    lib.RemoveCard(hWnd, king);
-    lib.DealCard(hWnd, king, SlotX(t), RowY(1));
-
-    CardLeaves(king, fromY == 0, SourceColumn);
+    const bool fromFreeCell = lib.GetCardY(king) == 0;
+    ColumnTakes(t, king);
+    MoveCardTo(king, SlotX(t), RowY(1));
+    CardLeaves(king, fromFreeCell, SourceColumn);
 }
 
 // The card keeps its row and column fields: a free-cell card still names the
@@ -111,15 +80,10 @@ void Game::PlayToFreeCell()
     Int16 i = 1;
     while (FreeCell(1, i) != 0)
         ++i;
-    Int16 c = static_cast<Int16>(lib.GetUser4(card));
-    SourceColumn = c;
-    lib.RemoveCard(hWnd, card);
-    lib.DealCard(hWnd, card, FreeCell(2, i), 0);
-    PostToUndo(card, c, ColumnRecordCounter(ColumnHeight(c) - 1));
-    FreeCell(1, i) = static_cast<Int16>(lib.GetCardValue(card));
-    Tableau(0, i) = card;
-    --FreeCellsOpen;
-    TopCardLeaves(c);
+    SourceColumn = static_cast<Int16>(lib.GetUser4(card));
+    FreeCellTakes(i, card);
+    MoveCardTo(card, FreeCell(2, i), 0);
+    CardLeaves(card, false, SourceColumn);
 }
 
 } // namespace quorvel

@@ -36,30 +36,13 @@ void Game::SingleDrop(float x, float y)
     }
 }
 
-// The card leaves a column or a free cell for a free cell, an empty column or
-// a foundation; (x, y) is its place there, y 0 for the top row.
-void Game::FinishSingleDrop(int x, int y)
+// The dropped card has landed: the free cell or column it was picked up from
+// gives it up, and the drag is over. A card from a free cell was lifted at
+// that cell's x.
+void Game::DroppedCardLeaves()
 {
     const bool fromFreeCell = SourceY == 0;
-    if (!fromFreeCell) {
-        ColumnHeight(SourceColumn) -= 1;
-        if (ColumnHeight(SourceColumn) > 0)
-            lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
-    }
-    if (y != 0) {
-        lib.SetUser3(SourceCard, ColumnHeight(TargetColumn));
-        lib.SetUser4(SourceCard, TargetColumn);
-        Tableau(ColumnHeight(TargetColumn), TargetColumn) = SourceCard;
-    }
-    lib.RemoveCard(hWnd, SourceCard);
-    lib.DealCard(hWnd, SourceCard, x, y);
-
-    if (fromFreeCell)
-        PostToUndo(SourceCard, GetCol(SourceX), 0);
-    else if (ColumnHeight(SourceColumn) == 0)
-        PostToUndo(SourceCard, SourceColumn, kFirstRowY);
-    else
-        PostToUndo(SourceCard, SourceColumn, ColumnHeight(SourceColumn));
+    CardLeaves(SourceCard, fromFreeCell, fromFreeCell ? GetCol(SourceX) : SourceColumn);
     Dragging = kClear;
 }
 

@@ -1,5 +1,6 @@
 #include "table/Game.h"
 
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
@@ -25,7 +26,7 @@ bool FindStackLanding(const Game& g, const CardLibrary& lib, float x, float y, S
             return false;
         if (column == 0 || g.ColumnHeight(column) != 0)
             return false;
-        if (lib.GetCardValue(head) != 13 && !g.JokerHeld())
+        if (!g.JokerHeld() && !IsKing(lib, head))
             return false;
         landing = {column, SlotX(column), RowY(1)};
         return true;
@@ -39,12 +40,8 @@ bool FindStackLanding(const Game& g, const CardLibrary& lib, float x, float y, S
     // spends no joker.
     if (lib.GetUser4(g.TargetCard) == lib.GetUser4(head))
         return false;
-    if (!g.JokerHeld()) {
-        if (lib.GetCardValue(g.TargetCard) - lib.GetCardValue(head) != 1)
-            return false;
-        if (lib.GetCardColor(g.TargetCard) == lib.GetCardColor(head))
-            return false;
-    }
+    if (!g.JokerHeld() && !BuildsOn(lib, head, g.TargetCard))
+        return false;
     landing = {static_cast<Int16>(lib.GetUser4(g.TargetCard)), lib.GetCardX(g.TargetCard),
                lib.GetCardY(g.TargetCard) + kRowStep};
     return true;
@@ -79,7 +76,6 @@ void Game::StackDrop(float x, float y)
     }
 
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
-    ColumnHeight(SourceColumn) -= BlockCount;
     TargetColumn = landing.column;
     if (TargetCard != 0)
         lib.AdjustCardBlocked(TargetCard, kSet);
@@ -98,16 +94,12 @@ void Game::StackDrop(float x, float y)
     // comes last, so Undo reads it first.
     for (int i = 0; i < BlockCount; ++i) {
         const Int16 card = static_cast<Int16>(BlockCards.at(static_cast<std::size_t>(i)));
-        ColumnHeight(TargetColumn) += 1;
-        Tableau(ColumnHeight(TargetColumn), TargetColumn) = card;
-        PostToUndo(card, static_cast<Int16>(lib.GetUser4(card)), static_cast<Int16>(lib.GetUser3(card)));
-        lib.SetUser3(card, ColumnHeight(TargetColumn));
-        lib.SetUser4(card, TargetColumn);
+        PostToUndo(StackCardRecord(card, lib.GetUser4(card), lib.GetUser3(card)));
+        ColumnTakes(TargetColumn, card);
     }
-    PostToUndo(0, BlockCount, SourceY);
+    PostToUndo(StackHeader(BlockCount, SourceY));
 
-    if (ColumnHeight(SourceColumn) > 0)
-        lib.AdjustCardBlocked(Tableau(ColumnHeight(SourceColumn), SourceColumn), kClear);
+    TopCardsLeave(SourceColumn, BlockCount);
     lib.AdjustCardBlocked(BlockCards.at(static_cast<std::size_t>(BlockCount - 1)), kClear);
 
     // A joker's move can never be taken back, nor anything before it.

@@ -99,7 +99,7 @@ void Game::Deal()
             Int16 card = Deck(position++);
             // Each card shows for a moment on the first free cell on its way.
             lib.DrawCard(hWnd, card, FreeCell(2, 1), 0);
-            lib.DealCard(hWnd, card, ColumnGap * c + kCardWidth * (c - 1), RowY(r));
+            lib.DealCard(hWnd, card, DealtColumnX(ColumnGap, c), RowY(r));
             Tableau(r, c) = card;
             lib.SetUser3(card, r);
             lib.SetUser4(card, c);
@@ -110,8 +110,8 @@ void Game::Deal()
     }
     lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, 1), 0);
 
-    lib.DealCard(hWnd, kJoker1, ColumnGap * 7 + 426, kJokerDealY);
-    lib.DealCard(hWnd, kJoker2, ColumnGap * 8 + 497, kJokerDealY);
+    lib.DealCard(hWnd, kJoker1, JokerX(ColumnGap, kJoker1), kJokerDealY);
+    lib.DealCard(hWnd, kJoker2, JokerX(ColumnGap, kJoker2), kJokerDealY);
 }
 
 void Game::mnuDeal_Click()

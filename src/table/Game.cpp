@@ -1,5 +1,7 @@
 #include "table/Game.h"
 
+#include "table/Geometry.h"
+
 #include <cmath>
 
 namespace quorvel {
@@ -21,7 +23,7 @@ int RoundHalfEven(double value)
 Int16 Game::GetCol(double xval)
 {
     for (int i = 1; i <= 8; ++i) {
-        if (xval < 96.0 * i)
+        if (xval < static_cast<double>(kSlotPitch) * i)
             return static_cast<Int16>(i);
     }
     return 0;

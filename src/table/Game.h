@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardlib/CardLibrary.h"
+#include "history/JournalRecords.h"
 #include "table/CheckedArray.h"
 #include "table/Random.h"
 #include "table/WindowSystem.h"
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace quorvel {
-
-// One entry of the undo journal. A move's source is recorded, never its
-// destination. Kinds: column record (card, column, cards left 1..51),
-// emptied-column record (card, column, 101), free-cell record (card, cell, 0),
-// stack card record (card, column, former row or 101) and, after a stack's
-// card records, the stack header (0, cards in the stack, the head's former y).
-struct UndoRecord {
-    Int16 card = 0;
-    Int16 arrayid = 0;
-    Int16 Counter = 0;
-};
 
 // Mouse buttons as the table's handlers see them.
 inline constexpr int kLeftButton = 1;
@@ -113,6 +103,7 @@ public:
 
     // ---- history -------------------------------------------------------------
     void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
+    void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
     void Undo();
 
     // ---- celebration and apology ---------------------------------------------
@@ -129,8 +120,6 @@ private:
     void PlayToFoundation(float x, float y);
     void PlayToEmptyColumn(Int16 t);
     void PlayToFreeCell();
-    void CardLeaves(Int16 card, bool fromFreeCell, Int16 from);
-    void TopCardLeaves(Int16 c);
     void PickUp(float x, float y);
     void TrackDrag(float x, float y);
     void SingleDrop(float x, float y);
@@ -141,9 +130,19 @@ private:
     bool DropOnFoundationArea();
     bool DropInFreeCell(float x);
     bool DropInEmptyColumn(float x);
-    void FinishSingleDrop(int x, int y);
+    void DroppedCardLeaves();
     void StackDrop(float x, float y);
     bool SpendJoker();
+    // table/CardPlaces.cpp: a card leaving its place or arriving at another,
+    // the bookkeeping every move and Undo share.
+    void CardLeaves(Int16 card, bool fromFreeCell, Int16 from);
+    void TopCardsLeave(Int16 column, int count = 1);
+    void FreeCellEmpties(Int16 cell);
+    void FreeCellTakes(Int16 cell, Int16 card);
+    void FoundationTakes(int suit, int value, Int16 card);
+    void ColumnTakes(Int16 column, Int16 card);
+    void LayOnColumnTop(Int16 column, Int16 card);
+    void MoveCardTo(Int16 card, int x, int y);
     // history/
     void UndoSteps();
     void UndoCard(UndoRecord r);

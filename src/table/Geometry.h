@@ -23,15 +23,20 @@ inline constexpr int kFirstRowY = 101;
 inline constexpr int RowY(int row) { return kFirstRowY + kRowStep * (row - 1); }
 
 // The band of tableau row 1: a drop here over no card aims at an empty column.
-inline constexpr bool InFirstRowBand(double y) { return y > 96 && y < 192; }
+inline constexpr bool InFirstRowBand(double y) { return y > kTopRowHeight && y < 2 * kTopRowHeight; }
 
-// The dealt columns stand on the fixed pitch whatever the window's width, so
-// that the columns are where GetCol and every later placement look for them.
+// The deal lays column c at DealtColumnX(ColumnGap, c): a gap left of each
+// column. The dealt columns stand on the fixed pitch whatever the window's
+// width (a gap of 25), so that the columns are where GetCol and every later
+// placement look for them.
 inline constexpr int kColumnGap = 25;
+inline constexpr int DealtColumnX(int columnGap, int c) { return columnGap * c + kCardWidth * (c - 1); }
 
-// Jokers: laid by the deal at y 400, by every repaint at y 425.
+// Jokers: below the dealt columns 7 and 8, laid by the deal at y 400 and by
+// every repaint at y 425.
 inline constexpr int kJoker1 = 110;
 inline constexpr int kJoker2 = 111;
+inline constexpr int JokerX(int columnGap, int joker) { return DealtColumnX(columnGap, joker == kJoker1 ? 7 : 8); }
 inline constexpr int kJokerDealY = 400;
 inline constexpr int kJokerPaintY = 425;
 

@@ -34,9 +34,9 @@ void Game::Paint()
         }
     }
     if (lib.IsCardDisabled(kJoker1) != kSet)
-        lib.DealCard(hWnd, kJoker1, ColumnGap * 7 + 426, kJokerPaintY);
+        lib.DealCard(hWnd, kJoker1, JokerX(ColumnGap, kJoker1), kJokerPaintY);
     if (lib.IsCardDisabled(kJoker2) != kSet)
-        lib.DealCard(hWnd, kJoker2, ColumnGap * 8 + 497, kJokerPaintY);
+        lib.DealCard(hWnd, kJoker2, JokerX(ColumnGap, kJoker2), kJokerPaintY);
 }
 
 } // namespace quorvel

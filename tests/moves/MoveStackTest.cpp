@@ -1,11 +1,10 @@
 #include "moves/MovesFixture.h"
 
+#include "history/JournalRecords.h"
 #include "table/Geometry.h"
 
 namespace quorvel::testing {
 namespace {
-
-constexpr int kEmptied = 101; // Counter of a head whose column is left empty, or of a king head
 
 // A right-click on a run's head. With no expected places the run must stay
 // and nothing at all change.
@@ -38,11 +37,11 @@ const StackCase kStacks[] = {
 
     {"KingRunToLeftmostEmptyColumn", MakePosition({{"5D"}, {}, {"4D", "KS", "QH", "JC"}, {"9C"}, {}}), "KS",
      {"column 2 row 1", "column 2 row 2", "column 2 row 3"},
-     {Rec("KS", 3, kEmptied), Rec("QH", 3, 3), Rec("JC", 3, 4), Header(3, RowY(2))}},
+     {Rec("KS", 3, kLeftColumnEmpty), Rec("QH", 3, 3), Rec("JC", 3, 4), Header(3, RowY(2))}},
     {"KingRunWithoutEmptyColumnStays",
      MakePosition({{"5D"}, {"2H"}, {"4D", "KS", "QH"}, {"9C"}, {"3S"}, {"6S"}, {"7D"}, {"8C"}}), "KS", {}, {}},
     {"RunFromRowOneEmptiesItsColumn", MakePosition({{"5D"}, {"8S"}, {"3C"}, {"9H", "8C"}, {"4D"}, {"TS"}}), "9H",
-     {"column 6 row 2", "column 6 row 3"}, {Rec("9H", 4, kEmptied), Rec("8C", 4, 2), Header(2, RowY(1))}},
+     {"column 6 row 2", "column 6 row 3"}, {Rec("9H", 4, kLeftColumnEmpty), Rec("8C", 4, 2), Header(2, RowY(1))}},
     {"RunFromRowFourFreesRowThree",
      MakePosition({{"5D"}, {"3C", "5C", "2H", "6S", "5H"}, {}, {}, {}, {}, {"7D"}}), "6S",
      {"column 7 row 2", "column 7 row 3"}, {Rec("6S", 2, 4), Rec("5H", 2, 5), Header(2, RowY(4))}},
@@ -92,7 +91,7 @@ TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
     EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
     EXPECT_EQ(WhereIs("9C"), "column 2 row 2");
     EXPECT_EQ(WhereIs("8H"), "column 2 row 3");
-    EXPECT_EQ(Journal(), (std::vector<Record>{Rec("9C", 1, kEmptied), Rec("8H", 1, 2), Header(2, RowY(1))}));
+    EXPECT_EQ(Journal(), (std::vector<Record>{Rec("9C", 1, kLeftColumnEmpty), Rec("8H", 1, 2), Header(2, RowY(1))}));
     EXPECT_EQ(Problems(), "");
 }
 

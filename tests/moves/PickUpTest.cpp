@@ -107,6 +107,62 @@ TEST_F(PickUpTest, PressPicksUpWhatTheTableAllows)
     }
 }
 
+// Column 7 of 18 cards reaches down over joker 110; its top card AS covers
+// the joker's upper part, and the joker's lower edge still shows below it.
+// The jokers lie under every card, whether laid by the deal (y 400) or by a
+// repaint (y 425).
+TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
+{
+    enum class Outcome { Played, PickedUp, JokerTaken };
+    struct Case {
+        const char* behaviour;
+        bool repainted;
+        int button;
+        Spot press;
+        Outcome outcome;
+    };
+    const QPointF overTheJoker{35, 60};
+    const Case cases[] = {
+        {"a right-click on the top card plays it", false, kRightButton, {"AS", overTheJoker}, Outcome::Played},
+        {"a press on the top card picks it up", false, kLeftButton, {"AS", overTheJoker}, Outcome::PickedUp},
+        {"a press on the joker's uncovered edge takes the joker", false, kLeftButton, {"J1", {35, 90}},
+         Outcome::JokerTaken},
+        {"after a repaint, a right-click on the top card plays it", true, kRightButton, {"AS", overTheJoker},
+         Outcome::Played},
+        {"after a repaint, a press on the top card picks it up", true, kLeftButton, {"AS", overTheJoker},
+         Outcome::PickedUp},
+        {"after a repaint, a press on the joker's uncovered edge takes the joker", true, kLeftButton,
+         {"J1", {35, 90}}, Outcome::JokerTaken},
+    };
+    Position p;
+    p.columns[0] = {"2S", "3S", "4S", "5S"};
+    p.columns[1] = {"2H", "3H", "4H", "5H"};
+    p.columns[6] = {"AS"};
+    p.foundations = {13, 13, 0, 0};
+    const Position laid = Complete(p, 7);
+    ASSERT_EQ(laid.columns[6].size(), 18u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Lay(laid);
+        if (c.repainted)
+            game->Paint();
+        ASSERT_TRUE(QRectF(lib.GetCardX(kJoker1), lib.GetCardY(kJoker1), 71, 96).contains(PointOf(c.press)))
+            << "the press is not over the joker";
+
+        Press(PointOf(c.press), c.button);
+
+        EXPECT_EQ(game->Foundation(1, 3), c.outcome == Outcome::Played ? 1 : 0);
+        EXPECT_EQ(game->UndoCount, c.outcome == Outcome::Played ? 1 : 0);
+        EXPECT_EQ(game->Dragging, c.outcome == Outcome::PickedUp ? kSet : kClear);
+        if (c.outcome == Outcome::PickedUp) {
+            EXPECT_EQ(CardName(game->SourceCard), "AS");
+        }
+        EXPECT_EQ(game->Joker1Held, c.outcome == Outcome::JokerTaken ? kSet : kClear);
+        Release(PointOf(c.press), c.button);
+        EXPECT_EQ(Problems(), "");
+    }
+}
+
 TEST_F(PickUpTest, ClickingAJokerTakesItIntoTheHand)
 {
     Lay(PickUpTable());

@@ -1,11 +1,10 @@
 #include "moves/MovesFixture.h"
 
+#include "history/JournalRecords.h"
 #include "table/Geometry.h"
 
 namespace quorvel::testing {
 namespace {
-
-constexpr int kEmptied = 101; // Counter of a card that left its column empty
 
 // One right-click on one card. endsAt "" means the click must change nothing.
 struct PlayCase {
@@ -24,9 +23,9 @@ const PlayCase kPlays[] = {
     {"FoundationBeforeColumn", MakePosition({{"3D"}, {"9H", "2C"}}, {}, {1, 0, 0, 0}), "2C", "foundation 1",
      Rec("2C", 2, 1)},
     {"AceToEmptyFoundation", MakePosition({{"5C", "AH"}}), "AH", "foundation 4", Rec("AH", 1, 1)},
-    {"LastCardToFoundation", MakePosition({{"KD"}, {"AS"}}), "AS", "foundation 3", Rec("AS", 2, kEmptied)},
+    {"LastCardToFoundation", MakePosition({{"KD"}, {"AS"}}), "AS", "foundation 3", Rec("AS", 2, kLeftColumnEmpty)},
     {"KingToFoundationBeforeEmptyColumn", MakePosition({{"KS"}, {}}, {}, {0, 0, 12, 0}), "KS", "foundation 3",
-     Rec("KS", 1, kEmptied)},
+     Rec("KS", 1, kLeftColumnEmpty)},
     {"FreeCellCardToFoundation", MakePosition({{"8S"}}, {"", "3D", "", ""}, {0, 2, 0, 0}), "3D", "foundation 2",
      Rec("3D", 2, 0)},
 
@@ -34,7 +33,7 @@ const PlayCase kPlays[] = {
      Rec("KS", 1, 1)},
     {"LoneKingToFirstEmptyColumn",
      MakePosition({{"5D"}, {"9C"}, {"KH"}, {"4S"}, {}, {}, {"2C"}, {"3C"}}), "KH", "column 5 row 1",
-     Rec("KH", 3, kEmptied)},
+     Rec("KH", 3, kLeftColumnEmpty)},
     {"FreeCellKingToFirstEmptyColumn",
      MakePosition({{"5D"}, {"9C"}, {"8S"}, {"4S"}, {}, {}}, {"", "", "KH", ""}), "KH", "column 5 row 1",
      Rec("KH", 3, 0)},
@@ -44,13 +43,13 @@ const PlayCase kPlays[] = {
     {"ColumnCardLeavesCardsBehind", MakePosition({{"9C"}, {"2H", "4S", "8D"}}), "8D", "column 1 row 2",
      Rec("8D", 2, 2)},
     {"LastCardOntoColumn", MakePosition({{"KC"}, {"5S"}, {"8D"}, {"4S"}, {"4C"}, {"9S"}}), "8D", "column 6 row 2",
-     Rec("8D", 3, kEmptied)},
+     Rec("8D", 3, kLeftColumnEmpty)},
     {"FreeCellCardOntoColumn", MakePosition({{"8S"}, {"7S"}}, {"", "", "", "6H"}), "6H", "column 2 row 2",
      Rec("6H", 4, 0)},
 
     {"NoFitToFirstEmptyFreeCellNotEmptyColumn", MakePosition({{}, {"5H", "7C"}, {"9D"}}, {"2D", "", "", ""}), "7C",
      "free cell 2", Rec("7C", 2, 1)},
-    {"LastCardToFreeCell", MakePosition({{"KC"}, {"5S"}, {"8D"}}), "8D", "free cell 1", Rec("8D", 3, kEmptied)},
+    {"LastCardToFreeCell", MakePosition({{"KC"}, {"5S"}, {"8D"}}), "8D", "free cell 1", Rec("8D", 3, kLeftColumnEmpty)},
     {"KingWithoutEmptyColumnToFreeCell",
      MakePosition({{"5D"}, {"3H", "KS"}, {"9C"}, {"8S"}, {"4S"}, {"7D"}, {"2C"}, {"3C"}}), "KS", "free cell 1",
      Rec("KS", 2, 1)},

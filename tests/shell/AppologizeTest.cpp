@@ -110,6 +110,18 @@ const Trigger kTriggers[] = {
          g.Dragging = kSet;
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
+    {"CardDragMove", "DoDrag",
+     [](Game& g) {
+         // 7C, the top card of column 2, picked up and carried.
+         g.MouseDown(kLeftButton, 0, 156, 160);
+         g.MouseMove(0, 0, 300, 300);
+     }},
+    {"StackDragMove", "BlockDrag",
+     [](Game& g) {
+         // The run TD 9C of column 1, picked up at TD and carried.
+         g.MouseDown(kLeftButton, 0, 60, 125);
+         g.MouseMove(0, 0, 300, 300);
+     }},
     {"StackRelease", "EndBlockDrag",
      [](Game& g) {
          g.BlockPending = kSet;

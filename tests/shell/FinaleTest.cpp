@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -236,6 +237,65 @@ TEST_F(FinaleTest, StylesAlternateAcrossDeals)
         for (const auto& call : drawnBeforeDeal)
             rows = rows || call.operation == "DrawBack";
         EXPECT_EQ(rows ? "rows" : "scatter", std::string(style));
+        ExpectDealUntouched();
+    }
+}
+
+// The celebration lets other handlers run between its passes, so the move
+// that wins must be whole before the first pass: recorded, nothing left in
+// hand, the king on its foundation. Only then could an Undo from inside the
+// celebration take it back.
+TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
+{
+    struct Case {
+        const char* behaviour;
+        std::function<void(Game&, int kingX, int kingY)> play;
+    };
+    const Case cases[] = {
+        {"a drop on the foundation's top card",
+         [](Game& g, int x, int y) {
+             g.MouseDown(kLeftButton, 0, float(x + 35), float(y + 40));
+             g.MouseMove(0, 0, 700, 200);
+             g.MouseUp(kLeftButton, 0, float(SlotX(8) + 35), 40);
+         }},
+        {"a drop over the foundation row between two foundations",
+         [](Game& g, int x, int y) {
+             g.MouseDown(kLeftButton, 0, float(x + 35), float(y + 40));
+             g.MouseMove(0, 0, 600, 200);
+             g.MouseUp(kLeftButton, 0, float(SlotX(5) + kCardWidth + 12), 40);
+         }},
+        {"a right-click", [](Game& g, int x, int y) { g.MouseDown(kRightButton, 0, float(x + 35), float(y + 40)); }},
+    };
+    const int king = Card("KH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Position lastKingOut;
+        lastKingOut.columns[7] = {"KH"};
+        lastKingOut.foundations = {13, 13, 13, 12};
+        Lay(lastKingOut);
+        game->FinaleStyle = kClear;
+        Position won;
+        won.foundations = {13, 13, 13, 13};
+        bool seen = false;
+        windows.pendingEvents.clear();
+        windows.pendingEvents.push_back([&] {
+            seen = true;
+            EXPECT_EQ(game->UndoCount, 1) << "the winning move was not recorded";
+            const UndoRecord r = game->UndoList(1);
+            EXPECT_EQ(std::vector<int>({r.card, r.arrayid, r.Counter}), std::vector<int>({king, 8, 101}));
+            EXPECT_EQ(game->Dragging, kClear) << "the king was still in hand";
+            EXPECT_FALSE(lib.IsDragging());
+            EXPECT_EQ(Describe(*game), Describe(won));
+            EXPECT_EQ(lib.GetCardX(king), SlotX(8));
+            EXPECT_EQ(lib.GetCardY(king), 0);
+            EXPECT_EQ(lib.GetCardBlocked(king), kSet) << "the king could be picked up from its foundation";
+            DealEvent()();
+        });
+        windows.pendingEvents.push_back(StopEvent());
+
+        c.play(*game, lib.GetCardX(king), lib.GetCardY(king));
+
+        EXPECT_TRUE(seen) << "the celebration did not run";
         ExpectDealUntouched();
     }
 }

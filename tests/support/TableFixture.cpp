@@ -241,7 +241,7 @@ std::string JournalProblems(Game& g)
                 out << at << " names free cell " << c.arrayid << "; ";
             if (c.Counter != 0 && (c.arrayid < 1 || c.arrayid > 8))
                 out << at << " names column " << c.arrayid << "; ";
-            if (c.Counter < 0 || (c.Counter > 52 && c.Counter != 101))
+            if (c.Counter < 0 || (c.Counter > 52 && !LeftColumnEmpty(c)))
                 out << at << " has Counter " << c.Counter << "; ";
         }
     }

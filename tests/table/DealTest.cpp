@@ -113,7 +113,19 @@ TEST_F(DealTest, RepaintDrawsOccupiedSlotsAndMarksTheEmptyOnes)
     p.freeCells = {"", "7D", "", ""};
     p.foundations = {0, 0, 2, 0};
     Lay(p);
+    // The laid table shows each slot as it should look: a card where the slot
+    // holds one, the slot's mark where it is empty. Only the inside of a slot
+    // is compared: on a foundation, the card under the top one shows through
+    // the top card's rounded corners.
+    const QImage laid = surface.Image().copy();
     game->Paint();
+
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QRect area = QRect(SlotX(slot), 0, kCardWidth, kTopRowHeight).adjusted(6, 6, -6, -6);
+        EXPECT_TRUE(surface.Image().copy(area) == laid.copy(area))
+            << (slot <= 4 ? "free cell " : "foundation ") << (slot <= 4 ? slot : slot - 4)
+            << " does not show what it holds after a repaint";
+    }
 
     std::vector<int> freeMarks, foundationMarks;
     for (const TableSurface::Mark& m : surface.Marks())

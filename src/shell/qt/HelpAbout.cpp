@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
@@ -48,6 +49,25 @@ QFont SansSerif(bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kFontPoints);
     font.setBold(bold);
+    return font;
+}
+
+// The rules' columns line up only in a font whose every letter is as wide as
+// a blank. The desktop's fixed-width font is taken when it is one; some are
+// not quite (a few wide glyphs make Qt count them as proportional), and then
+// a font known to be fixed-width is looked for instead.
+QFont RulesFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Monospace"}) {
+        QFont candidate(QString::fromLatin1(family));
+        candidate.setStyleHint(QFont::Monospace);
+        candidate.setFixedPitch(true);
+        if (QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
     return font;
 }
 
@@ -167,7 +187,7 @@ void HelpAbout::FitRulesFont()
                      - Text1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1)
                      - qCeil(2 * Text1->document()->documentMargin()) - Text1->cursorWidth();
     const QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = RulesFont();
     for (qreal points = kFontPoints; points >= kSmallestRulesPoints; points -= 0.25) {
         font.setPointSizeF(points);
         const QFontMetricsF metrics(font, Text1);

@@ -10,9 +10,9 @@ namespace quorvel {
 
 // The win celebration: passes of animation over the finished table, one a
 // frame, until Deal or Redeal, run from the events let through between
-// passes, clears FinaleRunning. Handlers run nested inside it meanwhile; a win reached again
-// after an Undo runs a second celebration inside this one, and the one Deal
-// ends both.
+// passes, clears FinaleRunning. Handlers run nested inside it meanwhile; a
+// win reached again after an Undo runs a second celebration inside this one,
+// and the one Deal ends both.
 void Game::Finale()
 {
     for (int f = 1; f <= 4; ++f) {

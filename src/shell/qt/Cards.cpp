@@ -104,8 +104,8 @@ void Cards::buildMenuBar()
 }
 
 // A key triggers the menu item's own action, so it does exactly what choosing
-// the item does, wherever that is: during a drag or a celebration alike, and
-// not at all while a message box holds the window, as the menu is not.
+// the item does, during a drag or a celebration alike; while a message box
+// holds the window, the keys wait for its answer just as the menu does.
 // Undo Mark is Ctrl+U rather than Ctrl+Shift+Z: that is Redo on every
 // desktop, and Undo Mark takes moves back instead, many at once.
 void Cards::setShortcuts()

@@ -1,6 +1,7 @@
 #include "table/Game.h"
 
 #include "cardlib/TableSurface.h"
+#include "table/Geometry.h"
 
 #include <cmath>
 #include <cstdint>
@@ -48,8 +49,8 @@ void Game::Finale()
 void Game::FinaleScatterPass()
 {
     int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
-    int x = static_cast<int>(std::floor((ws.ScaleWidth() - 70) * rnd.Rnd() + 1));
-    int y = static_cast<int>(std::floor((ws.ScaleHeight() - 191) * rnd.Rnd() + 96));
+    int x = static_cast<int>(std::floor(ScatterPlacesX(ws.ScaleWidth()) * rnd.Rnd() + 1));
+    int y = static_cast<int>(std::floor(ScatterPlacesY(ws.ScaleHeight()) * rnd.Rnd() + kTopRowHeight));
     lib.DrawCard(hWnd, card, x, y);
 }
 
@@ -59,11 +60,10 @@ void Game::FinaleScatterPass()
 void Game::FinaleRowsPass()
 {
     constexpr int kFaces = 61;
-    constexpr int kFanStep = 12;
     for (int i = 1; i <= 4; ++i) {
         for (int k = 1; k <= kFaces; ++k)
-            lib.DrawCard(hWnd, k, kFanStep * (k - 1), 96 * i + 5);
-        int backY = RoundHalfEven(101 * (i + 0.5));
+            lib.DrawCard(hWnd, k, kFanStep * (k - 1), FanFacesY(i));
+        int backY = RoundHalfEven(FanBacksY(i));
         for (int k = kFaces; k >= 1; --k)
             lib.DrawBack(hWnd, i, kFanStep * (k - 1), backY);
     }

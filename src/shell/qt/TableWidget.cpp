@@ -39,9 +39,13 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    setMinimumSize(MinimumTableSize());
     surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
 }
+
+// A hint rather than a minimum size: setting one would resize the widget at
+// once, and the image start-up makes from its size before it is laid out
+// would be a whole table, every card in it rendered for nothing.
+QSize TableWidget::minimumSizeHint() const { return MinimumTableSize(); }
 
 QPoint TableWidget::ToWidget(QPoint tablePoint) const
 {

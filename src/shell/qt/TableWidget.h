@@ -34,6 +34,9 @@ public:
     // never while cards are carried.
     void FitZoom();
 
+    // The window is never so small that a covered card's strip cannot be read.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

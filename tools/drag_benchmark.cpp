@@ -252,15 +252,18 @@ int main(int argc, char** argv)
     LayColumns(game, window.cardlib(), columns);
     QCoreApplication::processEvents();
     const int h8 = game.ColumnHeight(8);
-    WindowFigures one = DragThroughWindow(window, counter, QPoint(SlotX(8) + 35, RowY(h8) + 50));
+    // Grab points are on cards, in pixels of the table; the window shows the
+    // table zoomed. The sweeps cross the window in its own pixels.
+    auto onScreen = [&window](QPoint tablePoint) { return window.table().ToWidget(tablePoint); };
+    WindowFigures one = DragThroughWindow(window, counter, onScreen(QPoint(SlotX(8) + 35, RowY(h8) + 50)));
 
     // Thirteen: a click on the first joker takes it, then the king of column 1
     // lifts the whole run.
     LayColumns(game, window.cardlib(), columns);
     QCoreApplication::processEvents();
     const QPoint joker(game.ColumnGap * 7 + 426 + 35, kJokerDealY + 40);
-    QTest::mouseClick(&window.table(), Qt::LeftButton, {}, joker);
-    WindowFigures thirteen = DragThroughWindow(window, counter, QPoint(SlotX(1) + 35, RowY(1) + 8));
+    QTest::mouseClick(&window.table(), Qt::LeftButton, {}, onScreen(joker));
+    WindowFigures thirteen = DragThroughWindow(window, counter, onScreen(QPoint(SlotX(1) + 35, RowY(1) + 8)));
     if (idle.carried != 0 || one.carried != 1 || thirteen.carried != 13) {
         std::fprintf(stderr, "drag_benchmark: the drags carried %d, %d and %d cards, not 0, 1 and 13\n",
                      idle.carried, one.carried, thirteen.carried);

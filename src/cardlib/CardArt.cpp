@@ -1,10 +1,37 @@
 #include "cardlib/CardArt.h"
 
+#include "cardlib/CardSize.h"
+
+#include <cmath>
+
 namespace quorvel {
+
+// A ratio such as 1.26 times 71 can land a hair under a whole number; the
+// nudge keeps such a size from losing a pixel to the rounding.
+QSize PictureSize(qreal devicePixelRatio)
+{
+    constexpr qreal kNudge = 1e-6;
+    return QSize(static_cast<int>(std::floor(kCardWidth * devicePixelRatio + kNudge)),
+                 static_cast<int>(std::floor(kCardHeight * devicePixelRatio + kNudge)));
+}
+
+bool CardArt::Draws(Kind kind, int id)
+{
+    switch (kind) {
+    case Kind::Face: return (id >= 1 && id <= 61) || id == 110 || id == 111;
+    case Kind::Back: return id >= 1 && id <= 4;
+    case Kind::Symbol: return id >= 1 && id <= 3;
+    }
+    return false;
+}
 
 const QImage& CardArt::Get(Kind kind, int id, qreal devicePixelRatio)
 {
-    auto key = std::make_pair(std::make_pair(static_cast<int>(kind), id), devicePixelRatio);
+    if (devicePixelRatio != ratio_) {
+        cache_.clear();
+        ratio_ = devicePixelRatio;
+    }
+    auto key = std::make_pair(static_cast<int>(kind), id);
     auto found = cache_.find(key);
     if (found != cache_.end())
         return found->second;

@@ -2,7 +2,11 @@
 // corner index.
 #include "cardlib/CardPainting.h"
 
+#include "cardlib/CardArt.h"
+
 #include <QFontMetricsF>
+
+#include <algorithm>
 
 namespace quorvel::art {
 namespace {
@@ -32,7 +36,7 @@ void paintIndexOnce(QPainter& p, const QString& rank, int suit, const QColor& co
 
 QImage BlankPicture(qreal devicePixelRatio)
 {
-    QImage image(QSize(kWidth, kHeight) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(PictureSize(devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     return image;
@@ -43,21 +47,37 @@ void PrepareToPaint(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // At a fractional ratio the picture's pixels fall a little short of the
+    // card's size at that ratio. The drawing is stretched by that little, so
+    // the card's edge still lies on the picture's last row and column instead
+    // of being cut off there. Below a ratio of 1 the painter paints at 1 all
+    // the same, and the stretch has to make up the whole shrink.
+    const QPaintDevice* picture = p.device();
+    const qreal painterScale = std::max<qreal>(1, picture->devicePixelRatio());
+    const qreal stretchX = picture->width() / (kWidth * painterScale);
+    const qreal stretchY = picture->height() / (kHeight * painterScale);
+    if (stretchX != 1 || stretchY != 1)
+        p.scale(stretchX, stretchY);
 }
 
-QPainterPath CardOutline()
+QPainterPath CardOutline(qreal edge)
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1), kCornerRadius, kCornerRadius);
+    path.addRoundedRect(QRectF(edge / 2, edge / 2, kWidth - edge, kHeight - edge), kCornerRadius, kCornerRadius);
     return path;
 }
 
 void PaintCardBody(QPainter& p, const QBrush& fill)
 {
     // A dark edge keeps a white card apart from the white card it covers.
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    // Below one device pixel to the table pixel a one-pixel edge would only
+    // half cover the picture's outer pixels, and the table would show through
+    // them: the edge stays a whole device pixel wide, inset by half of that.
+    const qreal devicePixels = p.device()->width() / qreal(kWidth);
+    const qreal edge = std::max<qreal>(1, 1 / devicePixels);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), edge));
     p.setBrush(fill);
-    p.drawPath(CardOutline());
+    p.drawPath(CardOutline(edge));
 }
 
 QFont IndexFont(qreal pixelSize)

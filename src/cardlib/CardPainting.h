@@ -48,8 +48,9 @@ QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
 // on it with the hints every picture wants.
 QImage BlankPicture(qreal devicePixelRatio);
 void PrepareToPaint(QPainter& p);
-// The card's rounded outline, on the pixel grid so its edges stay sharp at 1x.
-QPainterPath CardOutline();
+// The card's rounded outline for an edge `edge` pixels wide, on the pixel grid
+// so its edges stay sharp at 1x.
+QPainterPath CardOutline(qreal edge = 1);
 // The card's paper (or a back's ground) inside a thin dark edge.
 void PaintCardBody(QPainter& p, const QBrush& fill);
 QFont IndexFont(qreal pixelSize);

@@ -15,7 +15,6 @@ namespace {
 constexpr int kJokerColour = 2;
 
 bool isJoker(int card) { return card == 110 || card == 111; }
-bool isDrawable(int card) { return (card >= 1 && card <= 61) || isJoker(card); }
 
 [[noreturn]] void unknownCard(int card)
 {
@@ -46,7 +45,7 @@ int CardTable::InitializeDeck(HWnd hWnd)
     if (hWnd == nullptr)
         return 0;
     // The art has to render, or there is nothing to play with.
-    qreal dpr = hWnd->DevicePixelRatio();
+    qreal dpr = hWnd->Scale();
     if (art_.Get(CardArt::Kind::Face, 1, dpr).isNull() || art_.Get(CardArt::Kind::Back, 1, dpr).isNull()
         || art_.Get(CardArt::Kind::Symbol, 1, dpr).isNull())
         return 0;
@@ -193,29 +192,44 @@ int CardTable::droppedOn(QPoint pointer) const
 
 // ---- drawing ---------------------------------------------------------------
 
+// Where a picture placed at a table point lies in the surface's device pixels.
+QRect CardTable::pictureRect(HWnd hWnd, QPoint at)
+{
+    return QRect(hWnd->DevicePoint(at), PictureSize(hWnd->Scale()));
+}
+
+void CardTable::put(QPainter& p, HWnd hWnd, const QImage& picture, QPoint at)
+{
+    // Drawn pixel for pixel: the picture was rendered at the surface's scale.
+    p.drawImage(QRect(hWnd->DevicePoint(at), picture.size()), picture);
+}
+
 // Cards following the pointer are drawn above everything, whatever else is
-// drawn under them meanwhile.
-void CardTable::drawMoving(QPainter& p, const QRect& area, qreal dpr)
+// drawn under them meanwhile. The area is in device pixels.
+void CardTable::drawMoving(QPainter& p, HWnd hWnd, const QRect& area)
 {
     for (const Moving& m : drag_.moving) {
-        if (cardRect(m.card).intersects(area))
-            p.drawImage(position(m.card), art_.Get(CardArt::Kind::Face, m.card, dpr));
+        if (pictureRect(hWnd, position(m.card)).intersects(area))
+            put(p, hWnd, art_.Get(CardArt::Kind::Face, m.card, hWnd->Scale()), position(m.card));
     }
 }
 
-void CardTable::blit(HWnd hWnd, const QImage& picture, QPoint at)
+// A picture is rendered only once it shows: the deal made before the window
+// is laid out falls almost wholly outside its few pixels, and rendering the
+// deck for it at a scale the window will not have cost start-up time twice.
+void CardTable::blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at)
 {
     checkSurface(hWnd);
-    QRect area = cardRect(at);
-    {
+    const QRect area = pictureRect(hWnd, at);
+    if (area.intersects(hWnd->Image().rect())) {
         QPainter p(&hWnd->Image());
-        p.drawImage(at, picture);
+        put(p, hWnd, art_.Get(kind, id, hWnd->Scale()), at);
         if (!drag_.moving.empty()) {
             p.setClipRect(area);
-            drawMoving(p, area, hWnd->DevicePixelRatio());
+            drawMoving(p, hWnd, area);
         }
     }
-    hWnd->Changed(area);
+    hWnd->Changed(cardRect(at));
 }
 
 // A mark shows only on an empty slot. A repaint draws no mark under a card in
@@ -235,20 +249,24 @@ void CardTable::redraw(HWnd hWnd, const QRect& area)
     if (area.isEmpty())
         return;
     checkSurface(hWnd);
-    qreal dpr = hWnd->DevicePixelRatio();
-    {
+    // Everything is chosen by the device pixels it covers: at a fractional
+    // scale a card beside the area can reach into the area's edge pixels
+    // without touching the area's table pixels.
+    const QRect pixels = hWnd->DeviceRect(area) & hWnd->Image().rect();
+    const qreal scale = hWnd->Scale();
+    if (!pixels.isEmpty()) {
         QPainter p(&hWnd->Image());
-        p.setClipRect(area);
-        p.fillRect(area, hWnd->Background());
+        p.setClipRect(pixels);
+        p.fillRect(pixels, hWnd->Background());
         for (const TableSurface::Mark& m : hWnd->Marks()) {
-            if (cardRect(m.at).intersects(area) && !slotTaken(m.at))
-                p.drawImage(m.at, art_.Get(CardArt::Kind::Symbol, m.symbol, dpr));
+            if (pictureRect(hWnd, m.at).intersects(pixels) && !slotTaken(m.at))
+                put(p, hWnd, art_.Get(CardArt::Kind::Symbol, m.symbol, scale), m.at);
         }
         for (int card : stacking_) {
-            if (!isMoving(card) && cardRect(card).intersects(area))
-                p.drawImage(position(card), art_.Get(CardArt::Kind::Face, card, dpr));
+            if (!isMoving(card) && pictureRect(hWnd, position(card)).intersects(pixels))
+                put(p, hWnd, art_.Get(CardArt::Kind::Face, card, scale), position(card));
         }
-        drawMoving(p, area, dpr);
+        drawMoving(p, hWnd, pixels);
     }
     hWnd->Changed(area);
 }
@@ -289,34 +307,31 @@ void CardTable::DealCard(HWnd hWnd, int card, int x, int y)
 
 void CardTable::DrawCard(HWnd hWnd, int card, int x, int y)
 {
-    if (!isDrawable(card))
+    if (!CardArt::Draws(CardArt::Kind::Face, card))
         unknownCard(card);
-    checkSurface(hWnd);
-    blit(hWnd, art_.Get(CardArt::Kind::Face, card, hWnd->DevicePixelRatio()), QPoint(x, y));
+    blit(hWnd, CardArt::Kind::Face, card, QPoint(x, y));
 }
 
 void CardTable::DrawBack(HWnd hWnd, int design, int x, int y)
 {
     checkSurface(hWnd);
-    const QImage& picture = art_.Get(CardArt::Kind::Back, design, hWnd->DevicePixelRatio());
-    if (picture.isNull())
+    if (!CardArt::Draws(CardArt::Kind::Back, design))
         throw RuntimeError("Invalid card back " + std::to_string(design));
-    blit(hWnd, picture, QPoint(x, y));
+    blit(hWnd, CardArt::Kind::Back, design, QPoint(x, y));
 }
 
 void CardTable::DrawSymbol(HWnd hWnd, int symbol, int x, int y)
 {
     checkSurface(hWnd);
-    const QImage& picture = art_.Get(CardArt::Kind::Symbol, symbol, hWnd->DevicePixelRatio());
-    if (picture.isNull())
+    if (!CardArt::Draws(CardArt::Kind::Symbol, symbol))
         throw RuntimeError("Invalid symbol " + std::to_string(symbol));
     hWnd->AddMark(symbol, QPoint(x, y));
     // A mark is drawn on bare table: whatever was drawn there before is gone.
     {
         QPainter p(&hWnd->Image());
-        p.fillRect(cardRect(QPoint(x, y)), hWnd->Background());
+        p.fillRect(pictureRect(hWnd, QPoint(x, y)), hWnd->Background());
     }
-    blit(hWnd, picture, QPoint(x, y));
+    blit(hWnd, CardArt::Kind::Symbol, symbol, QPoint(x, y));
 }
 
 void CardTable::RemoveCard(HWnd hWnd, int card)

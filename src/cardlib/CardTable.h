@@ -57,6 +57,9 @@ public:
     int EndBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
     void ReturnBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
 
+    // The art kept ready to draw. For tests and checks.
+    const CardArt& Art() const { return art_; }
+
     // Shown cards, bottom of the stacking order first. For tests and checks.
     const std::vector<int>& StackingOrder() const { return stacking_; }
     bool IsShown(int card) const;
@@ -110,10 +113,12 @@ private:
     void settle(); // the moving cards land where they are, above everything
     void cancelDrag(HWnd hWnd); // the moving cards go back to where they were lifted
 
-    void blit(HWnd hWnd, const QImage& picture, QPoint at);
+    static QRect pictureRect(HWnd hWnd, QPoint at);
+    static void put(QPainter& p, HWnd hWnd, const QImage& picture, QPoint at);
+    void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
-    void drawMoving(QPainter& p, const QRect& area, qreal dpr);
+    void drawMoving(QPainter& p, HWnd hWnd, const QRect& area);
     static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);
 

@@ -1,21 +1,57 @@
 #include "cardlib/TableSurface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel {
+namespace {
+
+// A table position times a fractional scale can land a hair off a whole
+// number; the nudge keeps it from rounding to the neighbouring pixel.
+constexpr qreal kNudge = 1e-6;
+
+int deviceFloor(int at, qreal scale) { return static_cast<int>(std::floor(at * scale + kNudge)); }
+int deviceCeil(int at, qreal scale) { return static_cast<int>(std::ceil(at * scale - kNudge)); }
+
+} // namespace
 
 TableSurface::TableSurface(QColor background)
     : background_(background)
 {
 }
 
-void TableSurface::Resize(QSize size, qreal devicePixelRatio)
+void TableSurface::Resize(QSize size, qreal scale)
 {
-    size_ = size.expandedTo(QSize(1, 1));
-    devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    image_ = QImage(size_ * devicePixelRatio_, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(devicePixelRatio_);
+    size = size.expandedTo(QSize(1, 1));
+    scale = scale > 0 ? scale : 1.0;
+    Cover(QSize(deviceCeil(size.width(), scale), deviceCeil(size.height(), scale)), scale);
+}
+
+void TableSurface::Cover(QSize pixels, qreal scale)
+{
+    pixels = pixels.expandedTo(QSize(1, 1));
+    scale_ = scale > 0 ? scale : 1.0;
+    size_ = QSize(static_cast<int>(std::ceil(pixels.width() / scale_ - kNudge)),
+                  static_cast<int>(std::ceil(pixels.height() / scale_ - kNudge)));
+    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     Clear();
+}
+
+QRect TableSurface::DeviceRect(const QRect& area) const
+{
+    if (area.isEmpty())
+        return {};
+    const int left = deviceFloor(area.left(), scale_);
+    const int top = deviceFloor(area.top(), scale_);
+    return QRect(left, top, deviceCeil(area.left() + area.width(), scale_) - left,
+                 deviceCeil(area.top() + area.height(), scale_) - top);
+}
+
+// Rounded to the nearest pixel: never left of DeviceRect's edge, and with the
+// picture's rounded-down size never past its far edge either.
+QPoint TableSurface::DevicePoint(QPoint at) const
+{
+    return QPoint(static_cast<int>(std::floor(at.x() * scale_ + 0.5)), static_cast<int>(std::floor(at.y() * scale_ + 0.5)));
 }
 
 void TableSurface::Clear()

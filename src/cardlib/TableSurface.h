@@ -15,6 +15,11 @@ namespace quorvel {
 // The table window's content: one backing image that every drawing call goes
 // to at once. The window only copies the changed rectangles to the screen.
 //
+// Callers place things in pixels of the table; the image holds device pixels,
+// `Scale` of them to a table pixel (the window's zoom times the screen's
+// device pixel ratio), and the screen shows them one to one. A picture lands
+// on a whole device pixel, so it is copied as it was rendered, never resampled.
+//
 // The surface also remembers the empty-slot marks drawn on it, because they are
 // part of the table's background: when a card leaves a free cell, the mark
 // under it has to show again.
@@ -22,14 +27,25 @@ class TableSurface {
 public:
     explicit TableSurface(QColor background = QColor(0x40, 0x40, 0x40));
 
-    // A new, cleared image of the given size in pixels of the client area.
-    void Resize(QSize size, qreal devicePixelRatio = 1.0);
+    // A new, cleared image for `size` pixels of the table, at `scale` device
+    // pixels each.
+    void Resize(QSize size, qreal scale = 1.0);
+    // A new, cleared image of exactly `pixels` device pixels, the size of the
+    // window it fills; it holds as much of the table as shows there, rounded up.
+    void Cover(QSize pixels, qreal scale);
+    // In pixels of the table.
     QSize Size() const { return size_; }
-    qreal DevicePixelRatio() const { return devicePixelRatio_; }
+    qreal Scale() const { return scale_; }
     QColor Background() const { return background_; }
 
+    // In device pixels; painters on it work in device pixels too.
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
+
+    // The device pixels a rectangle of the table touches, rounded outward.
+    QRect DeviceRect(const QRect& area) const;
+    // The device pixel where a picture placed at a point of the table starts.
+    QPoint DevicePoint(QPoint at) const;
 
     // Clears the whole window to the background colour. The marks stay known:
     // they are the table under the cards, and a repaint draws only the marks of
@@ -55,7 +71,7 @@ public:
 private:
     QColor background_;
     QSize size_;
-    qreal devicePixelRatio_ = 1.0;
+    qreal scale_ = 1.0;
     QImage image_;
     std::vector<Mark> marks_;
     std::function<void(const QRect&)> changed_;

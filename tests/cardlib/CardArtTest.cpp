@@ -79,7 +79,9 @@ TEST_P(CardArtAtRatio, EveryPictureCoversOneCardWithSharpEdgesAndRoundCorners)
         SCOPED_TRACE(picture.name);
         QImage image = picture.render(dpr);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(71, 96) * dpr);
+        // Rounded down at a fractional ratio, so a card never spills past the
+        // device pixels of its place on the table.
+        EXPECT_EQ(image.size(), QSize(static_cast<int>(71 * dpr), static_cast<int>(96 * dpr)));
         EXPECT_EQ(image.devicePixelRatio(), dpr);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "a rounded corner shows the table";
         EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
@@ -118,8 +120,25 @@ TEST_P(CardArtAtRatio, CoveredCardsCanBeToldApartByTheirTopSixteenPixels)
                 << CardName(strips[i].first) << " and " << CardName(strips[j].first) << " look alike when covered";
 }
 
-INSTANTIATE_TEST_SUITE_P(CardArt, CardArtAtRatio, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return info.param == 1.0 ? "OneX" : "TwoX"; });
+// Besides the screens' own ratios, the zoomed table's: the smallest zoom the
+// window allows, where a covered card's strip must still read, and a
+// fractional one whose picture sizes do not come out whole.
+INSTANTIATE_TEST_SUITE_P(CardArt, CardArtAtRatio, ::testing::Values(1.0, 2.0, 0.8, 1282.0 / 1000),
+                         [](const auto& info) {
+                             return info.param == 1.0   ? std::string("OneX")
+                                 : info.param == 2.0    ? std::string("TwoX")
+                                 : info.param == 0.8    ? std::string("MinimumZoom")
+                                                        : std::string("FractionalZoom");
+                         });
+
+TEST(CardArt, DrawsKnowsEveryPictureThatRenders)
+{
+    for (int id = -1; id <= 120; ++id) {
+        EXPECT_EQ(CardArt::Draws(CardArt::Kind::Face, id), !RenderCardFace(id, 1).isNull()) << "face " << id;
+        EXPECT_EQ(CardArt::Draws(CardArt::Kind::Back, id), !RenderCardBack(id, 1).isNull()) << "back " << id;
+        EXPECT_EQ(CardArt::Draws(CardArt::Kind::Symbol, id), !RenderSymbol(id, 1).isNull()) << "symbol " << id;
+    }
+}
 
 TEST(CardArt, UnknownPicturesAreNull)
 {

@@ -98,8 +98,8 @@ protected:
     QWidget* table() { return &window->table(); }
 
     // A point of the table in the window's coordinates, where the window
-    // system delivers its events.
-    QPoint InWindow(QPoint onTable) { return table()->mapTo(window.get(), onTable); }
+    // system delivers its events; the table shows zoomed.
+    QPoint InWindow(QPoint onTable) { return table()->mapTo(window.get(), window->table().ToWidget(onTable)); }
     QPoint OnCard(const std::string& card, QPoint offset)
     {
         return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;

@@ -29,6 +29,8 @@ protected:
     Game& game() { return window->game(); }
     CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
     QWidget* table() { return &window->table(); }
+    // The points below are in pixels of the table; the window shows them zoomed.
+    QPoint OnScreen(QPoint tablePoint) { return window->table().ToWidget(tablePoint); }
 
     void Lay(const Position& p) { LayPosition(game(), window->cardlib(), p); }
 
@@ -40,16 +42,16 @@ protected:
 
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(table(), button, {}, from);
+        QTest::mousePress(table(), button, {}, OnScreen(from));
         for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(table(), from + (to - from) * step / 4);
-        QTest::mouseRelease(table(), button, {}, to);
+            QTest::mouseMove(table(), OnScreen(from + (to - from) * step / 4));
+        QTest::mouseRelease(table(), button, {}, OnScreen(to));
     }
 
     void Click(QPoint p)
     {
-        QTest::mousePress(table(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(table(), Qt::LeftButton, {}, p);
+        QTest::mousePress(table(), Qt::LeftButton, {}, OnScreen(p));
+        QTest::mouseRelease(table(), Qt::LeftButton, {}, OnScreen(p));
     }
 
     // The window's table as a freshly laid position of the same size would
@@ -58,7 +60,7 @@ protected:
     {
         CardTable freshLib;
         TableSurface freshSurface;
-        freshSurface.Resize(window->surface().Size(), window->surface().DevicePixelRatio());
+        freshSurface.Cover(window->surface().Image().size(), window->surface().Scale());
         ScriptedWindowSystem freshWindows;
         ScriptedRandom freshRandom;
         Game fresh(freshLib, freshWindows, freshRandom, &freshSurface);
@@ -136,8 +138,8 @@ TEST_F(DragWindowTest, JokerTakenAndSpent)
 TEST_F(DragWindowTest, OtherButtonsCannotDisturbADrag)
 {
     Lay(SingleDropTable());
-    const QPoint from = GripOf("7H");
-    const QPoint to = At("8C", {35, 50});
+    const QPoint from = OnScreen(GripOf("7H"));
+    const QPoint to = OnScreen(At("8C", {35, 50}));
     const QPoint half = (from + to) / 2;
 
     QTest::mousePress(table(), Qt::LeftButton, {}, from);
@@ -165,7 +167,7 @@ TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
     ASSERT_EQ(game().UndoCount, 1);
 
     // As X delivers it: press, release, double-click, release.
-    const QPoint on9C = GripOf("9C");
+    const QPoint on9C = OnScreen(GripOf("9C"));
     QTest::mousePress(table(), Qt::LeftButton, {}, on9C);
     QTest::mouseRelease(table(), Qt::LeftButton, {}, on9C);
     QTest::mouseDClick(table(), Qt::LeftButton, {}, on9C);

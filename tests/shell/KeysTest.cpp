@@ -93,7 +93,7 @@ public:
         Game& g = game();
         const int card = g.Tableau(g.ColumnHeight(1), 1);
         const QPoint on(window.cardlib().GetCardX(card) + 35, window.cardlib().GetCardY(card) + 48);
-        QTest::mouseClick(&window.table(), Qt::RightButton, {}, on);
+        QTest::mouseClick(&window.table(), Qt::RightButton, {}, window.table().ToWidget(on));
     }
 
     ScriptedRandom random;

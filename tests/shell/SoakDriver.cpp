@@ -219,11 +219,13 @@ std::string SoakDriver::Spell(const Input& in) const
     return text + button + at;
 }
 
+// Inputs are planned in pixels of the table; the window shows it zoomed.
 void SoakDriver::SendMouse(QEvent::Type type, const Input& in)
 {
-    QWidget* table = &window_->table();
-    const QPointF global = table->mapToGlobal(in.at);
-    QMouseEvent event(type, in.at, global, in.button, held_, in.modifiers, QPointingDevice::primaryPointingDevice());
+    TableWidget* table = &window_->table();
+    const QPointF at = in.at * table->Zoom();
+    const QPointF global = table->mapToGlobal(at);
+    QMouseEvent event(type, at, global, in.button, held_, in.modifiers, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(table, &event);
 }
 

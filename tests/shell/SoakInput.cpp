@@ -58,8 +58,9 @@ QPointF SoakDriver::Jitter(QPointF p)
 // lines where the table's zones meet, or off the table altogether.
 QPointF SoakDriver::RandomPoint()
 {
-    const int w = window_->table().width();
-    const int h = window_->table().height();
+    // The window's area in pixels of the table.
+    const int w = window_->surface().Size().width();
+    const int h = window_->surface().Size().height();
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
     QPointF p;
     if (r < 0.35) {

@@ -56,12 +56,14 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     // Start-up draws a first deal before the window is shown, so the backing
     // image needs a size already. Nobody sees that deal: the window's first
     // resize makes the image anew at the table's real size, and the first
-    // paint deals again. So the image starts at the size the table widget has
-    // before it is laid out, a few pixels. A screen-sized image here cost tens
-    // of milliseconds of start-up for nothing: every page of it was touched
-    // once, to be cleared, and then dropped.
+    // paint deals again. So the image starts at one pixel. A screen-sized
+    // image here cost tens of milliseconds of start-up for nothing: every page
+    // of it was touched once, to be cleared, and then dropped. And the deal
+    // lays every card in the first free cell before its column; over an image
+    // of the widget's unlaid-out size the whole deck was rendered there, at a
+    // zoom the window would never have. One pixel lies left of every card.
     QScreen* screen = QGuiApplication::primaryScreen();
-    surface_->Resize(table_->size(), screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    surface_->Resize(QSize(1, 1), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     table_->SetGame(game_.get());

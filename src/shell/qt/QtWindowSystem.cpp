@@ -83,8 +83,9 @@ void QtWindowSystem::WaitForNextFrame()
 
 void QtWindowSystem::Cls() { surface_.Clear(); }
 
-int QtWindowSystem::ScaleWidth() const { return table_.width(); }
-int QtWindowSystem::ScaleHeight() const { return table_.height(); }
+// In pixels of the table: the celebration covers the whole window at any zoom.
+int QtWindowSystem::ScaleWidth() const { return surface_.Size().width(); }
+int QtWindowSystem::ScaleHeight() const { return surface_.Size().height(); }
 
 // The whole window, frame and title bar included, fills the screen's
 // available area: the window manager maximises the frame. Without one there

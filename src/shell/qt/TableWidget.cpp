@@ -1,11 +1,15 @@
 #include "shell/qt/TableWidget.h"
 
 #include "cardlib/TableSurface.h"
+#include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace quorvel {
 namespace {
@@ -35,22 +39,85 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    surface_.SetChangedHandler([this](const QRect& rect) { update(rect); });
+    surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
 }
 
+// A hint rather than a minimum size: setting one would resize the widget at
+// once, and the image start-up makes from its size before it is laid out
+// would be a whole table, every card in it rendered for nothing.
+QSize TableWidget::minimumSizeHint() const { return MinimumTableSize(); }
+
+QPoint TableWidget::ToWidget(QPoint tablePoint) const
+{
+    return QPoint(qFloor((tablePoint.x() + 0.5) * zoom_), qFloor((tablePoint.y() + 0.5) * zoom_));
+}
+
+QRect TableWidget::ToWidget(const QRect& tableArea) const
+{
+    const int left = qFloor(tableArea.left() * zoom_);
+    const int top = qFloor(tableArea.top() * zoom_);
+    return QRect(left, top, qCeil((tableArea.left() + tableArea.width()) * zoom_) - left,
+                 qCeil((tableArea.top() + tableArea.height()) * zoom_) - top);
+}
+
+// Whatever the game changed, a column may have grown or shrunk with it: the
+// zoom is checked once the handler that drew has returned, from the event
+// loop, so that menu commands, keys and undo are covered as well as the mouse.
+void TableWidget::tableChanged(const QRect& area)
+{
+    update(ToWidget(area));
+    if (!fitQueued_) {
+        fitQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitQueued_ = false;
+                FitZoom();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// The image holds device pixels and so does the screen: the copy is one to one.
 void TableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    const qreal dpr = surface_.DevicePixelRatio();
+    const qreal dpr = devicePixelRatioF();
     const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
     painter.drawImage(QRectF(area), surface_.Image(), source);
 }
 
-void TableWidget::fitSurface()
+int TableWidget::longestColumn() const
 {
-    if (surface_.Size() != size() || surface_.DevicePixelRatio() != devicePixelRatioF())
-        surface_.Resize(size(), devicePixelRatioF());
+    int longest = 0;
+    if (game_ != nullptr) {
+        for (int c = 1; c <= 8; ++c)
+            longest = std::max<int>(longest, game_->ColumnHeight(c));
+    }
+    return longest;
+}
+
+// The image covers the whole widget, device pixel for device pixel, and
+// every card in it is rendered for the zoom times the screen's ratio.
+bool TableWidget::fitSurface()
+{
+    zoom_ = quorvel::FitZoom(size(), longestColumn());
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
+    const qreal scale = zoom_ * dpr;
+    if (surface_.Image().size() == pixels && surface_.Scale() == scale)
+        return false;
+    surface_.Cover(pixels, scale);
+    return true;
+}
+
+void TableWidget::FitZoom()
+{
+    if (game_ != nullptr && (game_->Dragging == kSet || game_->BlockPending == kSet))
+        return;
+    if (fitSurface() && firstPaintDone_)
+        repaintTable();
 }
 
 // The game draws its table again whenever the backing image had to be made
@@ -100,15 +167,18 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
     if (game_ == nullptr || anotherButtonDown(event))
         return;
     heldButton_ = event->button();
-    game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()),
-                     static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    const QPointF at = ToTable(event->position());
+    game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
+                     static_cast<float>(at.y()));
+    FitZoom();
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (game_ != nullptr)
-        game_->MouseMove(0, gameShift(event->modifiers()), static_cast<float>(event->position().x()),
-                         static_cast<float>(event->position().y()));
+    if (game_ == nullptr)
+        return;
+    const QPointF at = ToTable(event->position());
+    game_->MouseMove(0, gameShift(event->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -116,8 +186,10 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (game_ == nullptr || event->button() != heldButton_)
         return;
     heldButton_ = Qt::NoButton;
-    game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()),
-                   static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    const QPointF at = ToTable(event->position());
+    game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
+                   static_cast<float>(at.y()));
+    FitZoom();
 }
 
 // A double-click arrives as press, release, double-click, release: the
@@ -136,6 +208,7 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     heldButton_ = Qt::NoButton;
     game_->DblClick();
+    FitZoom();
 }
 
 } // namespace quorvel

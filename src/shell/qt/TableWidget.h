@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QRect>
 #include <QWidget>
 
 namespace quorvel {
@@ -7,8 +9,9 @@ namespace quorvel {
 class Game;
 class TableSurface;
 
-// The table window's client area. It copies the backing image to the screen
-// and turns Qt's mouse events into the game's handlers; the game does the rest.
+// The table window's client area. It shows the backing image, which holds the
+// table at the window's zoom, and turns Qt's mouse events into the game's
+// handlers, in pixels of the table; the game does the rest.
 class TableWidget final : public QWidget {
     Q_OBJECT
 
@@ -16,6 +19,23 @@ public:
     TableWidget(TableSurface& surface, QWidget* parent = nullptr);
 
     void SetGame(Game* game) { game_ = game; }
+
+    // Widget pixels per pixel of the table.
+    qreal Zoom() const { return zoom_; }
+    QPointF ToTable(QPointF widgetPoint) const { return widgetPoint / zoom_; }
+    // The widget pixel that shows the middle of a table pixel.
+    QPoint ToWidget(QPoint tablePoint) const;
+    // The widget pixels a rectangle of the table touches, rounded outward.
+    QRect ToWidget(const QRect& tableArea) const;
+
+    // The zoom follows the window's size and the longest column: a column
+    // grown past what the window shows makes it shrink, and it grows back
+    // once the column is gone. The table is drawn again when it changes, but
+    // never while cards are carried.
+    void FitZoom();
+
+    // The window is never so small that a covered card's strip cannot be read.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,11 +49,15 @@ protected:
 private:
     void repaintTable();
     static bool anotherButtonDown(const QMouseEvent* event);
-    void fitSurface();
+    bool fitSurface();
+    int longestColumn() const;
+    void tableChanged(const QRect& area);
 
     TableSurface& surface_;
     Game* game_ = nullptr;
+    qreal zoom_ = 1.0;
     bool firstPaintDone_ = false;
+    bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.
     Qt::MouseButton heldButton_ = Qt::NoButton;
 };

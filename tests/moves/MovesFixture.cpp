@@ -8,19 +8,6 @@
 
 namespace quorvel::testing {
 
-Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells,
-                      std::array<int, 4> foundations)
-{
-    if (columns.size() > 8)
-        throw std::invalid_argument("more than eight columns");
-    Position p;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        p.columns[c] = std::move(columns[c]);
-    p.freeCells = std::move(freeCells);
-    p.foundations = foundations;
-    return p;
-}
-
 void MovesFixture::LayOut(const Position& p)
 {
     // Cards of an earlier position would still be shown, and hit.

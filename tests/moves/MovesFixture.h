@@ -17,11 +17,6 @@ struct Record {
 };
 std::ostream& operator<<(std::ostream& out, const Record& r);
 
-// A position in a line: columns from column 1 (missing ones empty), then the
-// free cells and the foundations' top values.
-Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells = {},
-                      std::array<int, 4> foundations = {});
-
 // A table laid from a small position, clicked on by card name, and checked
 // as a whole after each move.
 class MovesFixture : public TableFixture {

@@ -24,7 +24,7 @@ protected:
 struct UndoCase {
     const char* name;
     Position now;
-    std::vector<Rec> journal;
+    std::vector<UndoRecord> journal;
     Position before;
     int recordsLeft = 0;
 };
@@ -34,59 +34,61 @@ const std::vector<UndoCase>& UndoCases()
     static const std::vector<UndoCase> cases = {
         {"column record: back from the column it was played onto",
          Position::Parse("1: 9D 6S 5H | 3: KC 9C"),
-         {{"3C", 4, 0}, {"5H", 3, 2}},
+         {FreeCellRecord("3C", 4), ColumnRecord("5H", 3, 2)},
          Position::Parse("1: 9D 6S | 3: KC 9C 5H"), 1},
         {"column record: back from a free cell",
          Position::Parse("fc: -- 4C | 2: QD JS"),
-         {{"4C", 2, 2}},
+         {ColumnRecord("4C", 2, 2)},
          Position::Parse("2: QD JS 4C")},
         {"emptied-column record: back from a free cell into the empty column",
          Position::Parse("fc: -- -- 8D | 4:"),
-         {{"8D", 4, 101}},
+         {ColumnRecord("8D", 4, 0)},
          Position::Parse("4: 8D")},
         {"emptied-column record: a king back from the empty column it went to",
          Position::Parse("f: 3D | 2: | 6: KH"),
-         {{"KH", 2, 101}},
+         {ColumnRecord("KH", 2, 0)},
          Position::Parse("f: 3D | 2: KH | 6:")},
         {"column record: a king now alone in a column leaves it empty",
          Position::Parse("f: 3D | 2: 4S 9H 2C | 6: KH"),
-         {{"KH", 2, 3}},
+         {ColumnRecord("KH", 2, 3)},
          Position::Parse("f: 3D | 2: 4S 9H 2C KH | 6:")},
         {"free-cell record: back from a column",
          Position::Parse("5: TH 9S"),
-         {{"9S", 2, 0}},
+         {FreeCellRecord("9S", 2)},
          Position::Parse("fc: -- 9S | 5: TH")},
         {"free-cell record: back from a foundation",
          Position::Parse("f: 5S"),
-         {{"5S", 1, 0}},
+         {FreeCellRecord("5S", 1)},
          Position::Parse("fc: 5S | f: 4S")},
         {"column record: an ace back from its foundation",
          Position::Parse("f: AC | 4: 7D"),
-         {{"AC", 4, 1}},
+         {ColumnRecord("AC", 4, 1)},
          Position::Parse("4: 7D AC")},
         {"column record: a nine back from its foundation",
          Position::Parse("f: 9H | 7: QS JD"),
-         {{"9H", 7, 2}},
+         {ColumnRecord("9H", 7, 2)},
          Position::Parse("f: 8H | 7: QS JD 9H")},
         {"stack: three cards back through the header",
          Position::Parse("2: 5C 2H JC | 5: 3D TD 9C 8H 7S"),
-         {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}},
+         {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
+          StackHeader(3, RowY(4))},
          Position::Parse("2: 5C 2H JC 9C 8H 7S | 5: 3D TD")},
         {"stack: head from row 1 back into its empty column",
          Position::Parse("fc: -- -- 2D | 1: 4H 9D 8S 7H | 3:"),
-         {{"QC", 6, 0}, {"8S", 3, 101}, {"7H", 3, 2}, {"", 2, 101}},
+         {FreeCellRecord("QC", 6), StackCardRecord("8S", 3, kLeftColumnEmpty), StackCardRecord("7H", 3, 2),
+          StackHeader(2, RowY(1))},
          Position::Parse("fc: -- -- 2D | 1: 4H 9D | 3: 8S 7H"), 1},
         {"stack: dropped from rows 1 and 2, its records give rows",
          Position::Parse("fc: -- -- 2D | 1: 4H 9D 8S 7H | 3:"),
-         {{"8S", 3, 1}, {"7H", 3, 2}, {"", 2, 101}},
+         {StackCardRecord("8S", 3, 1), StackCardRecord("7H", 3, 2), StackHeader(2, RowY(1))},
          Position::Parse("fc: -- -- 2D | 1: 4H 9D | 3: 8S 7H")},
         {"stack: a head lying where a joker stands is found and goes back",
          Position::Parse("f: KC KD | 2: TS | 8: 9H 8S"),
-         {{"9H", 2, 2}, {"8S", 2, 3}, {"", 2, RowY(2)}},
+         {StackCardRecord("9H", 2, 2), StackCardRecord("8S", 2, 3), StackHeader(2, RowY(2))},
          Position::Parse("f: KC KD | 2: TS 9H 8S")},
         {"stack: a king's run back from one empty column into another",
          Position::Parse("fc: -- -- 2S | f: 4D | 3: | 6: KD QC"),
-         {{"KD", 3, 101}, {"QC", 3, 2}, {"", 2, 101}},
+         {StackCardRecord("KD", 3, kLeftColumnEmpty), StackCardRecord("QC", 3, 2), StackHeader(2, RowY(1))},
          Position::Parse("fc: -- -- 2S | f: 4D | 3: KD QC | 6:")},
     };
     return cases;
@@ -112,7 +114,7 @@ TEST_F(UndoTest, TakesBackEachKindOfRecord)
 TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
 {
     Lay(Complete(Position::Parse("f: AC | 4: 7D")));
-    Post(*game, {{"AC", 4, 1}});
+    Post(*game, {ColumnRecord("AC", 4, 1)});
 
     game->Undo();
 
@@ -123,7 +125,8 @@ TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
 TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
 {
     Lay(Complete(Position::Parse("2: 5C 2H JC | 5: 3D TD 9C 8H 7S")));
-    Post(*game, {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}});
+    Post(*game, {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
+                 StackHeader(3, RowY(4))});
     failing.LogOnly({"InitDrag", "BlockDrag", "EndBlockDrag", "RemoveCard", "DealCard"});
 
     game->Undo();
@@ -193,7 +196,8 @@ TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
     // Column 2 held 9H JC TD 8C. First 8C went to a free cell, then the run
     // JC TD onto QH; the run goes back first.
     Lay(Complete(Position::Parse("fc: 8C | 1: KS QH JC TD | 2: 9H")));
-    Post(*game, {{"8C", 2, 3}, {"JC", 2, 2}, {"TD", 2, 3}, {"", 2, RowY(2)}});
+    Post(*game, {ColumnRecord("8C", 2, 3), StackCardRecord("JC", 2, 2), StackCardRecord("TD", 2, 3),
+                 StackHeader(2, RowY(2))});
 
     game->Undo();
     EXPECT_EQ(Describe(*game),
@@ -220,7 +224,7 @@ TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
         SCOPED_TRACE(name);
         windows.shown.clear();
         Lay(now);
-        Post(*game, {{"4C", 2, 2}});
+        Post(*game, {ColumnRecord("4C", 2, 2)});
         run(*game);
         EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("2: QD JS 4C"))));
         EXPECT_EQ(game->UndoCount, 0);

@@ -13,20 +13,17 @@ struct StackCase {
     Position position;
     const char* head;
     std::vector<std::string> runEndsAt; // head first
-    std::vector<Record> records;
+    std::vector<UndoRecord> records;
 };
 
 std::ostream& operator<<(std::ostream& out, const StackCase& c) { return out << c.name; }
-
-Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
-Record Header(int n, int y0) { return {0, n, y0}; }
 
 const StackCase kStacks[] = {
     {"ThreeWithOneOpenCellStays", Position::Parse("fc: AH AS AC | 1: 2D 9C 8H 7S | 2: TD"), "9C",
      {}, {}},
     {"ThreeWithTwoOpenCellsMoves", Position::Parse("fc: AH AS | 1: 2D 9C 8H 7S | 2: TD"), "9C",
      {"column 2 row 2", "column 2 row 3", "column 2 row 4"},
-     {Rec("9C", 1, 2), Rec("8H", 1, 3), Rec("7S", 1, 4), Header(3, RowY(2))}},
+     {StackCardRecord("9C", 1, 2), StackCardRecord("8H", 1, 3), StackCardRecord("7S", 1, 4), StackHeader(3, RowY(2))}},
     {"EmptyColumnsDoNotRaiseTheLimit",
      Position::Parse("fc: AH AS AC | 1: 2D 9C 8H 7S | 2: TD | 3: 5C | 4: 6C | 5: 4H | 6: 3S"),
      "9C", {}, {}},
@@ -37,16 +34,20 @@ const StackCase kStacks[] = {
 
     {"KingRunToLeftmostEmptyColumn", Position::Parse("1: 5D | 3: 4D KS QH JC | 4: 9C"), "KS",
      {"column 2 row 1", "column 2 row 2", "column 2 row 3"},
-     {Rec("KS", 3, kLeftColumnEmpty), Rec("QH", 3, 3), Rec("JC", 3, 4), Header(3, RowY(2))}},
+     {StackCardRecord("KS", 3, kLeftColumnEmpty), StackCardRecord("QH", 3, 3), StackCardRecord("JC", 3, 4),
+      StackHeader(3, RowY(2))}},
     {"KingRunWithoutEmptyColumnStays",
      Position::Parse("1: 5D | 2: 2H | 3: 4D KS QH | 4: 9C | 5: 3S | 6: 6S | 7: 7D | 8: 8C"), "KS", {}, {}},
     {"RunFromRowOneEmptiesItsColumn", Position::Parse("1: 5D | 2: 8S | 3: 3C | 4: 9H 8C | 5: 4D | 6: TS"), "9H",
-     {"column 6 row 2", "column 6 row 3"}, {Rec("9H", 4, kLeftColumnEmpty), Rec("8C", 4, 2), Header(2, RowY(1))}},
+     {"column 6 row 2", "column 6 row 3"}, {StackCardRecord("9H", 4, kLeftColumnEmpty), StackCardRecord("8C", 4, 2),
+                                            StackHeader(2, RowY(1))}},
     {"RunFromRowFourFreesRowThree",
      Position::Parse("1: 5D | 2: 3C 5C 2H 6S 5H | 7: 7D"), "6S",
-     {"column 7 row 2", "column 7 row 3"}, {Rec("6S", 2, 4), Rec("5H", 2, 5), Header(2, RowY(4))}},
+     {"column 7 row 2", "column 7 row 3"}, {StackCardRecord("6S", 2, 4), StackCardRecord("5H", 2, 5),
+                                            StackHeader(2, RowY(4))}},
     {"RunToLeftmostColumnThatTakesTheHead", Position::Parse("1: 5D | 2: TC 8S 7D | 3: 9D | 4: 2S | 6: 9H"),
-     "8S", {"column 3 row 2", "column 3 row 3"}, {Rec("8S", 2, 2), Rec("7D", 2, 3), Header(2, RowY(2))}},
+     "8S", {"column 3 row 2", "column 3 row 3"}, {StackCardRecord("8S", 2, 2), StackCardRecord("7D", 2, 3),
+                                                  StackHeader(2, RowY(2))}},
 };
 
 class StackMove : public MovesFixture, public ::testing::WithParamInterface<StackCase> {};
@@ -91,7 +92,8 @@ TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
     EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
     EXPECT_EQ(WhereIs("9C"), "column 2 row 2");
     EXPECT_EQ(WhereIs("8H"), "column 2 row 3");
-    EXPECT_EQ(Journal(), (std::vector<Record>{Rec("9C", 1, kLeftColumnEmpty), Rec("8H", 1, 2), Header(2, RowY(1))}));
+    EXPECT_EQ(Journal(), (std::vector<UndoRecord>{StackCardRecord("9C", 1, kLeftColumnEmpty),
+                                                  StackCardRecord("8H", 1, 2), StackHeader(2, RowY(1))}));
     EXPECT_EQ(Problems(), "");
 }
 

@@ -96,20 +96,12 @@ std::string MovesFixture::Snapshot() const
     return out.str();
 }
 
-std::vector<Record> MovesFixture::Journal() const
+std::vector<UndoRecord> MovesFixture::Journal() const
 {
-    std::vector<Record> records;
-    for (int k = 1; k <= game->UndoCount; ++k) {
-        const UndoRecord& r = game->UndoList(k);
-        records.push_back({r.card, r.arrayid, r.Counter});
-    }
+    std::vector<UndoRecord> records;
+    for (int k = 1; k <= game->UndoCount; ++k)
+        records.push_back(game->UndoList(k));
     return records;
-}
-
-std::ostream& operator<<(std::ostream& out, const Record& r)
-{
-    return out << '(' << (r.card == 0 ? std::string("0") : CardName(r.card)) << ", " << r.arrayid << ", "
-               << r.Counter << ')';
 }
 
 } // namespace quorvel::testing

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "support/JournalRecords.h"
 #include "support/TableFixture.h"
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace quorvel::testing {
-
-// A journal record as the tests write them: Record{Card("QH"), 2, 1}.
-struct Record {
-    int card = 0;
-    int arrayid = 0;
-    int Counter = 0;
-    bool operator==(const Record&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Record& r);
 
 // A table laid from a small position, clicked on by card name, and checked
 // as a whole after each move.
@@ -46,7 +37,7 @@ protected:
     // Everything a move could change, state and card records, as text.
     std::string Snapshot() const;
 
-    std::vector<Record> Journal() const;
+    std::vector<UndoRecord> Journal() const;
 
     int laid = 0;
 };

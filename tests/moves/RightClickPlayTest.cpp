@@ -12,47 +12,45 @@ struct PlayCase {
     Position position;
     const char* clicked;
     const char* endsAt;
-    Record record;
+    UndoRecord record;
 };
 
 std::ostream& operator<<(std::ostream& out, const PlayCase& c) { return out << c.name; }
 
-Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
-
 const PlayCase kPlays[] = {
     {"FoundationBeforeColumn", Position::Parse("f: AC | 1: 3D | 2: 9H 2C"), "2C", "foundation 1",
-     Rec("2C", 2, 1)},
-    {"AceToEmptyFoundation", Position::Parse("1: 5C AH"), "AH", "foundation 4", Rec("AH", 1, 1)},
-    {"LastCardToFoundation", Position::Parse("1: KD | 2: AS"), "AS", "foundation 3", Rec("AS", 2, kLeftColumnEmpty)},
+     ColumnRecord("2C", 2, 1)},
+    {"AceToEmptyFoundation", Position::Parse("1: 5C AH"), "AH", "foundation 4", ColumnRecord("AH", 1, 1)},
+    {"LastCardToFoundation", Position::Parse("1: KD | 2: AS"), "AS", "foundation 3", ColumnRecord("AS", 2, 0)},
     {"KingToFoundationBeforeEmptyColumn", Position::Parse("f: QS | 1: KS"), "KS", "foundation 3",
-     Rec("KS", 1, kLeftColumnEmpty)},
+     ColumnRecord("KS", 1, 0)},
     {"FreeCellCardToFoundation", Position::Parse("fc: -- 3D | f: 2D | 1: 8S"), "3D", "foundation 2",
-     Rec("3D", 2, 0)},
+     FreeCellRecord("3D", 2)},
 
     {"KingToLeftmostOfTwoEmptyColumns", Position::Parse("1: 3H KS | 3: 5D"), "KS", "column 2 row 1",
-     Rec("KS", 1, 1)},
+     ColumnRecord("KS", 1, 1)},
     {"LoneKingToFirstEmptyColumn",
      Position::Parse("1: 5D | 2: 9C | 3: KH | 4: 4S | 7: 2C | 8: 3C"), "KH", "column 5 row 1",
-     Rec("KH", 3, kLeftColumnEmpty)},
+     ColumnRecord("KH", 3, 0)},
     {"FreeCellKingToFirstEmptyColumn",
      Position::Parse("fc: -- -- KH | 1: 5D | 2: 9C | 3: 8S | 4: 4S"), "KH", "column 5 row 1",
-     Rec("KH", 3, 0)},
+     FreeCellRecord("KH", 3)},
 
     {"QueenToLeftmostFittingColumn", Position::Parse("1: KD | 2: 4S QH | 3: KS | 5: KC"), "QH",
-     "column 3 row 2", Rec("QH", 2, 1)},
+     "column 3 row 2", ColumnRecord("QH", 2, 1)},
     {"ColumnCardLeavesCardsBehind", Position::Parse("1: 9C | 2: 2H 4S 8D"), "8D", "column 1 row 2",
-     Rec("8D", 2, 2)},
+     ColumnRecord("8D", 2, 2)},
     {"LastCardOntoColumn", Position::Parse("1: KC | 2: 5S | 3: 8D | 4: 4S | 5: 4C | 6: 9S"), "8D", "column 6 row 2",
-     Rec("8D", 3, kLeftColumnEmpty)},
+     ColumnRecord("8D", 3, 0)},
     {"FreeCellCardOntoColumn", Position::Parse("fc: -- -- -- 6H | 1: 8S | 2: 7S"), "6H", "column 2 row 2",
-     Rec("6H", 4, 0)},
+     FreeCellRecord("6H", 4)},
 
     {"NoFitToFirstEmptyFreeCellNotEmptyColumn", Position::Parse("fc: 2D | 2: 5H 7C | 3: 9D"), "7C",
-     "free cell 2", Rec("7C", 2, 1)},
-    {"LastCardToFreeCell", Position::Parse("1: KC | 2: 5S | 3: 8D"), "8D", "free cell 1", Rec("8D", 3, kLeftColumnEmpty)},
+     "free cell 2", ColumnRecord("7C", 2, 1)},
+    {"LastCardToFreeCell", Position::Parse("1: KC | 2: 5S | 3: 8D"), "8D", "free cell 1", ColumnRecord("8D", 3, 0)},
     {"KingWithoutEmptyColumnToFreeCell",
      Position::Parse("1: 5D | 2: 3H KS | 3: 9C | 4: 8S | 5: 4S | 6: 7D | 7: 2C | 8: 3C"), "KS", "free cell 1",
-     Rec("KS", 2, 1)},
+     ColumnRecord("KS", 2, 1)},
 
     {"FreeCellKingWithoutEmptyColumnStays",
      Position::Parse("fc: -- KH | 1: 5D | 2: 3H | 3: 9C | 4: 8S | 5: 4S | 6: 7D | 7: 2C | 8: 3C"), "KH", "",
@@ -77,7 +75,7 @@ TEST_P(RightClickPlay, GoesToTheFirstPlaceThatTakesIt)
         return;
     }
     EXPECT_EQ(WhereIs(c.clicked), c.endsAt);
-    EXPECT_EQ(Journal(), std::vector<Record>{c.record}) << "what Undo would take back";
+    EXPECT_EQ(Journal(), std::vector<UndoRecord>{c.record}) << "what Undo would take back";
     EXPECT_EQ(Problems(), "");
 }
 

@@ -79,8 +79,8 @@ Position AfterTwoMoves()
     p.freeCells = {"5H", "", "", ""};
     return Complete(p);
 }
-const std::vector<Rec> kFirstMove = {{"5H", 3, 1}};
-const std::vector<Rec> kSecondMove = {{"9C", 2, 2}};
+const std::vector<UndoRecord> kFirstMove = {ColumnRecord("5H", 3, 1)};
+const std::vector<UndoRecord> kSecondMove = {ColumnRecord("9C", 2, 2)};
 
 Position AfterFirstMoveTakenBack()
 {
@@ -245,7 +245,7 @@ TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
     now.columns[0] = {"4H", "9D", "8S", "7H"};
     now.columns[2] = {"2C", "JS"};
     Lay(Complete(now));
-    Post(*game, {{"8S", 3, 3}, {"7H", 3, 4}, {"", 2, RowY(3)}});
+    Post(*game, {StackCardRecord("8S", 3, 3), StackCardRecord("7H", 3, 4), StackHeader(2, RowY(3))});
     windows.answers = {MsgAnswer::No};
 
     game->Appologize("Overflow");
@@ -269,7 +269,7 @@ TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
     Position won;
     won.foundations = {13, 13, 13, 13};
     Lay(won);
-    Post(*game, {{"KH", 8, 101}});
+    Post(*game, {ColumnRecord("KH", 8, 0)});
     windows.answers = {MsgAnswer::Yes};
     windows.pendingEvents.push_back([this] {
         failing.FailOn("GetCardY", 1);

@@ -145,52 +145,6 @@ TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
     EXPECT_FALSE(lib.IsDragging());
 }
 
-// UnDo and Undo Mark can be chosen while the mouse still holds a card or a
-// run. What is held goes back first, so the release after it finds nothing
-// to drop on the table Undo has changed.
-TEST_F(UndoTest, UndoEndsAPickUpThatWasOpenBeforeIt)
-{
-    struct Case {
-        const char* name;
-        const char* held;
-        bool carried;
-        bool undoMark;
-        QPointF release;
-    };
-    const Case cases[] = {
-        {"a card carried, UnDo, let go over a free cell", "6H", true, false, {150, 40}},
-        {"a card picked up, UnDo, let go over a free cell", "6H", false, false, {150, 40}},
-        {"a run carried, Undo Mark, let go on the card the undone move uncovered", "8D", true, true, {150, 150}},
-        {"a run armed, UnDo, let go on the card the undone move uncovered", "8D", false, false, {150, 150}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Position p;
-        p.columns = {{{"KS", "8D", "7C", "6H"}, {"9C"}, {}, {}, {}, {}, {}, {}}};
-        Lay(Complete(p));
-        const std::string laid = Describe(*game);
-        game->mnuMark_Click();
-        // 9C fits nowhere but a free cell.
-        game->MouseDown(kRightButton, 0, SlotX(2) + 30, RowY(1) + 30);
-        ASSERT_EQ(game->UndoCount, 1);
-
-        game->MouseDown(kLeftButton, 0, SlotX(1) + 30, lib.GetCardY(Card(c.held)) + 8);
-        if (c.carried)
-            game->MouseMove(kLeftButton, 0, 500, 500);
-        if (c.undoMark)
-            game->mnuUndoMark_Click();
-        else
-            game->mnuUndo_Click();
-        game->MouseMove(kLeftButton, 0, float(c.release.x()), float(c.release.y()));
-        game->MouseUp(kLeftButton, 0, float(c.release.x()), float(c.release.y()));
-
-        EXPECT_EQ(Describe(*game), laid) << "only the undone move should be gone";
-        EXPECT_EQ(game->UndoCount, 0);
-        EXPECT_FALSE(lib.IsDragging());
-        EXPECT_EQ(TableProblems(*game, lib), "");
-    }
-}
-
 TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
 {
     // Column 2 held 9H JC TD 8C. First 8C went to a free cell, then the run

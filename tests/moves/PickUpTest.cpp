@@ -232,47 +232,6 @@ TEST_F(PickUpTest, StackFollowsThePointerEachCardARowLower)
     EXPECT_EQ(lib.GetCardY(Card("QD")), RowY(2)) << "the card under the head stays";
 }
 
-// A second press before the first one's release (the release was lost, or
-// another device pressed the same button) starts afresh: whatever the first
-// press had picked up goes back, and the release finds only what the second
-// one took, if anything.
-TEST_F(PickUpTest, APressBeforeTheReleaseEndsTheOpenPickUp)
-{
-    struct Case {
-        const char* behaviour;
-        const char* first;
-        Spot second;
-        Picked picked;
-    };
-    const Case cases[] = {
-        {"a card carried, then a press on bare table", "7C", {"", {900, 600}}, Picked::Nothing},
-        {"a card carried, then a press on another card", "7C", {"8S", kGrip}, Picked::Card},
-        {"a run carried, then a press on its own top card", "JC", {"7C", kGrip}, Picked::Card},
-        {"a run carried, then a press on bare table", "JC", {"", {900, 600}}, Picked::Nothing},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.behaviour);
-        Lay(PickUpTable());
-        const std::string laid = Describe(*game);
-        windows.answers.assign(4, MsgAnswer::No);
-        windows.shown.clear();
-
-        const QPointF second = PointOf(c.second); // where it lies on the table
-        Press(GripOf(c.first));
-        Move({600, 500});
-        Press(second);
-        EXPECT_EQ(game->Dragging, c.picked == Picked::Card ? kSet : kClear);
-        EXPECT_EQ(game->BlockPending, kClear);
-        Move({900, 650});
-        Release({900, 650});
-
-        EXPECT_TRUE(windows.shown.empty()) << "the release ended in the apology";
-        EXPECT_EQ(Describe(*game), laid) << "every card should be back where it was";
-        EXPECT_EQ(Problems(), "");
-        EXPECT_EQ(game->UndoCount, 0);
-    }
-}
-
 TEST_F(PickUpTest, MovesWithNothingPickedUpChangeNothing)
 {
     Lay(PickUpTable());

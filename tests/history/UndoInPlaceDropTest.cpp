@@ -35,7 +35,7 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         SetUp();
-        const Position dealt = Snapshot(*game);
+        const Position dealt = PositionOf(*game);
         DragTo("TD", PointOf({"JS", {35, 50}})); // the real move: TD onto JS in column 2
         ASSERT_EQ(game->UndoCount, 1);
         TakeJokers(c.jokers);
@@ -46,7 +46,7 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
 
         game->Undo();
         EXPECT_EQ(game->UndoCount, 0);
-        EXPECT_EQ(Describe(Snapshot(*game)), Describe(dealt)) << "TD should be back on JC";
+        EXPECT_EQ(Describe(PositionOf(*game)), Describe(dealt)) << "TD should be back on JC";
         EXPECT_EQ(Problems(), "");
     }
 }

@@ -56,13 +56,13 @@ TEST_P(StackMove, MovesASequencedRunWithinTheFreeCellLimit)
 {
     const StackCase& c = GetParam();
     LayOut(c.position);
-    std::string before = Snapshot();
+    const TableState before = State();
 
     RightClickOn(c.head);
 
     EXPECT_TRUE(windows.shown.empty()) << "a box came up";
     if (c.runEndsAt.empty()) {
-        EXPECT_EQ(Snapshot(), before) << "the refused run moved something";
+        EXPECT_EQ(Differences(before, State()), "") << "the refused run moved something";
         EXPECT_TRUE(Journal().empty());
         return;
     }
@@ -107,7 +107,7 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
         windows.shown.clear();
         lib.SetUser4(Card("9C"), 5);
         lib.SetUser3(Card("9C"), recordedRow);
-        std::string before = Snapshot();
+        const TableState before = State();
 
         // Straight to the stack move, so that an error cannot hide in the
         // mouse handler's apology.
@@ -115,7 +115,7 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
         EXPECT_NO_THROW(game->MoveStack(x, y));
 
         EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Differences(before, State()), "");
         EXPECT_TRUE(Journal().empty());
     }
 }

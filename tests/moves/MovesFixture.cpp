@@ -2,9 +2,6 @@
 
 #include "table/Geometry.h"
 
-#include <ostream>
-#include <stdexcept>
-#include <sstream>
 
 namespace quorvel::testing {
 
@@ -67,33 +64,6 @@ std::string MovesFixture::Problems()
     if (at == std::string::npos)
         return problems + "the table no longer holds the " + std::to_string(laid) + " cards laid out; ";
     return problems.erase(at, count.size());
-}
-
-std::string MovesFixture::Snapshot() const
-{
-    const Game& g = *game;
-    std::ostringstream out;
-    for (int c = 1; c <= 8; ++c) {
-        out << "column " << c << " height " << g.ColumnHeight(c) << ":";
-        for (int r = 0; r <= 52; ++r)
-            out << ' ' << g.Tableau(r, c);
-        out << '\n';
-    }
-    for (int i = 1; i <= 4; ++i)
-        out << "free cell " << i << ' ' << g.FreeCell(1, i) << " foundation " << i << ' ' << g.Foundation(1, i)
-            << '\n';
-    out << "open " << g.FreeCellsOpen << " journal " << g.UndoCount << '\n';
-    auto card = [&](int id) {
-        out << CardName(id) << " at " << lib.GetCardX(id) << ',' << lib.GetCardY(id) << " user " << lib.GetUser3(id)
-            << ',' << lib.GetUser4(id) << " blocked " << lib.GetCardBlocked(id) << " disabled "
-            << lib.IsCardDisabled(id) << (lib.IsShown(id) ? " shown" : " hidden") << '\n';
-    };
-    for (int id = 1; id <= 52; ++id)
-        card(id);
-    card(kJoker1);
-    card(kJoker2);
-    out << "held " << g.Joker1Held << ',' << g.Joker2Held << '\n';
-    return out.str();
 }
 
 std::vector<UndoRecord> MovesFixture::Journal() const

@@ -34,9 +34,6 @@ protected:
     // and the table must still hold exactly the cards laid out.
     std::string Problems();
 
-    // Everything a move could change, state and card records, as text.
-    std::string Snapshot() const;
-
     std::vector<UndoRecord> Journal() const;
 
     int laid = 0;

@@ -65,12 +65,12 @@ TEST_P(RightClickPlay, GoesToTheFirstPlaceThatTakesIt)
 {
     const PlayCase& c = GetParam();
     LayOut(c.position);
-    std::string before = Snapshot();
+    const TableState before = State();
 
     RightClickOn(c.clicked);
 
     if (*c.endsAt == '\0') {
-        EXPECT_EQ(Snapshot(), before) << "the right-click moved something";
+        EXPECT_EQ(Differences(before, State()), "") << "the right-click moved something";
         EXPECT_TRUE(Journal().empty());
         return;
     }
@@ -102,9 +102,9 @@ TEST_F(RightClickElsewhere, OnFoundationBareTableOrJokerChangesNothing)
     };
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.what);
-        std::string before = Snapshot();
+        const TableState before = State();
         RightClick(click.x, click.y);
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Differences(before, State()), "");
         EXPECT_TRUE(Journal().empty());
         EXPECT_TRUE(windows.shown.empty()) << "a box came up";
     }

@@ -6,6 +6,7 @@
 #include "support/Position.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedWindowSystem.h"
+#include "support/TableState.h"
 #include "table/Game.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
     }
 
     void Lay(const Position& p);
+    TableState State() { return StateOf(*game, lib); }
 
     // The card library may be wrapped (a failing double, say) before use.
     CardTable lib;

@@ -13,10 +13,7 @@ class UndoAfterAnInPlaceRelease : public DragFixture {
 protected:
     void SetUp() override
     {
-        Position p;
-        p.columns[0] = {"KS", "QH", "JC", "TD"};
-        p.columns[1] = {"JS"};
-        Lay(Complete(p));
+        Lay(Complete(Position::Parse("1: KS QH JC TD | 2: JS")));
     }
 };
 

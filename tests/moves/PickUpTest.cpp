@@ -134,12 +134,7 @@ TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
         {"after a repaint, a press on the joker's uncovered edge takes the joker", true, kLeftButton,
          {"J1", {35, 90}}, Outcome::JokerTaken},
     };
-    Position p;
-    p.columns[0] = {"2S", "3S", "4S", "5S"};
-    p.columns[1] = {"2H", "3H", "4H", "5H"};
-    p.columns[6] = {"AS"};
-    p.foundations = {13, 13, 0, 0};
-    const Position laid = Complete(p, 7);
+    const Position laid = Complete(Position::Parse("f: KC KD | 1: 2S 3S 4S 5S | 2: 2H 3H 4H 5H | 7: AS"), 7);
     ASSERT_EQ(laid.columns[6].size(), 18u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);

@@ -108,11 +108,7 @@ TEST_F(DealTest, TheFirstPaintShufflesAndDealsLaterPaintsOnlyRedraw)
 
 TEST_F(DealTest, RepaintDrawsOccupiedSlotsAndMarksTheEmptyOnes)
 {
-    Position p;
-    p.columns[0] = {"KS", "QH"};
-    p.freeCells = {"", "7D", "", ""};
-    p.foundations = {0, 0, 2, 0};
-    Lay(p);
+    Lay(Position::Parse("fc: -- 7D | f: 2S | 1: KS QH"));
     // The laid table shows each slot as it should look: a card where the slot
     // holds one, the slot's mark where it is empty. Only the inside of a slot
     // is compared: on a foundation, the card under the top one shows through

@@ -159,30 +159,35 @@ TEST(AbortDrag, AfterARefusedPressNothingMovesOrIsRepainted)
     }
 }
 
-TEST(AbortDrag, PutsMovedCardsBackWhereTheyWereLifted)
+// A drag given up (AbortDrag), or overtaken by a press that begins a new one
+// (another button, or a release that never came), puts the moved card back
+// where it was lifted before anything else happens.
+TEST(UnfinishedDrag, TheMovedCardGoesBackWhereItWasLifted)
 {
-    LibraryTable t;
-    LayDragTable(t);
-    const QImage before = t.Image();
-    t.lib.InitDrag(t.hWnd(), 45, 163);
-    t.lib.DoDrag(t.hWnd(), 300, 300);
-    t.lib.AbortDrag();
-    EXPECT_EQ(t.At("JC"), QPoint(SlotX(1), RowY(3)));
-    EXPECT_EQ(Differences(t.Image(), before), "");
-}
-
-// A press while a drag is under way (another button, or a release that never
-// came) begins a new drag; the card of the old one goes home first.
-TEST(InitDrag, AnUnfinishedDragGoesBackFirst)
-{
-    LibraryTable t;
-    LayDragTable(t);
-    const QImage before = t.Image();
-    t.lib.InitDrag(t.hWnd(), 45, 163);
-    t.lib.DoDrag(t.hWnd(), 135, 210); // JC now lies over 8S
-    EXPECT_EQ(t.lib.InitDrag(t.hWnd(), 135, 210), Card("8S")) << "the dragged card itself was picked again";
-    EXPECT_EQ(t.At("JC"), QPoint(SlotX(1), RowY(3)));
-    EXPECT_EQ(Differences(t.Image(), before), "");
+    struct Case {
+        const char* behaviour;
+        QPoint carriedTo;
+        bool newPress; // else AbortDrag
+    };
+    const Case cases[] = {
+        {"AbortDrag after the card was carried off", {300, 300}, false},
+        {"a new press where the carried JC lies over 8S", {135, 210}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        LibraryTable t;
+        LayDragTable(t);
+        const QImage before = t.Image();
+        t.lib.InitDrag(t.hWnd(), 45, 163);
+        t.lib.DoDrag(t.hWnd(), c.carriedTo.x(), c.carriedTo.y());
+        if (c.newPress)
+            EXPECT_EQ(t.lib.InitDrag(t.hWnd(), c.carriedTo.x(), c.carriedTo.y()), Card("8S"))
+                << "the dragged card itself was picked again";
+        else
+            t.lib.AbortDrag();
+        EXPECT_EQ(t.At("JC"), QPoint(SlotX(1), RowY(3)));
+        EXPECT_EQ(Differences(t.Image(), before), "");
+    }
 }
 
 // What the game does to other cards while one is dragged must not lose the

@@ -12,10 +12,7 @@ namespace {
 // cell 1, each way a right-click; AC waits alone in column 2.
 Position Laid()
 {
-    Position p;
-    p.columns[0] = {"TS", "9D"};
-    p.columns[1] = {"AC"};
-    return Complete(p);
+    return Complete(Position::Parse("1: TS 9D | 2: AC"));
 }
 
 // A journal filled to its last record with moves that really were made:

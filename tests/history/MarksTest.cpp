@@ -14,11 +14,7 @@ namespace {
 // leftovers fill column 8 and end in KH, so that 5H builds on nothing.
 Position Start()
 {
-    Position p;
-    p.columns[0] = {"KS", "QD"};
-    p.columns[1] = {"9S", "JC", "TD"};
-    p.columns[2] = {"4C", "5H"};
-    return Complete(p);
+    return Complete(Position::Parse("1: KS QD | 2: 9S JC TD | 3: 4C 5H"));
 }
 
 // The single move: a right-click sends 5H to free cell 1 (one record).

@@ -13,10 +13,7 @@ class UndoAfterAnInPlaceRelease : public DragFixture {
 protected:
     void SetUp() override
     {
-        Position p;
-        p.columns[0] = {"KS", "QH", "JC", "TD"};
-        p.columns[1] = {"JS"};
-        Lay(Complete(p));
+        Lay(Complete(Position::Parse("1: KS QH JC TD | 2: JS")));
     }
 };
 
@@ -35,7 +32,7 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         SetUp();
-        const Position dealt = Snapshot(*game);
+        const Position dealt = PositionOf(*game);
         DragTo("TD", PointOf({"JS", {35, 50}})); // the real move: TD onto JS in column 2
         ASSERT_EQ(game->UndoCount, 1);
         TakeJokers(c.jokers);
@@ -46,7 +43,7 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
 
         game->Undo();
         EXPECT_EQ(game->UndoCount, 0);
-        EXPECT_EQ(Describe(Snapshot(*game)), Describe(dealt)) << "TD should be back on JC";
+        EXPECT_EQ(Describe(PositionOf(*game)), Describe(dealt)) << "TD should be back on JC";
         EXPECT_EQ(Problems(), "");
     }
 }

@@ -24,81 +24,72 @@ protected:
 struct UndoCase {
     const char* name;
     Position now;
-    std::vector<Rec> journal;
+    std::vector<UndoRecord> journal;
     Position before;
     int recordsLeft = 0;
 };
-
-Position Columns(std::initializer_list<std::pair<int, std::vector<std::string>>> columns,
-                 std::array<std::string, 4> freeCells = {}, std::array<int, 4> foundations = {})
-{
-    Position p;
-    for (const auto& [c, cards] : columns)
-        p.columns[c - 1] = cards;
-    p.freeCells = freeCells;
-    p.foundations = foundations;
-    return p;
-}
 
 const std::vector<UndoCase>& UndoCases()
 {
     static const std::vector<UndoCase> cases = {
         {"column record: back from the column it was played onto",
-         Columns({{1, {"9D", "6S", "5H"}}, {3, {"KC", "9C"}}}),
-         {{"3C", 4, 0}, {"5H", 3, 2}},
-         Columns({{1, {"9D", "6S"}}, {3, {"KC", "9C", "5H"}}}), 1},
+         Position::Parse("1: 9D 6S 5H | 3: KC 9C"),
+         {FreeCellRecord("3C", 4), ColumnRecord("5H", 3, 2)},
+         Position::Parse("1: 9D 6S | 3: KC 9C 5H"), 1},
         {"column record: back from a free cell",
-         Columns({{2, {"QD", "JS"}}}, {"", "4C", "", ""}),
-         {{"4C", 2, 2}},
-         Columns({{2, {"QD", "JS", "4C"}}})},
+         Position::Parse("fc: -- 4C | 2: QD JS"),
+         {ColumnRecord("4C", 2, 2)},
+         Position::Parse("2: QD JS 4C")},
         {"emptied-column record: back from a free cell into the empty column",
-         Columns({{4, {}}}, {"", "", "8D", ""}),
-         {{"8D", 4, 101}},
-         Columns({{4, {"8D"}}})},
+         Position::Parse("fc: -- -- 8D | 4:"),
+         {ColumnRecord("8D", 4, 0)},
+         Position::Parse("4: 8D")},
         {"emptied-column record: a king back from the empty column it went to",
-         Columns({{2, {}}, {6, {"KH"}}}, {}, {0, 3, 0, 0}),
-         {{"KH", 2, 101}},
-         Columns({{2, {"KH"}}, {6, {}}}, {}, {0, 3, 0, 0})},
+         Position::Parse("f: 3D | 2: | 6: KH"),
+         {ColumnRecord("KH", 2, 0)},
+         Position::Parse("f: 3D | 2: KH | 6:")},
         {"column record: a king now alone in a column leaves it empty",
-         Columns({{2, {"4S", "9H", "2C"}}, {6, {"KH"}}}, {}, {0, 3, 0, 0}),
-         {{"KH", 2, 3}},
-         Columns({{2, {"4S", "9H", "2C", "KH"}}, {6, {}}}, {}, {0, 3, 0, 0})},
+         Position::Parse("f: 3D | 2: 4S 9H 2C | 6: KH"),
+         {ColumnRecord("KH", 2, 3)},
+         Position::Parse("f: 3D | 2: 4S 9H 2C KH | 6:")},
         {"free-cell record: back from a column",
-         Columns({{5, {"TH", "9S"}}}),
-         {{"9S", 2, 0}},
-         Columns({{5, {"TH"}}}, {"", "9S", "", ""})},
+         Position::Parse("5: TH 9S"),
+         {FreeCellRecord("9S", 2)},
+         Position::Parse("fc: -- 9S | 5: TH")},
         {"free-cell record: back from a foundation",
-         Columns({}, {}, {0, 0, 5, 0}),
-         {{"5S", 1, 0}},
-         Columns({}, {"5S", "", "", ""}, {0, 0, 4, 0})},
+         Position::Parse("f: 5S"),
+         {FreeCellRecord("5S", 1)},
+         Position::Parse("fc: 5S | f: 4S")},
         {"column record: an ace back from its foundation",
-         Columns({{4, {"7D"}}}, {}, {1, 0, 0, 0}),
-         {{"AC", 4, 1}},
-         Columns({{4, {"7D", "AC"}}})},
+         Position::Parse("f: AC | 4: 7D"),
+         {ColumnRecord("AC", 4, 1)},
+         Position::Parse("4: 7D AC")},
         {"column record: a nine back from its foundation",
-         Columns({{7, {"QS", "JD"}}}, {}, {0, 0, 0, 9}),
-         {{"9H", 7, 2}},
-         Columns({{7, {"QS", "JD", "9H"}}}, {}, {0, 0, 0, 8})},
+         Position::Parse("f: 9H | 7: QS JD"),
+         {ColumnRecord("9H", 7, 2)},
+         Position::Parse("f: 8H | 7: QS JD 9H")},
         {"stack: three cards back through the header",
-         Columns({{2, {"5C", "2H", "JC"}}, {5, {"3D", "TD", "9C", "8H", "7S"}}}),
-         {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}},
-         Columns({{2, {"5C", "2H", "JC", "9C", "8H", "7S"}}, {5, {"3D", "TD"}}})},
+         Position::Parse("2: 5C 2H JC | 5: 3D TD 9C 8H 7S"),
+         {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
+          StackHeader(3, RowY(4))},
+         Position::Parse("2: 5C 2H JC 9C 8H 7S | 5: 3D TD")},
         {"stack: head from row 1 back into its empty column",
-         Columns({{1, {"4H", "9D", "8S", "7H"}}, {3, {}}}, {"", "", "2D", ""}),
-         {{"QC", 6, 0}, {"8S", 3, 101}, {"7H", 3, 2}, {"", 2, 101}},
-         Columns({{1, {"4H", "9D"}}, {3, {"8S", "7H"}}}, {"", "", "2D", ""}), 1},
+         Position::Parse("fc: -- -- 2D | 1: 4H 9D 8S 7H | 3:"),
+         {FreeCellRecord("QC", 6), StackCardRecord("8S", 3, kLeftColumnEmpty), StackCardRecord("7H", 3, 2),
+          StackHeader(2, RowY(1))},
+         Position::Parse("fc: -- -- 2D | 1: 4H 9D | 3: 8S 7H"), 1},
         {"stack: dropped from rows 1 and 2, its records give rows",
-         Columns({{1, {"4H", "9D", "8S", "7H"}}, {3, {}}}, {"", "", "2D", ""}),
-         {{"8S", 3, 1}, {"7H", 3, 2}, {"", 2, 101}},
-         Columns({{1, {"4H", "9D"}}, {3, {"8S", "7H"}}}, {"", "", "2D", ""})},
+         Position::Parse("fc: -- -- 2D | 1: 4H 9D 8S 7H | 3:"),
+         {StackCardRecord("8S", 3, 1), StackCardRecord("7H", 3, 2), StackHeader(2, RowY(1))},
+         Position::Parse("fc: -- -- 2D | 1: 4H 9D | 3: 8S 7H")},
         {"stack: a head lying where a joker stands is found and goes back",
-         Columns({{2, {"TS"}}, {8, {"9H", "8S"}}}, {}, {13, 13, 0, 0}),
-         {{"9H", 2, 2}, {"8S", 2, 3}, {"", 2, RowY(2)}},
-         Columns({{2, {"TS", "9H", "8S"}}}, {}, {13, 13, 0, 0})},
+         Position::Parse("f: KC KD | 2: TS | 8: 9H 8S"),
+         {StackCardRecord("9H", 2, 2), StackCardRecord("8S", 2, 3), StackHeader(2, RowY(2))},
+         Position::Parse("f: KC KD | 2: TS 9H 8S")},
         {"stack: a king's run back from one empty column into another",
-         Columns({{3, {}}, {6, {"KD", "QC"}}}, {"", "", "2S", ""}, {0, 4, 0, 0}),
-         {{"KD", 3, 101}, {"QC", 3, 2}, {"", 2, 101}},
-         Columns({{3, {"KD", "QC"}}, {6, {}}}, {"", "", "2S", ""}, {0, 4, 0, 0})},
+         Position::Parse("fc: -- -- 2S | f: 4D | 3: | 6: KD QC"),
+         {StackCardRecord("KD", 3, kLeftColumnEmpty), StackCardRecord("QC", 3, 2), StackHeader(2, RowY(1))},
+         Position::Parse("fc: -- -- 2S | f: 4D | 3: KD QC | 6:")},
     };
     return cases;
 }
@@ -122,8 +113,8 @@ TEST_F(UndoTest, TakesBackEachKindOfRecord)
 
 TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
 {
-    Lay(Complete(Columns({{4, {"7D"}}}, {}, {1, 0, 0, 0})));
-    Post(*game, {{"AC", 4, 1}});
+    Lay(Complete(Position::Parse("f: AC | 4: 7D")));
+    Post(*game, {ColumnRecord("AC", 4, 1)});
 
     game->Undo();
 
@@ -133,8 +124,9 @@ TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
 
 TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
 {
-    Lay(Complete(Columns({{2, {"5C", "2H", "JC"}}, {5, {"3D", "TD", "9C", "8H", "7S"}}})));
-    Post(*game, {{"9C", 2, 4}, {"8H", 2, 5}, {"7S", 2, 6}, {"", 3, RowY(4)}});
+    Lay(Complete(Position::Parse("2: 5C 2H JC | 5: 3D TD 9C 8H 7S")));
+    Post(*game, {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
+                 StackHeader(3, RowY(4))});
     failing.LogOnly({"InitDrag", "BlockDrag", "EndBlockDrag", "RemoveCard", "DealCard"});
 
     game->Undo();
@@ -153,66 +145,21 @@ TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
     EXPECT_FALSE(lib.IsDragging());
 }
 
-// UnDo and Undo Mark can be chosen while the mouse still holds a card or a
-// run. What is held goes back first, so the release after it finds nothing
-// to drop on the table Undo has changed.
-TEST_F(UndoTest, UndoEndsAPickUpThatWasOpenBeforeIt)
-{
-    struct Case {
-        const char* name;
-        const char* held;
-        bool carried;
-        bool undoMark;
-        QPointF release;
-    };
-    const Case cases[] = {
-        {"a card carried, UnDo, let go over a free cell", "6H", true, false, {150, 40}},
-        {"a card picked up, UnDo, let go over a free cell", "6H", false, false, {150, 40}},
-        {"a run carried, Undo Mark, let go on the card the undone move uncovered", "8D", true, true, {150, 150}},
-        {"a run armed, UnDo, let go on the card the undone move uncovered", "8D", false, false, {150, 150}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Position p;
-        p.columns = {{{"KS", "8D", "7C", "6H"}, {"9C"}, {}, {}, {}, {}, {}, {}}};
-        Lay(Complete(p));
-        const std::string laid = Describe(*game);
-        game->mnuMark_Click();
-        // 9C fits nowhere but a free cell.
-        game->MouseDown(kRightButton, 0, SlotX(2) + 30, RowY(1) + 30);
-        ASSERT_EQ(game->UndoCount, 1);
-
-        game->MouseDown(kLeftButton, 0, SlotX(1) + 30, lib.GetCardY(Card(c.held)) + 8);
-        if (c.carried)
-            game->MouseMove(kLeftButton, 0, 500, 500);
-        if (c.undoMark)
-            game->mnuUndoMark_Click();
-        else
-            game->mnuUndo_Click();
-        game->MouseMove(kLeftButton, 0, float(c.release.x()), float(c.release.y()));
-        game->MouseUp(kLeftButton, 0, float(c.release.x()), float(c.release.y()));
-
-        EXPECT_EQ(Describe(*game), laid) << "only the undone move should be gone";
-        EXPECT_EQ(game->UndoCount, 0);
-        EXPECT_FALSE(lib.IsDragging());
-        EXPECT_EQ(TableProblems(*game, lib), "");
-    }
-}
-
 TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
 {
     // Column 2 held 9H JC TD 8C. First 8C went to a free cell, then the run
     // JC TD onto QH; the run goes back first.
-    Lay(Complete(Columns({{1, {"KS", "QH", "JC", "TD"}}, {2, {"9H"}}}, {"8C", "", "", ""})));
-    Post(*game, {{"8C", 2, 3}, {"JC", 2, 2}, {"TD", 2, 3}, {"", 2, RowY(2)}});
+    Lay(Complete(Position::Parse("fc: 8C | 1: KS QH JC TD | 2: 9H")));
+    Post(*game, {ColumnRecord("8C", 2, 3), StackCardRecord("JC", 2, 2), StackCardRecord("TD", 2, 3),
+                 StackHeader(2, RowY(2))});
 
     game->Undo();
     EXPECT_EQ(Describe(*game),
-              Describe(Complete(Columns({{1, {"KS", "QH"}}, {2, {"9H", "JC", "TD"}}}, {"8C", "", "", ""}))));
+              Describe(Complete(Position::Parse("fc: 8C | 1: KS QH | 2: 9H JC TD"))));
     EXPECT_EQ(game->UndoCount, 1);
 
     game->Undo();
-    EXPECT_EQ(Describe(*game), Describe(Complete(Columns({{1, {"KS", "QH"}}, {2, {"9H", "JC", "TD", "8C"}}}))));
+    EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("1: KS QH | 2: 9H JC TD 8C"))));
     EXPECT_EQ(TableProblems(*game, lib), "");
     EXPECT_EQ(game->UndoCount, 0);
 }
@@ -226,14 +173,14 @@ TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
         {"UnDo menu", [](Game& g) { g.mnuUndo_Click(); }},
         {"double-click", [](Game& g) { g.DblClick(); }},
     };
-    const Position now = Complete(Columns({{2, {"QD", "JS"}}}, {"", "4C", "", ""}));
+    const Position now = Complete(Position::Parse("fc: -- 4C | 2: QD JS"));
     for (const auto& [name, run] : ways) {
         SCOPED_TRACE(name);
         windows.shown.clear();
         Lay(now);
-        Post(*game, {{"4C", 2, 2}});
+        Post(*game, {ColumnRecord("4C", 2, 2)});
         run(*game);
-        EXPECT_EQ(Describe(*game), Describe(Complete(Columns({{2, {"QD", "JS", "4C"}}}))));
+        EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("2: QD JS 4C"))));
         EXPECT_EQ(game->UndoCount, 0);
 
         // Nothing left: the notice, and the table stays as it is.

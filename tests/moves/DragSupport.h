@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPointF>
 
-#include <map>
 #include <string>
 
 namespace quorvel::testing {
@@ -22,13 +21,6 @@ struct Spot {
     std::string card;
     QPointF at;
 };
-
-// Every piece of table state a move may change, by name: the game's arrays,
-// counts and flags, the live journal, and each card's record in the library.
-using TableState = std::map<std::string, int>;
-TableState StateOf(Game& game, CardTable& lib);
-// The entries that differ, "name: before -> after", or "" when none do.
-std::string Differences(const TableState& before, const TableState& after);
 
 // Positions used by the drag tests. Each holds all 52 cards.
 Position SingleDropTable();
@@ -66,7 +58,6 @@ protected:
 
     CardTable& Lib() { return lib; }
     std::string Problems() { return TableProblems(*game, lib); }
-    TableState State() { return StateOf(*game, lib); }
     QImage Picture() const { return surface.Image().copy(); }
 };
 

@@ -13,40 +13,41 @@ struct StackCase {
     Position position;
     const char* head;
     std::vector<std::string> runEndsAt; // head first
-    std::vector<Record> records;
+    std::vector<UndoRecord> records;
 };
 
 std::ostream& operator<<(std::ostream& out, const StackCase& c) { return out << c.name; }
 
-Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
-Record Header(int n, int y0) { return {0, n, y0}; }
-
 const StackCase kStacks[] = {
-    {"ThreeWithOneOpenCellStays", MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}}, {"AH", "AS", "AC", ""}), "9C",
+    {"ThreeWithOneOpenCellStays", Position::Parse("fc: AH AS AC | 1: 2D 9C 8H 7S | 2: TD"), "9C",
      {}, {}},
-    {"ThreeWithTwoOpenCellsMoves", MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}}, {"AH", "AS", "", ""}), "9C",
+    {"ThreeWithTwoOpenCellsMoves", Position::Parse("fc: AH AS | 1: 2D 9C 8H 7S | 2: TD"), "9C",
      {"column 2 row 2", "column 2 row 3", "column 2 row 4"},
-     {Rec("9C", 1, 2), Rec("8H", 1, 3), Rec("7S", 1, 4), Header(3, RowY(2))}},
+     {StackCardRecord("9C", 1, 2), StackCardRecord("8H", 1, 3), StackCardRecord("7S", 1, 4), StackHeader(3, RowY(2))}},
     {"EmptyColumnsDoNotRaiseTheLimit",
-     MakePosition({{"2D", "9C", "8H", "7S"}, {"TD"}, {"5C"}, {"6C"}, {"4H"}, {"3S"}}, {"AH", "AS", "AC", ""}),
+     Position::Parse("fc: AH AS AC | 1: 2D 9C 8H 7S | 2: TD | 3: 5C | 4: 6C | 5: 4H | 6: 3S"),
      "9C", {}, {}},
-    {"NoOpenCellStaysEvenForTwo", MakePosition({{"9C", "8H"}, {"TD"}}, {"AH", "AS", "AC", "AD"}), "9C", {}, {}},
-    {"SameColourNeighboursStay", MakePosition({{"9C", "8D", "7H"}, {"TD"}}), "9C", {}, {}},
-    {"GapInRankStays", MakePosition({{"9C", "7H"}, {"TD"}}), "9C", {}, {}},
-    {"NoColumnForTheHeadStays", MakePosition({{"9C", "8H"}, {"TC"}, {"JD"}}), "9C", {}, {}},
+    {"NoOpenCellStaysEvenForTwo", Position::Parse("fc: AH AS AC AD | 1: 9C 8H | 2: TD"), "9C", {}, {}},
+    {"SameColourNeighboursStay", Position::Parse("1: 9C 8D 7H | 2: TD"), "9C", {}, {}},
+    {"GapInRankStays", Position::Parse("1: 9C 7H | 2: TD"), "9C", {}, {}},
+    {"NoColumnForTheHeadStays", Position::Parse("1: 9C 8H | 2: TC | 3: JD"), "9C", {}, {}},
 
-    {"KingRunToLeftmostEmptyColumn", MakePosition({{"5D"}, {}, {"4D", "KS", "QH", "JC"}, {"9C"}, {}}), "KS",
+    {"KingRunToLeftmostEmptyColumn", Position::Parse("1: 5D | 3: 4D KS QH JC | 4: 9C"), "KS",
      {"column 2 row 1", "column 2 row 2", "column 2 row 3"},
-     {Rec("KS", 3, kLeftColumnEmpty), Rec("QH", 3, 3), Rec("JC", 3, 4), Header(3, RowY(2))}},
+     {StackCardRecord("KS", 3, kLeftColumnEmpty), StackCardRecord("QH", 3, 3), StackCardRecord("JC", 3, 4),
+      StackHeader(3, RowY(2))}},
     {"KingRunWithoutEmptyColumnStays",
-     MakePosition({{"5D"}, {"2H"}, {"4D", "KS", "QH"}, {"9C"}, {"3S"}, {"6S"}, {"7D"}, {"8C"}}), "KS", {}, {}},
-    {"RunFromRowOneEmptiesItsColumn", MakePosition({{"5D"}, {"8S"}, {"3C"}, {"9H", "8C"}, {"4D"}, {"TS"}}), "9H",
-     {"column 6 row 2", "column 6 row 3"}, {Rec("9H", 4, kLeftColumnEmpty), Rec("8C", 4, 2), Header(2, RowY(1))}},
+     Position::Parse("1: 5D | 2: 2H | 3: 4D KS QH | 4: 9C | 5: 3S | 6: 6S | 7: 7D | 8: 8C"), "KS", {}, {}},
+    {"RunFromRowOneEmptiesItsColumn", Position::Parse("1: 5D | 2: 8S | 3: 3C | 4: 9H 8C | 5: 4D | 6: TS"), "9H",
+     {"column 6 row 2", "column 6 row 3"}, {StackCardRecord("9H", 4, kLeftColumnEmpty), StackCardRecord("8C", 4, 2),
+                                            StackHeader(2, RowY(1))}},
     {"RunFromRowFourFreesRowThree",
-     MakePosition({{"5D"}, {"3C", "5C", "2H", "6S", "5H"}, {}, {}, {}, {}, {"7D"}}), "6S",
-     {"column 7 row 2", "column 7 row 3"}, {Rec("6S", 2, 4), Rec("5H", 2, 5), Header(2, RowY(4))}},
-    {"RunToLeftmostColumnThatTakesTheHead", MakePosition({{"5D"}, {"TC", "8S", "7D"}, {"9D"}, {"2S"}, {}, {"9H"}}),
-     "8S", {"column 3 row 2", "column 3 row 3"}, {Rec("8S", 2, 2), Rec("7D", 2, 3), Header(2, RowY(2))}},
+     Position::Parse("1: 5D | 2: 3C 5C 2H 6S 5H | 7: 7D"), "6S",
+     {"column 7 row 2", "column 7 row 3"}, {StackCardRecord("6S", 2, 4), StackCardRecord("5H", 2, 5),
+                                            StackHeader(2, RowY(4))}},
+    {"RunToLeftmostColumnThatTakesTheHead", Position::Parse("1: 5D | 2: TC 8S 7D | 3: 9D | 4: 2S | 6: 9H"),
+     "8S", {"column 3 row 2", "column 3 row 3"}, {StackCardRecord("8S", 2, 2), StackCardRecord("7D", 2, 3),
+                                                  StackHeader(2, RowY(2))}},
 };
 
 class StackMove : public MovesFixture, public ::testing::WithParamInterface<StackCase> {};
@@ -55,13 +56,13 @@ TEST_P(StackMove, MovesASequencedRunWithinTheFreeCellLimit)
 {
     const StackCase& c = GetParam();
     LayOut(c.position);
-    std::string before = Snapshot();
+    const TableState before = State();
 
     RightClickOn(c.head);
 
     EXPECT_TRUE(windows.shown.empty()) << "a box came up";
     if (c.runEndsAt.empty()) {
-        EXPECT_EQ(Snapshot(), before) << "the refused run moved something";
+        EXPECT_EQ(Differences(before, State()), "") << "the refused run moved something";
         EXPECT_TRUE(Journal().empty());
         return;
     }
@@ -83,7 +84,7 @@ class StackMoveNotice : public MovesFixture {};
 // moves all the same.
 TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
 {
-    LayOut(MakePosition({{"9C", "8H"}, {"TD"}}));
+    LayOut(Position::Parse("1: 9C 8H | 2: TD"));
     lib.SetUser4(Card("9C"), 5);
 
     RightClickOn("9C");
@@ -91,7 +92,8 @@ TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
     EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
     EXPECT_EQ(WhereIs("9C"), "column 2 row 2");
     EXPECT_EQ(WhereIs("8H"), "column 2 row 3");
-    EXPECT_EQ(Journal(), (std::vector<Record>{Rec("9C", 1, kLeftColumnEmpty), Rec("8H", 1, 2), Header(2, RowY(1))}));
+    EXPECT_EQ(Journal(), (std::vector<UndoRecord>{StackCardRecord("9C", 1, kLeftColumnEmpty),
+                                                  StackCardRecord("8H", 1, 2), StackHeader(2, RowY(1))}));
     EXPECT_EQ(Problems(), "");
 }
 
@@ -101,11 +103,11 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
 {
     for (int recordedRow : {3, 7}) {
         SCOPED_TRACE(::testing::Message() << "head recorded at row " << recordedRow);
-        LayOut(MakePosition({{"9C", "8H"}, {"TD"}}));
+        LayOut(Position::Parse("1: 9C 8H | 2: TD"));
         windows.shown.clear();
         lib.SetUser4(Card("9C"), 5);
         lib.SetUser3(Card("9C"), recordedRow);
-        std::string before = Snapshot();
+        const TableState before = State();
 
         // Straight to the stack move, so that an error cannot hide in the
         // mouse handler's apology.
@@ -113,7 +115,7 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
         EXPECT_NO_THROW(game->MoveStack(x, y));
 
         EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Differences(before, State()), "");
         EXPECT_TRUE(Journal().empty());
     }
 }

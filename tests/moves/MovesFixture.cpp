@@ -2,24 +2,8 @@
 
 #include "table/Geometry.h"
 
-#include <ostream>
-#include <stdexcept>
-#include <sstream>
 
 namespace quorvel::testing {
-
-Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells,
-                      std::array<int, 4> foundations)
-{
-    if (columns.size() > 8)
-        throw std::invalid_argument("more than eight columns");
-    Position p;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        p.columns[c] = std::move(columns[c]);
-    p.freeCells = std::move(freeCells);
-    p.foundations = foundations;
-    return p;
-}
 
 void MovesFixture::LayOut(const Position& p)
 {
@@ -82,47 +66,12 @@ std::string MovesFixture::Problems()
     return problems.erase(at, count.size());
 }
 
-std::string MovesFixture::Snapshot() const
+std::vector<UndoRecord> MovesFixture::Journal() const
 {
-    const Game& g = *game;
-    std::ostringstream out;
-    for (int c = 1; c <= 8; ++c) {
-        out << "column " << c << " height " << g.ColumnHeight(c) << ":";
-        for (int r = 0; r <= 52; ++r)
-            out << ' ' << g.Tableau(r, c);
-        out << '\n';
-    }
-    for (int i = 1; i <= 4; ++i)
-        out << "free cell " << i << ' ' << g.FreeCell(1, i) << " foundation " << i << ' ' << g.Foundation(1, i)
-            << '\n';
-    out << "open " << g.FreeCellsOpen << " journal " << g.UndoCount << '\n';
-    auto card = [&](int id) {
-        out << CardName(id) << " at " << lib.GetCardX(id) << ',' << lib.GetCardY(id) << " user " << lib.GetUser3(id)
-            << ',' << lib.GetUser4(id) << " blocked " << lib.GetCardBlocked(id) << " disabled "
-            << lib.IsCardDisabled(id) << (lib.IsShown(id) ? " shown" : " hidden") << '\n';
-    };
-    for (int id = 1; id <= 52; ++id)
-        card(id);
-    card(kJoker1);
-    card(kJoker2);
-    out << "held " << g.Joker1Held << ',' << g.Joker2Held << '\n';
-    return out.str();
-}
-
-std::vector<Record> MovesFixture::Journal() const
-{
-    std::vector<Record> records;
-    for (int k = 1; k <= game->UndoCount; ++k) {
-        const UndoRecord& r = game->UndoList(k);
-        records.push_back({r.card, r.arrayid, r.Counter});
-    }
+    std::vector<UndoRecord> records;
+    for (int k = 1; k <= game->UndoCount; ++k)
+        records.push_back(game->UndoList(k));
     return records;
-}
-
-std::ostream& operator<<(std::ostream& out, const Record& r)
-{
-    return out << '(' << (r.card == 0 ? std::string("0") : CardName(r.card)) << ", " << r.arrayid << ", "
-               << r.Counter << ')';
 }
 
 } // namespace quorvel::testing

@@ -1,26 +1,12 @@
 #pragma once
 
+#include "support/JournalRecords.h"
 #include "support/TableFixture.h"
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace quorvel::testing {
-
-// A journal record as the tests write them: Record{Card("QH"), 2, 1}.
-struct Record {
-    int card = 0;
-    int arrayid = 0;
-    int Counter = 0;
-    bool operator==(const Record&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Record& r);
-
-// A position in a line: columns from column 1 (missing ones empty), then the
-// free cells and the foundations' top values.
-Position MakePosition(std::vector<std::vector<std::string>> columns, std::array<std::string, 4> freeCells = {},
-                      std::array<int, 4> foundations = {});
 
 // A table laid from a small position, clicked on by card name, and checked
 // as a whole after each move.
@@ -48,10 +34,7 @@ protected:
     // and the table must still hold exactly the cards laid out.
     std::string Problems();
 
-    // Everything a move could change, state and card records, as text.
-    std::string Snapshot() const;
-
-    std::vector<Record> Journal() const;
+    std::vector<UndoRecord> Journal() const;
 
     int laid = 0;
 };

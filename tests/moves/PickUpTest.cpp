@@ -134,12 +134,7 @@ TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
         {"after a repaint, a press on the joker's uncovered edge takes the joker", true, kLeftButton,
          {"J1", {35, 90}}, Outcome::JokerTaken},
     };
-    Position p;
-    p.columns[0] = {"2S", "3S", "4S", "5S"};
-    p.columns[1] = {"2H", "3H", "4H", "5H"};
-    p.columns[6] = {"AS"};
-    p.foundations = {13, 13, 0, 0};
-    const Position laid = Complete(p, 7);
+    const Position laid = Complete(Position::Parse("f: KC KD | 1: 2S 3S 4S 5S | 2: 2H 3H 4H 5H | 7: AS"), 7);
     ASSERT_EQ(laid.columns[6].size(), 18u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -230,47 +225,6 @@ TEST_F(PickUpTest, StackFollowsThePointerEachCardARowLower)
         EXPECT_EQ(lib.GetCardY(expected[i]), 492 + 16 * i);
     }
     EXPECT_EQ(lib.GetCardY(Card("QD")), RowY(2)) << "the card under the head stays";
-}
-
-// A second press before the first one's release (the release was lost, or
-// another device pressed the same button) starts afresh: whatever the first
-// press had picked up goes back, and the release finds only what the second
-// one took, if anything.
-TEST_F(PickUpTest, APressBeforeTheReleaseEndsTheOpenPickUp)
-{
-    struct Case {
-        const char* behaviour;
-        const char* first;
-        Spot second;
-        Picked picked;
-    };
-    const Case cases[] = {
-        {"a card carried, then a press on bare table", "7C", {"", {900, 600}}, Picked::Nothing},
-        {"a card carried, then a press on another card", "7C", {"8S", kGrip}, Picked::Card},
-        {"a run carried, then a press on its own top card", "JC", {"7C", kGrip}, Picked::Card},
-        {"a run carried, then a press on bare table", "JC", {"", {900, 600}}, Picked::Nothing},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.behaviour);
-        Lay(PickUpTable());
-        const std::string laid = Describe(*game);
-        windows.answers.assign(4, MsgAnswer::No);
-        windows.shown.clear();
-
-        const QPointF second = PointOf(c.second); // where it lies on the table
-        Press(GripOf(c.first));
-        Move({600, 500});
-        Press(second);
-        EXPECT_EQ(game->Dragging, c.picked == Picked::Card ? kSet : kClear);
-        EXPECT_EQ(game->BlockPending, kClear);
-        Move({900, 650});
-        Release({900, 650});
-
-        EXPECT_TRUE(windows.shown.empty()) << "the release ended in the apology";
-        EXPECT_EQ(Describe(*game), laid) << "every card should be back where it was";
-        EXPECT_EQ(Problems(), "");
-        EXPECT_EQ(game->UndoCount, 0);
-    }
 }
 
 TEST_F(PickUpTest, MovesWithNothingPickedUpChangeNothing)

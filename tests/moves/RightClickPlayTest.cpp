@@ -12,53 +12,51 @@ struct PlayCase {
     Position position;
     const char* clicked;
     const char* endsAt;
-    Record record;
+    UndoRecord record;
 };
 
 std::ostream& operator<<(std::ostream& out, const PlayCase& c) { return out << c.name; }
 
-Record Rec(const char* card, int arrayid, int counter) { return {Card(card), arrayid, counter}; }
-
 const PlayCase kPlays[] = {
-    {"FoundationBeforeColumn", MakePosition({{"3D"}, {"9H", "2C"}}, {}, {1, 0, 0, 0}), "2C", "foundation 1",
-     Rec("2C", 2, 1)},
-    {"AceToEmptyFoundation", MakePosition({{"5C", "AH"}}), "AH", "foundation 4", Rec("AH", 1, 1)},
-    {"LastCardToFoundation", MakePosition({{"KD"}, {"AS"}}), "AS", "foundation 3", Rec("AS", 2, kLeftColumnEmpty)},
-    {"KingToFoundationBeforeEmptyColumn", MakePosition({{"KS"}, {}}, {}, {0, 0, 12, 0}), "KS", "foundation 3",
-     Rec("KS", 1, kLeftColumnEmpty)},
-    {"FreeCellCardToFoundation", MakePosition({{"8S"}}, {"", "3D", "", ""}, {0, 2, 0, 0}), "3D", "foundation 2",
-     Rec("3D", 2, 0)},
+    {"FoundationBeforeColumn", Position::Parse("f: AC | 1: 3D | 2: 9H 2C"), "2C", "foundation 1",
+     ColumnRecord("2C", 2, 1)},
+    {"AceToEmptyFoundation", Position::Parse("1: 5C AH"), "AH", "foundation 4", ColumnRecord("AH", 1, 1)},
+    {"LastCardToFoundation", Position::Parse("1: KD | 2: AS"), "AS", "foundation 3", ColumnRecord("AS", 2, 0)},
+    {"KingToFoundationBeforeEmptyColumn", Position::Parse("f: QS | 1: KS"), "KS", "foundation 3",
+     ColumnRecord("KS", 1, 0)},
+    {"FreeCellCardToFoundation", Position::Parse("fc: -- 3D | f: 2D | 1: 8S"), "3D", "foundation 2",
+     FreeCellRecord("3D", 2)},
 
-    {"KingToLeftmostOfTwoEmptyColumns", MakePosition({{"3H", "KS"}, {}, {"5D"}, {}}), "KS", "column 2 row 1",
-     Rec("KS", 1, 1)},
+    {"KingToLeftmostOfTwoEmptyColumns", Position::Parse("1: 3H KS | 3: 5D"), "KS", "column 2 row 1",
+     ColumnRecord("KS", 1, 1)},
     {"LoneKingToFirstEmptyColumn",
-     MakePosition({{"5D"}, {"9C"}, {"KH"}, {"4S"}, {}, {}, {"2C"}, {"3C"}}), "KH", "column 5 row 1",
-     Rec("KH", 3, kLeftColumnEmpty)},
+     Position::Parse("1: 5D | 2: 9C | 3: KH | 4: 4S | 7: 2C | 8: 3C"), "KH", "column 5 row 1",
+     ColumnRecord("KH", 3, 0)},
     {"FreeCellKingToFirstEmptyColumn",
-     MakePosition({{"5D"}, {"9C"}, {"8S"}, {"4S"}, {}, {}}, {"", "", "KH", ""}), "KH", "column 5 row 1",
-     Rec("KH", 3, 0)},
+     Position::Parse("fc: -- -- KH | 1: 5D | 2: 9C | 3: 8S | 4: 4S"), "KH", "column 5 row 1",
+     FreeCellRecord("KH", 3)},
 
-    {"QueenToLeftmostFittingColumn", MakePosition({{"KD"}, {"4S", "QH"}, {"KS"}, {}, {"KC"}}), "QH",
-     "column 3 row 2", Rec("QH", 2, 1)},
-    {"ColumnCardLeavesCardsBehind", MakePosition({{"9C"}, {"2H", "4S", "8D"}}), "8D", "column 1 row 2",
-     Rec("8D", 2, 2)},
-    {"LastCardOntoColumn", MakePosition({{"KC"}, {"5S"}, {"8D"}, {"4S"}, {"4C"}, {"9S"}}), "8D", "column 6 row 2",
-     Rec("8D", 3, kLeftColumnEmpty)},
-    {"FreeCellCardOntoColumn", MakePosition({{"8S"}, {"7S"}}, {"", "", "", "6H"}), "6H", "column 2 row 2",
-     Rec("6H", 4, 0)},
+    {"QueenToLeftmostFittingColumn", Position::Parse("1: KD | 2: 4S QH | 3: KS | 5: KC"), "QH",
+     "column 3 row 2", ColumnRecord("QH", 2, 1)},
+    {"ColumnCardLeavesCardsBehind", Position::Parse("1: 9C | 2: 2H 4S 8D"), "8D", "column 1 row 2",
+     ColumnRecord("8D", 2, 2)},
+    {"LastCardOntoColumn", Position::Parse("1: KC | 2: 5S | 3: 8D | 4: 4S | 5: 4C | 6: 9S"), "8D", "column 6 row 2",
+     ColumnRecord("8D", 3, 0)},
+    {"FreeCellCardOntoColumn", Position::Parse("fc: -- -- -- 6H | 1: 8S | 2: 7S"), "6H", "column 2 row 2",
+     FreeCellRecord("6H", 4)},
 
-    {"NoFitToFirstEmptyFreeCellNotEmptyColumn", MakePosition({{}, {"5H", "7C"}, {"9D"}}, {"2D", "", "", ""}), "7C",
-     "free cell 2", Rec("7C", 2, 1)},
-    {"LastCardToFreeCell", MakePosition({{"KC"}, {"5S"}, {"8D"}}), "8D", "free cell 1", Rec("8D", 3, kLeftColumnEmpty)},
+    {"NoFitToFirstEmptyFreeCellNotEmptyColumn", Position::Parse("fc: 2D | 2: 5H 7C | 3: 9D"), "7C",
+     "free cell 2", ColumnRecord("7C", 2, 1)},
+    {"LastCardToFreeCell", Position::Parse("1: KC | 2: 5S | 3: 8D"), "8D", "free cell 1", ColumnRecord("8D", 3, 0)},
     {"KingWithoutEmptyColumnToFreeCell",
-     MakePosition({{"5D"}, {"3H", "KS"}, {"9C"}, {"8S"}, {"4S"}, {"7D"}, {"2C"}, {"3C"}}), "KS", "free cell 1",
-     Rec("KS", 2, 1)},
+     Position::Parse("1: 5D | 2: 3H KS | 3: 9C | 4: 8S | 5: 4S | 6: 7D | 7: 2C | 8: 3C"), "KS", "free cell 1",
+     ColumnRecord("KS", 2, 1)},
 
     {"FreeCellKingWithoutEmptyColumnStays",
-     MakePosition({{"5D"}, {"3H"}, {"9C"}, {"8S"}, {"4S"}, {"7D"}, {"2C"}, {"3C"}}, {"", "KH", "", ""}), "KH", "",
+     Position::Parse("fc: -- KH | 1: 5D | 2: 3H | 3: 9C | 4: 8S | 5: 4S | 6: 7D | 7: 2C | 8: 3C"), "KH", "",
      {}},
-    {"FreeCellCardThatFitsNowhereStays", MakePosition({{}, {"5H"}}, {"", "9C", "", ""}), "9C", "", {}},
-    {"NoFitAndNoOpenFreeCellStays", MakePosition({{"5H", "7C"}, {"9D"}}, {"2D", "3S", "4H", "6C"}), "7C", "", {}},
+    {"FreeCellCardThatFitsNowhereStays", Position::Parse("fc: -- 9C | 2: 5H"), "9C", "", {}},
+    {"NoFitAndNoOpenFreeCellStays", Position::Parse("fc: 2D 3S 4H 6C | 1: 5H 7C | 2: 9D"), "7C", "", {}},
 };
 
 class RightClickPlay : public MovesFixture, public ::testing::WithParamInterface<PlayCase> {};
@@ -67,17 +65,17 @@ TEST_P(RightClickPlay, GoesToTheFirstPlaceThatTakesIt)
 {
     const PlayCase& c = GetParam();
     LayOut(c.position);
-    std::string before = Snapshot();
+    const TableState before = State();
 
     RightClickOn(c.clicked);
 
     if (*c.endsAt == '\0') {
-        EXPECT_EQ(Snapshot(), before) << "the right-click moved something";
+        EXPECT_EQ(Differences(before, State()), "") << "the right-click moved something";
         EXPECT_TRUE(Journal().empty());
         return;
     }
     EXPECT_EQ(WhereIs(c.clicked), c.endsAt);
-    EXPECT_EQ(Journal(), std::vector<Record>{c.record}) << "what Undo would take back";
+    EXPECT_EQ(Journal(), std::vector<UndoRecord>{c.record}) << "what Undo would take back";
     EXPECT_EQ(Problems(), "");
 }
 
@@ -90,7 +88,7 @@ class RightClickElsewhere : public MovesFixture {};
 TEST_F(RightClickElsewhere, OnFoundationBareTableOrJokerChangesNothing)
 {
     // The five of clubs on its foundation would fit the red six.
-    LayOut(MakePosition({{"9C", "8H"}, {"6D"}}, {}, {5, 0, 0, 0}));
+    LayOut(Position::Parse("f: 5C | 1: 9C 8H | 2: 6D"));
     struct Click {
         const char* what;
         float x, y;
@@ -104,9 +102,9 @@ TEST_F(RightClickElsewhere, OnFoundationBareTableOrJokerChangesNothing)
     };
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.what);
-        std::string before = Snapshot();
+        const TableState before = State();
         RightClick(click.x, click.y);
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Differences(before, State()), "");
         EXPECT_TRUE(Journal().empty());
         EXPECT_TRUE(windows.shown.empty()) << "a box came up";
     }
@@ -131,7 +129,7 @@ TEST_F(RightClickElsewhere, PointerIsRoundedHalfToEven)
     };
     for (const Click& click : clicks) {
         SCOPED_TRACE(::testing::Message() << "pointer at " << click.x << ", " << click.y);
-        LayOut(MakePosition({{"5H", "4C"}, {"6S"}}));
+        LayOut(Position::Parse("1: 5H 4C | 2: 6S"));
         RightClick(click.x, click.y);
         EXPECT_EQ(WhereIs(click.card), click.endsAt);
     }

@@ -1,17 +1,13 @@
 #include "moves/DragSupport.h"
 
+#include "support/JournalRecords.h"
+
 #include "table/Geometry.h"
 
 namespace quorvel::testing {
 namespace {
 
 enum class Place { Back, Column, FreeCell, Foundation };
-
-struct Record {
-    const char* card;
-    int arrayid;
-    int Counter;
-};
 
 struct SingleDropCase {
     const char* behaviour;
@@ -21,7 +17,7 @@ struct SingleDropCase {
     Place place;
     // Where it lands and what it posts; a card that goes back changes nothing.
     int index = 0;         // the column, free cell or foundation it lands on
-    Record record = {};    // the one journal record the move posts
+    UndoRecord record = {}; // the one journal record the move posts
     int jokersAfter = 0;   // still held afterwards
 };
 
@@ -32,11 +28,11 @@ const QPointF kOnCard{35, 50};
 const SingleDropCase kCases[] = {
     // Onto a column's top card.
     {"a card goes onto a column's top card one higher and of the other colour", "7H", {"8C", kOnCard}, kNoJoker,
-     Place::Column, 3, {"7H", 2, 5}, kNoJoker},
+     Place::Column, 3, ColumnRecord("7H", 2, 5), kNoJoker},
     {"a held joker is kept by a move onto a column's top card", "7H", {"8C", kOnCard}, kJoker1Bit, Place::Column, 3,
-     {"7H", 2, 5}, kJoker1Bit},
+     ColumnRecord("7H", 2, 5), kJoker1Bit},
     {"a free-cell card goes onto a column's top card", "8D", {"9C", kOnCard}, kNoJoker, Place::Column, 7,
-     {"8D", 1, 0}, kNoJoker},
+     FreeCellRecord("8D", 1), kNoJoker},
     {"a card goes back from a card of its own colour", "8C", {"9C", kOnCard}, kNoJoker, Place::Back},
     {"a card goes back from a card two higher", "7H", {"9C", kOnCard}, kNoJoker, Place::Back},
     {"a held joker does not let a card onto a column out of order", "7H", {"9C", kOnCard}, kBothJokers, Place::Back,
@@ -50,29 +46,29 @@ const SingleDropCase kCases[] = {
 
     // Onto a foundation's top card, or anywhere over the foundations.
     {"a card goes onto its foundation's top card", "6C", {"5C", kOnCard}, kNoJoker, Place::Foundation, 1,
-     {"6C", 1, 5}, kNoJoker},
+     ColumnRecord("6C", 1, 5), kNoJoker},
     {"a free-cell card goes onto its foundation's top card", "4S", {"3S", kOnCard}, kNoJoker, Place::Foundation, 3,
-     {"4S", 3, 0}, kNoJoker},
+     FreeCellRecord("4S", 3), kNoJoker},
     {"a card goes back from another suit's foundation card", "6C", {"3S", kOnCard}, kNoJoker, Place::Back},
     {"an ace goes back from another suit's foundation card", "AD", {"AH", kOnCard}, kNoJoker, Place::Back},
     {"an ace released over its empty foundation goes there, emptying its column", "AD", {"", {530, 40}}, kNoJoker,
-     Place::Foundation, 2, {"AD", 6, 101}, kNoJoker},
+     Place::Foundation, 2, ColumnRecord("AD", 6, 0), kNoJoker},
     {"an ace released right of the foundations goes to its suit's foundation", "AD", {"", {900, 40}}, kNoJoker,
-     Place::Foundation, 2, {"AD", 6, 101}, kNoJoker},
+     Place::Foundation, 2, ColumnRecord("AD", 6, 0), kNoJoker},
     {"a card released over an empty foundation goes to its own suit's", "6C", {"", {530, 40}}, kJoker2Bit,
-     Place::Foundation, 1, {"6C", 1, 5}, kJoker2Bit},
+     Place::Foundation, 1, ColumnRecord("6C", 1, 5), kJoker2Bit},
     {"a free-cell card released over the foundations goes to its suit's", "4S", {"", {800, 40}}, kNoJoker,
-     Place::Foundation, 3, {"4S", 3, 0}, kNoJoker},
+     Place::Foundation, 3, FreeCellRecord("4S", 3), kNoJoker},
     {"a card that is not next on its foundation goes back", "7H", {"", {530, 40}}, kJoker1Bit, Place::Back, 0, {},
      kJoker1Bit},
 
     // Over the free cells.
     {"a card goes into the empty free cell it is released over", "8C", {"", {340, 40}}, kNoJoker, Place::FreeCell, 4,
-     {"8C", 3, 6}, kNoJoker},
+     ColumnRecord("8C", 3, 6), kNoJoker},
     {"a card released left of occupied free cells goes to the next empty one", "8C", {"", {200, 40}}, kJoker1Bit,
-     Place::FreeCell, 4, {"8C", 3, 6}, kJoker1Bit},
+     Place::FreeCell, 4, ColumnRecord("8C", 3, 6), kJoker1Bit},
     {"a card released on the fourth free cell's right edge goes into it", "8C", {"", {384, 40}}, kNoJoker,
-     Place::FreeCell, 4, {"8C", 3, 6}, kNoJoker},
+     Place::FreeCell, 4, ColumnRecord("8C", 3, 6), kNoJoker},
     {"a card released between the free cells and the foundations goes back", "8C", {"", {390, 40}}, kNoJoker,
      Place::Back},
     {"a free-cell card released over an empty free cell goes back", "8D", {"", {340, 40}}, kNoJoker, Place::Back},
@@ -85,18 +81,18 @@ const SingleDropCase kCases[] = {
 
     // Into an empty column.
     {"a king from a free cell goes into an empty column", "KS", {"", {740, 150}}, kNoJoker, Place::Column, 8,
-     {"KS", 2, 0}, kNoJoker},
+     FreeCellRecord("KS", 2), kNoJoker},
     {"a card other than a king goes back from an empty column", "7H", {"", {740, 191}}, kNoJoker, Place::Back},
     {"joker 110 lets any card into an empty column and is spent", "7H", {"", {740, 150}}, kJoker1Bit, Place::Column,
-     8, {"7H", 2, 5}, kNoJoker},
+     8, ColumnRecord("7H", 2, 5), kNoJoker},
     {"joker 111 does the same when it is the one held", "7H", {"", {740, 97}}, kJoker2Bit, Place::Column, 8,
-     {"7H", 2, 5}, kNoJoker},
+     ColumnRecord("7H", 2, 5), kNoJoker},
     {"with both jokers held, joker 110 is spent first", "7H", {"", {740, 150}}, kBothJokers, Place::Column, 8,
-     {"7H", 2, 5}, kJoker2Bit},
+     ColumnRecord("7H", 2, 5), kJoker2Bit},
     {"a king going into an empty column spends a held joker too", "KS", {"", {740, 150}}, kJoker2Bit, Place::Column,
-     8, {"KS", 2, 0}, kNoJoker},
+     8, FreeCellRecord("KS", 2), kNoJoker},
     {"the last card of a column going into an empty column posts an emptied-column record", "AD",
-     {"", {740, 150}}, kJoker1Bit, Place::Column, 8, {"AD", 6, 101}, kNoJoker},
+     {"", {740, 150}}, kJoker1Bit, Place::Column, 8, ColumnRecord("AD", 6, 0), kNoJoker},
     {"a card released in the band beside a column that holds cards goes back, joker kept", "7H",
      {"", {100, 150}}, kJoker1Bit, Place::Back, 0, {}, kJoker1Bit},
     {"a card released in the band right of the last column goes back, joker kept", "7H", {"", {800, 150}},
@@ -154,9 +150,7 @@ TEST_F(SingleDropTest, CardLandsWhereTheTableAllowsOrGoesBack)
         ASSERT_EQ(game->UndoCount, 2) << "exactly one record for the move, after the earlier one";
         EXPECT_EQ(game->UndoList(1).card, kEarlierMove.card);
         const UndoRecord& posted = game->UndoList(2);
-        EXPECT_EQ(CardName(posted.card), c.record.card);
-        EXPECT_EQ(posted.arrayid, c.record.arrayid);
-        EXPECT_EQ(posted.Counter, c.record.Counter);
+        EXPECT_EQ(posted, c.record);
 
         EXPECT_EQ(JokersHeld(), c.jokersAfter);
         EXPECT_EQ(JokersSpent(), c.jokers & ~c.jokersAfter);

@@ -72,15 +72,10 @@ TEST_F(AppologizeTest, ShowsSixLinesWithTheDescriptionInCapitals)
 // from column 2 onto TD.
 Position AfterTwoMoves()
 {
-    Position p;
-    p.columns[0] = {"KS", "TD", "9C"};
-    p.columns[1] = {"QH", "7C"};
-    p.columns[2] = {"4D"};
-    p.freeCells = {"5H", "", "", ""};
-    return Complete(p);
+    return Complete(Position::Parse("fc: 5H | 1: KS TD 9C | 2: QH 7C | 3: 4D"));
 }
-const std::vector<Rec> kFirstMove = {{"5H", 3, 1}};
-const std::vector<Rec> kSecondMove = {{"9C", 2, 2}};
+const std::vector<UndoRecord> kFirstMove = {ColumnRecord("5H", 3, 1)};
+const std::vector<UndoRecord> kSecondMove = {ColumnRecord("9C", 2, 2)};
 
 Position AfterFirstMoveTakenBack()
 {
@@ -241,11 +236,9 @@ TEST_F(AppologizeTest, ErrorsInTheRecoveringUndoNestUntilAnAnswerEndsThem)
 // lower than the row it is given.
 TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
 {
-    Position now;
-    now.columns[0] = {"4H", "9D", "8S", "7H"};
-    now.columns[2] = {"2C", "JS"};
+    const Position now = Position::Parse("1: 4H 9D 8S 7H | 3: 2C JS");
     Lay(Complete(now));
-    Post(*game, {{"8S", 3, 3}, {"7H", 3, 4}, {"", 2, RowY(3)}});
+    Post(*game, {StackCardRecord("8S", 3, 3), StackCardRecord("7H", 3, 4), StackHeader(2, RowY(3))});
     windows.answers = {MsgAnswer::No};
 
     game->Appologize("Overflow");
@@ -266,10 +259,8 @@ TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
 
 TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
 {
-    Position won;
-    won.foundations = {13, 13, 13, 13};
-    Lay(won);
-    Post(*game, {{"KH", 8, 101}});
+    Lay(Position::Parse("f: KC KD KS KH"));
+    Post(*game, {ColumnRecord("KH", 8, 0)});
     windows.answers = {MsgAnswer::Yes};
     windows.pendingEvents.push_back([this] {
         failing.FailOn("GetCardY", 1);

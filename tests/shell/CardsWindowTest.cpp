@@ -49,26 +49,27 @@ TEST(CardsWindow, TheFirstShowDealsAShuffledTable)
     EXPECT_EQ(window.surface().Image().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
 }
 
-TEST(CardsWindow, ExitEndsTheProcessAtOnceWithStatusZero)
+// Both ways out of the window end the process at once, with status zero.
+TEST(CardsWindow, ExitAndTheCloseButtonEndTheProcessAtOnceWithStatusZero)
 {
-    EXPECT_EXIT(
-        {
-            Cards window;
-            window.show();
-            window.mnuExit->trigger();
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-TEST(CardsWindow, TheCloseButtonEndsTheProcessLikeExit)
-{
-    EXPECT_EXIT(
-        {
-            Cards window;
-            window.show();
-            window.close();
-        },
-        ::testing::ExitedWithCode(0), "");
+    struct Case {
+        const char* way;
+        void (*leave)(Cards&);
+    };
+    const Case cases[] = {
+        {"the Exit command", [](Cards& window) { window.mnuExit->trigger(); }},
+        {"the close button", [](Cards& window) { window.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        EXPECT_EXIT(
+            {
+                Cards window;
+                window.show();
+                c.leave(window);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace

@@ -47,13 +47,7 @@ private:
 // Diamonds and spades are home, so the leftovers in column 8 stay short.
 Position Laid()
 {
-    Position p;
-    p.columns[0] = {"2C", "AC"};
-    p.columns[1] = {"9H", "8C"};
-    p.columns[2] = {"4C", "JC"};
-    p.columns[3] = {"QH"};
-    p.foundations = {0, 13, 13, 0};
-    return Complete(p);
+    return Complete(Position::Parse("f: KD KS | 1: 2C AC | 2: 9H 8C | 3: 4C JC | 4: QH"));
 }
 
 // The player's last real move: JC onto QH.

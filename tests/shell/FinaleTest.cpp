@@ -307,7 +307,7 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
 {
     const int kingOfHearts = Card("KH");
     LayWon();
-    Post(*game, {{"KH", 8, 101}});
+    Post(*game, {ColumnRecord("KH", 8, 0)});
     Int16 runningAfterUndo = 0;
     Int16 styleAfterInner = 0;
     windows.pendingEvents.clear();

@@ -316,7 +316,7 @@ void SoakDriver::Dealt()
     Game& g = game();
     apologySinceDeal_ = false;
     journalCut_ = false;
-    dealtLayout_ = Snapshot(g);
+    dealtLayout_ = PositionOf(g);
     if (Describe(dealtLayout_) != Describe(DealtFrom(g)))
         Fail("the deal does not lay out the deck:\n" + Describe(dealtLayout_));
     if (g.UndoCount != 0)

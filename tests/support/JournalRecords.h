@@ -1,26 +1,52 @@
 #pragma once
 
+#include "history/JournalRecords.h"
 #include "support/Cards.h"
 #include "table/Game.h"
 
-#include <string>
+#include <ostream>
+#include <string_view>
 #include <vector>
+
+namespace quorvel {
+
+// For comparing journals in tests; the game itself never compares records.
+inline bool operator==(const UndoRecord& a, const UndoRecord& b)
+{
+    return a.card == b.card && a.arrayid == b.arrayid && a.Counter == b.Counter;
+}
+
+// A failed comparison names the card: (7H, 2, 5), a stack header (0, 3, 117).
+inline void PrintTo(const UndoRecord& r, std::ostream* out)
+{
+    *out << '(' << (r.card == 0 ? std::string("0") : quorvel::testing::CardName(r.card)) << ", " << r.arrayid << ", "
+         << r.Counter << ')';
+}
+
+} // namespace quorvel
 
 namespace quorvel::testing {
 
-// A journal record as a test writes it: the card by name, "" for a stack header.
-struct Rec {
-    std::string card;
-    int arrayid;
-    int counter;
-};
+// The game's record builders, taking the card by name as tests write it:
+// ColumnRecord("7H", 2, 5).
+using quorvel::ColumnRecord;
+using quorvel::FreeCellRecord;
+using quorvel::StackCardRecord;
+inline UndoRecord ColumnRecord(std::string_view card, int column, int cardsLeft)
+{
+    return ColumnRecord(Card(card), column, cardsLeft);
+}
+inline UndoRecord FreeCellRecord(std::string_view card, int cell) { return FreeCellRecord(Card(card), cell); }
+inline UndoRecord StackCardRecord(std::string_view card, int column, int row)
+{
+    return StackCardRecord(Card(card), column, row);
+}
 
 // Appends the records through PostToUndo, oldest first, as the moves would.
-inline void Post(Game& g, const std::vector<Rec>& records)
+inline void Post(Game& g, const std::vector<UndoRecord>& records)
 {
-    for (const Rec& r : records)
-        g.PostToUndo(static_cast<Int16>(r.card.empty() ? 0 : Card(r.card)), static_cast<Int16>(r.arrayid),
-                     static_cast<Int16>(r.counter));
+    for (const UndoRecord& r : records)
+        g.PostToUndo(r);
 }
 
 } // namespace quorvel::testing

@@ -36,7 +36,7 @@ inline Position Complete(Position p, int fillColumn = 8)
 
 // The position the game's state describes: columns from Tableau and
 // ColumnHeight, free cells from row 0, foundations from their values.
-inline Position Snapshot(Game& g)
+inline Position PositionOf(Game& g)
 {
     Position p;
     for (int c = 1; c <= 8; ++c)
@@ -70,7 +70,7 @@ inline std::string Describe(const Position& p)
     return out.str();
 }
 
-inline std::string Describe(Game& g) { return Describe(Snapshot(g)); }
+inline std::string Describe(Game& g) { return Describe(PositionOf(g)); }
 
 // The table a deal lays out from the game's present Deck.
 inline Position DealtFrom(Game& g)

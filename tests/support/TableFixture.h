@@ -3,8 +3,10 @@
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "support/Cards.h"
+#include "support/Position.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedWindowSystem.h"
+#include "support/TableState.h"
 #include "table/Game.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +17,6 @@
 #include <vector>
 
 namespace quorvel::testing {
-
-// A position to lay out on the table. Columns list their cards from row 1 up,
-// by name ("KS", "QH" ...); free cells hold a card name or ""; foundations give
-// the value of their top card, 0 for empty (foundation f takes suit f).
-struct Position {
-    std::array<std::vector<std::string>, 8> columns;
-    std::array<std::string, 4> freeCells;
-    std::array<int, 4> foundations{};
-};
 
 // A game on a real card library and an offscreen surface, with a scripted
 // window system and generator. Lay() puts a chosen position on the table
@@ -45,6 +38,7 @@ protected:
     }
 
     void Lay(const Position& p);
+    TableState State() { return StateOf(*game, lib); }
 
     // The card library may be wrapped (a failing double, say) before use.
     CardTable lib;

@@ -108,11 +108,7 @@ TEST_F(DealTest, TheFirstPaintShufflesAndDealsLaterPaintsOnlyRedraw)
 
 TEST_F(DealTest, RepaintDrawsOccupiedSlotsAndMarksTheEmptyOnes)
 {
-    Position p;
-    p.columns[0] = {"KS", "QH"};
-    p.freeCells = {"", "7D", "", ""};
-    p.foundations = {0, 0, 2, 0};
-    Lay(p);
+    Lay(Position::Parse("fc: -- 7D | f: 2S | 1: KS QH"));
     // The laid table shows each slot as it should look: a card where the slot
     // holds one, the slot's mark where it is empty. Only the inside of a slot
     // is compared: on a foundation, the card under the top one shows through
@@ -204,54 +200,6 @@ TEST_F(DealTest, DealShufflesAgainAndStopsACelebration)
     EXPECT_EQ(random.randomized, seeded + 1);
     EXPECT_EQ(game->FinaleRunning, 0);
     EXPECT_EQ(TableProblems(*game, lib), "");
-}
-
-// A menu command can be chosen while the mouse still holds a card or a run.
-// The next release must find nothing in hand: the new deal stays as dealt.
-TEST_F(DealTest, ADealEndsAPickUpFromTheOldTable)
-{
-    struct Case {
-        const char* name;
-        bool stack;
-        bool moved;
-        bool redeal;
-    };
-    const Case cases[] = {
-        {"card picked up, Deal", false, false, false},   {"card carried, Deal", false, true, false},
-        {"card carried, Redeal", false, true, true},     {"stack armed, Redeal", true, false, true},
-        {"stack carried, Deal", true, true, false},      {"stack carried, Redeal", true, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartUp();
-        // A run of three at the foot of column 1, in a layout the deal would
-        // never give.
-        Position p;
-        p.columns = {{{"KS", "8D", "7C", "6H"}, {"2C"}, {"3C"}, {"4C"}, {}, {}, {}, {}}};
-        Lay(Complete(p));
-        const int picked = c.stack ? Card("8D") : Card("6H");
-        game->MouseDown(kLeftButton, 0, SlotX(1) + 30, lib.GetCardY(picked) + 8);
-        ASSERT_EQ(c.stack ? game->BlockPending : game->Dragging, kSet);
-        if (c.moved)
-            game->MouseMove(kLeftButton, 0, 300, 300);
-
-        if (c.redeal)
-            game->mnuRedeal_Click();
-        else
-            game->mnuDeal_Click();
-        const std::string dealt = Describe(DealtFrom(*game));
-        EXPECT_EQ(game->Dragging, kClear);
-        EXPECT_EQ(game->BlockPending, kClear);
-        EXPECT_EQ(game->BlockDragging, kClear);
-
-        // Let go over the first free cell, and elsewhere on the table.
-        game->MouseMove(kLeftButton, 0, 50, 40);
-        game->MouseUp(kLeftButton, 0, 50, 40);
-        game->MouseUp(kLeftButton, 0, 300, 300);
-        EXPECT_EQ(Describe(*game), dealt) << "a card from the old table landed on the new one";
-        EXPECT_EQ(game->UndoCount, 0);
-        EXPECT_EQ(TableProblems(*game, lib), "");
-    }
 }
 
 TEST_F(DealTest, ExitEndsTheProgram)

@@ -193,7 +193,7 @@ TEST_F(FinaleTest, RowsAreDrawnAgainOnlyAfterSomethingDrewOverThem)
         int rowsPassesBefore; // rows pictures drawn before this event runs
     };
     LayWon();
-    Post(*game, {{"KH", 8, 101}});
+    Post(*game, {ColumnRecord("KH", 8, 0)});
     const Event events[] = {
         {"nothing", [] {}, 1},
         {"Mark, which draws nothing", [this] { game->mnuMark_Click(); }, 1},

@@ -71,7 +71,7 @@ public:
         // manager nothing activates it but this.
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        dealt = Snapshot(game());
+        dealt = PositionOf(game());
         deck = Deck();
         shuffles = random.randomized;
     }

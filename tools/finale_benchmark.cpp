@@ -81,6 +81,7 @@ public:
     int ScaleHeight() const override { return kHeight; }
     void SizeToScreen() override {}
     void WaitForNextFrame() override {}
+    std::uint64_t TableChanges() const override { return surface_.Changes(); }
     void End() override { std::exit(0); }
 
 private:

@@ -1,7 +1,7 @@
 #include "cardlib/CardTable.h"
 
 #include "cardlib/CardSize.h"
-#include "cardlib/RuntimeError.h"
+#include "table/RuntimeError.h"
 #include "cardlib/TableSurface.h"
 
 #include <QPainter>

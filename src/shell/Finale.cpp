@@ -1,6 +1,5 @@
 #include "table/Game.h"
 
-#include "cardlib/TableSurface.h"
 #include "table/Geometry.h"
 
 #include <cmath>
@@ -27,13 +26,12 @@ void Game::Finale()
     // something has drawn over it: a move, a repaint, a celebration inside
     // this one. Until then a pass only lets events run.
     std::optional<std::uint64_t> rowsShownAt;
-    const auto tableChanges = [this] { return hWnd != nullptr ? hWnd->Changes() : 0; };
     while (FinaleRunning != kClear) {
         if (!rows) {
             FinaleScatterPass();
-        } else if (rowsShownAt != tableChanges()) {
+        } else if (rowsShownAt != ws.TableChanges()) {
             FinaleRowsPass();
-            rowsShownAt = tableChanges();
+            rowsShownAt = ws.TableChanges();
         }
         ws.DoEvents();
         // A Deal chosen during the events ends the celebration at once.

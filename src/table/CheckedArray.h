@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardlib/RuntimeError.h"
+#include "table/RuntimeError.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvel {
@@ -26,6 +27,11 @@ public:
     // keeps the same pace on a fast machine and a slow one, and leaves the
     // processor idle in between; a command chosen meanwhile runs at once.
     virtual void WaitForNextFrame() = 0;
+
+    // How many times the table window's picture has changed: anything drawn
+    // on it, or its clearing. A picture that never moves need only be drawn
+    // again once this has moved on.
+    virtual std::uint64_t TableChanges() const = 0;
 
     // Clears the table window to its background colour.
     virtual void Cls() = 0;

@@ -57,6 +57,7 @@ public:
         if (real_ != nullptr)
             real_->Cls();
     }
+    std::uint64_t TableChanges() const override { return real_ != nullptr ? real_->TableChanges() : 0; }
     int ScaleWidth() const override { return real_ != nullptr ? real_->ScaleWidth() : 1024; }
     int ScaleHeight() const override { return real_ != nullptr ? real_->ScaleHeight() : 700; }
     void SizeToScreen() override {}
@@ -93,7 +94,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         SCOPED_TRACE(c.what);
         WatchedWindowSystem ws;
         Cards window(nullptr, &ws);
-        QtWindowSystem real(window, window.table(), window.surface());
+        QtWindowSystem real(window, window.surface());
         ws.Attach(real);
         window.resize(1024, 700);
         window.show();

@@ -91,7 +91,7 @@ SoakDriver::SoakDriver(const SoakOptions& options)
     };
 
     window_ = std::make_unique<Cards>(cardlib, &ws_, &random_);
-    realWs_ = std::make_unique<QtWindowSystem>(*window_, window_->table(), window_->surface());
+    realWs_ = std::make_unique<QtWindowSystem>(*window_, window_->surface());
     ws_.Attach(*realWs_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))

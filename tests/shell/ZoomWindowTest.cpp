@@ -155,7 +155,7 @@ const WindowSize kWindowSizes[] = {
 
 TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
 {
-    QtWindowSystem windows(*window, table(), surface());
+    QtWindowSystem windows(*window, surface());
     for (const WindowSize& size : kWindowSizes) {
         SCOPED_TRACE(size.name);
         SizeTable(size.asked);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardlib/CardLibrary.h"
-#include "cardlib/RuntimeError.h"
+#include "table/RuntimeError.h"
 
 #include <cstdint>
 #include <functional>

@@ -35,6 +35,8 @@ public:
     std::deque<std::function<void()>> pendingEvents;
     // Called by Cls(), so a fixture can clear its surface too.
     std::function<void()> onCls;
+    // Read by TableChanges(), so a fixture can count its surface's changes.
+    std::function<std::uint64_t()> tableChanges;
 
     MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, const std::string& caption) override
     {
@@ -61,6 +63,7 @@ public:
     // No time passes in a test: the frame comes at once, and the scripted
     // events run only at DoEvents.
     void WaitForNextFrame() override { ++frameWaits; }
+    std::uint64_t TableChanges() const override { return tableChanges ? tableChanges() : 0; }
 
     void Cls() override
     {

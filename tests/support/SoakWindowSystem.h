@@ -51,6 +51,7 @@ public:
     // to pace for: waiting for frames would only spread the same run over
     // more time.
     void WaitForNextFrame() override {}
+    std::uint64_t TableChanges() const override { return real_ != nullptr ? real_->TableChanges() : 0; }
 
     void Cls() override
     {

@@ -27,6 +27,7 @@ protected:
     {
         surface.Resize(QSize(windows.width, windows.height));
         windows.onCls = [this] { surface.Clear(); };
+        windows.tableChanges = [this] { return surface.Changes(); };
         game = std::make_unique<Game>(lib, windows, random, &surface);
     }
 

@@ -43,7 +43,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
         cardlib = ownCardlib_.get();
     }
     if (windows == nullptr) {
-        ownWindows_ = std::make_unique<QtWindowSystem>(*this, *table_, *surface_);
+        ownWindows_ = std::make_unique<QtWindowSystem>(*this, *surface_);
         windows = ownWindows_.get();
     }
     if (random == nullptr) {

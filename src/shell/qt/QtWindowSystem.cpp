@@ -14,9 +14,8 @@
 
 namespace quorvel {
 
-QtWindowSystem::QtWindowSystem(QMainWindow& window, QWidget& table, TableSurface& surface)
+QtWindowSystem::QtWindowSystem(QMainWindow& window, TableSurface& surface)
     : window_(window)
-    , table_(table)
     , surface_(surface)
 {
 }
@@ -80,6 +79,8 @@ void QtWindowSystem::WaitForNextFrame()
     tick.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now));
     wait.exec();
 }
+
+std::uint64_t QtWindowSystem::TableChanges() const { return surface_.Changes(); }
 
 void QtWindowSystem::Cls() { surface_.Clear(); }
 

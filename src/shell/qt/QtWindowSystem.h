@@ -5,7 +5,6 @@
 #include <chrono>
 
 class QMainWindow;
-class QWidget;
 
 namespace quorvel {
 
@@ -14,11 +13,12 @@ class TableSurface;
 // The window system as the game sees it, on Qt.
 class QtWindowSystem final : public WindowSystem {
 public:
-    QtWindowSystem(QMainWindow& window, QWidget& table, TableSurface& surface);
+    QtWindowSystem(QMainWindow& window, TableSurface& surface);
 
     MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, const std::string& caption) override;
     void DoEvents() override;
     void WaitForNextFrame() override;
+    std::uint64_t TableChanges() const override;
     void Cls() override;
     int ScaleWidth() const override;
     int ScaleHeight() const override;
@@ -27,7 +27,6 @@ public:
 
 private:
     QMainWindow& window_;
-    QWidget& table_;
     TableSurface& surface_;
     std::chrono::steady_clock::time_point nextFrame_;
 };

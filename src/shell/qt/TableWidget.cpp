@@ -63,10 +63,13 @@ QRect TableWidget::ToWidget(const QRect& tableArea) const
 // Whatever the game changed, a column may have grown or shrunk with it: the
 // zoom is checked once the handler that drew has returned, from the event
 // loop, so that menu commands, keys and undo are covered as well as the mouse.
+// While a pick-up is open no column changes (every move of a drag draws, and
+// none needs a check): whatever ends the pick-up clears it before it draws,
+// or is a mouse handler, which fits the zoom itself.
 void TableWidget::tableChanged(const QRect& area)
 {
     update(ToWidget(area));
-    if (!fitQueued_) {
+    if (!fitQueued_ && !pickUpOpen()) {
         fitQueued_ = true;
         QMetaObject::invokeMethod(
             this,
@@ -112,9 +115,14 @@ bool TableWidget::fitSurface()
     return true;
 }
 
+bool TableWidget::pickUpOpen() const
+{
+    return game_ != nullptr && (game_->Dragging == kSet || game_->BlockPending == kSet);
+}
+
 void TableWidget::FitZoom()
 {
-    if (game_ != nullptr && (game_->Dragging == kSet || game_->BlockPending == kSet))
+    if (pickUpOpen())
         return;
     if (fitSurface() && firstPaintDone_)
         repaintTable();

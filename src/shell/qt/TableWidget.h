@@ -51,6 +51,7 @@ private:
     static bool anotherButtonDown(const QMouseEvent* event);
     bool fitSurface();
     int longestColumn() const;
+    bool pickUpOpen() const;
     void tableChanged(const QRect& area);
 
     TableSurface& surface_;

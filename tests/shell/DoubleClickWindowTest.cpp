@@ -3,6 +3,7 @@
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
+#include "support/WindowFixture.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -78,26 +79,13 @@ struct DoubleClickCase {
 
 // Qt's own double-click detection, as a player's two quick clicks reach the
 // window: press, release, double-click, release, with real timestamps.
-class DoubleClickWindowTest : public ::testing::Test {
+class DoubleClickWindowTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<Cards>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    Game& game() { return window->game(); }
-    CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
     QWidget* table() { return &window->table(); }
 
     // A point of the table in the window's coordinates, where the window
     // system delivers its events; the table shows zoomed.
     QPoint InWindow(QPoint onTable) { return table()->mapTo(window.get(), window->table().ToWidget(onTable)); }
-    QPoint OnCard(const std::string& card, QPoint offset)
-    {
-        return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
-    }
 
     void Drag(QPoint from, QPoint to)
     {
@@ -108,7 +96,6 @@ protected:
         QTest::mouseRelease(w, Qt::LeftButton, {}, InWindow(to));
     }
 
-    std::unique_ptr<Cards> window;
 };
 
 TEST_F(DoubleClickWindowTest, OnlyTheLeftButtonsDoubleClickUndoes)
@@ -122,14 +109,14 @@ TEST_F(DoubleClickWindowTest, OnlyTheLeftButtonsDoubleClickUndoes)
     };
     for (const DoubleClickCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        LayPosition(game(), window->cardlib(), Laid());
-        Drag(OnCard("JC", {35, 8}), OnCard("QH", {35, 50}));
+        Lay(Laid());
+        Drag(At("JC", {35, 8}), At("QH", {35, 50}));
         ASSERT_EQ(Describe(game()), Describe(Moved())) << "the real move was not made";
         ASSERT_EQ(game().UndoCount, 1);
 
         AfterDoubleClick watch(game());
         table()->installEventFilter(&watch);
-        const QPoint at = c.card.empty() ? QPoint(SlotX(5) + 35, 300) : OnCard(c.card, {35, 40});
+        const QPoint at = c.card.empty() ? QPoint(SlotX(5) + 35, 300) : At(c.card, {35, 40});
         QTest::mouseDClick(window->windowHandle(), c.button, {}, InWindow(at));
         table()->removeEventFilter(&watch);
 

@@ -4,6 +4,7 @@
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
 #include "support/TableFixture.h"
+#include "support/WindowFixture.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -17,27 +18,12 @@ namespace quorvel::testing {
 namespace {
 
 // The real window, driven with real mouse events on its table.
-class DragWindowTest : public ::testing::Test {
+class DragWindowTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<Cards>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    Game& game() { return window->game(); }
-    CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
     QWidget* table() { return &window->table(); }
     // The points below are in pixels of the table; the window shows them zoomed.
     QPoint OnScreen(QPoint tablePoint) { return window->table().ToWidget(tablePoint); }
 
-    void Lay(const Position& p) { LayPosition(game(), window->cardlib(), p); }
-
-    QPoint At(const std::string& card, QPoint offset)
-    {
-        return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
-    }
     QPoint GripOf(const std::string& card) { return At(card, {35, 8}); }
 
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
@@ -71,8 +57,6 @@ protected:
     }
 
     bool LooksLike(const QImage& expected) { return window->surface().Image() == expected; }
-
-    std::unique_ptr<Cards> window;
 };
 
 TEST_F(DragWindowTest, CardDraggedToItsFoundationWithLeftOrMiddleButton)

@@ -7,6 +7,7 @@
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
+#include "support/WindowFixture.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -40,19 +41,10 @@ protected:
 
 // The real window at a chosen size, driven with real mouse events at the
 // widget pixels where the cards' pictures are.
-class ZoomWindowTest : public ::testing::Test {
+class ZoomWindowTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<Cards>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
     TableWidget& table() { return window->table(); }
     TableSurface& surface() { return window->surface(); }
-    Game& game() { return window->game(); }
-    CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
 
     // Sizes the table widget (the window with its menu bar around it).
     void SizeTable(QSize size)
@@ -62,9 +54,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Laid, and the zoom fitted to it.
     void Lay(const Position& p)
     {
-        LayPosition(game(), window->cardlib(), p);
+        WindowFixture::Lay(p);
         QCoreApplication::processEvents();
     }
 
@@ -113,8 +106,6 @@ protected:
         QTest::mouseRelease(&table(), Qt::RightButton, {}, at);
         QCoreApplication::processEvents();
     }
-
-    std::unique_ptr<Cards> window;
 };
 
 // A column laid well past the twenty cards ordinary play builds: the named

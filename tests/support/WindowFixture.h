@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cardlib/CardTable.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/TableWidget.h"
+#include "support/Cards.h"
+#include "support/TableFixture.h"
+#include "table/Game.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace quorvel::testing {
+
+// The real main window, shown and exposed, for tests that drive it with real
+// events. Points a test names are in pixels of the table; the window shows
+// them zoomed, and each test maps them as its events need.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Cards>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    Game& game() { return window->game(); }
+    CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
+
+    void Lay(const Position& p) { LayPosition(game(), window->cardlib(), p); }
+
+    // A point of the named card, offset from its top-left corner.
+    QPoint At(const std::string& card, QPoint offset)
+    {
+        return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
+    }
+
+    std::unique_ptr<Cards> window;
+};
+
+} // namespace quorvel::testing

@@ -1,5 +1,7 @@
 #include "shell/KeysText.h"
 
+#include "shell/HelpLines.h"
+
 #include <array>
 
 namespace quorvel {
@@ -26,14 +28,6 @@ constexpr std::array<const char*, 13> kKeysLines = {
 
 } // namespace
 
-std::string KeysText()
-{
-    std::string text;
-    for (const char* line : kKeysLines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+std::string KeysText() { return HelpLines(kKeysLines); }
 
 } // namespace quorvel

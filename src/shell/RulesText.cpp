@@ -1,5 +1,7 @@
 #include "shell/RulesText.h"
 
+#include "shell/HelpLines.h"
+
 #include <array>
 
 namespace quorvel {
@@ -114,14 +116,6 @@ constexpr std::array<const char*, 101> kRulesLines = {
 
 } // namespace
 
-std::string RulesText()
-{
-    std::string text;
-    for (const char* line : kRulesLines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+std::string RulesText() { return HelpLines(kRulesLines); }
 
 } // namespace quorvel

@@ -26,7 +26,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -118,37 +117,36 @@ std::vector<double> Durations(double start, const std::vector<double>& ends)
     return d;
 }
 
-// The rows pass's drawing, every picture already rendered, with one painter.
+// The rows pass's drawing, every picture already rendered, straight onto the
+// image with nothing of the library's around it.
 double RowsBaselineSeconds(TableSurface& surface, CardArt& art)
 {
     std::vector<double> passes;
     for (int n = 0; n < kRowsPasses; ++n) {
         double start = ThreadSeconds();
-        QPainter p(&surface.Image());
         for (int i = 1; i <= 4; ++i) {
             for (int k = 1; k <= 61; ++k)
-                p.drawImage(QPoint(12 * (k - 1), 96 * i + 5), art.Get(CardArt::Kind::Face, k, 1.0));
+                art.Get(CardArt::Kind::Face, k, 1.0).DrawOn(surface.Image(), QPoint(12 * (k - 1), 96 * i + 5));
             int backY = RoundHalfEven(101 * (i + 0.5));
             for (int k = 61; k >= 1; --k)
-                p.drawImage(QPoint(12 * (k - 1), backY), art.Get(CardArt::Kind::Back, i, 1.0));
+                art.Get(CardArt::Kind::Back, i, 1.0).DrawOn(surface.Image(), QPoint(12 * (k - 1), backY));
         }
-        p.end();
         passes.push_back(ThreadSeconds() - start);
     }
     return bench::Median(passes);
 }
 
-// Scatter passes a second with one painter: the same random places and faces.
+// Scatter passes a second, each picture drawn straight onto the image: the
+// same random places and faces.
 double ScatterBaselinePerSecond(TableSurface& surface, CardArt& art, Random& rnd)
 {
-    QPainter p(&surface.Image());
     long passes = 0;
     double start = ThreadSeconds();
     while (ThreadSeconds() - start < kScatterSeconds) {
         int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
         int x = static_cast<int>(std::floor((kWidth - 70) * rnd.Rnd() + 1));
         int y = static_cast<int>(std::floor((kHeight - 191) * rnd.Rnd() + 96));
-        p.drawImage(QPoint(x, y), art.Get(CardArt::Kind::Face, card, 1.0));
+        art.Get(CardArt::Kind::Face, card, 1.0).DrawOn(surface.Image(), QPoint(x, y));
         ++passes;
     }
     return passes / (ThreadSeconds() - start);

@@ -25,7 +25,7 @@ bool CardArt::Draws(Kind kind, int id)
     return false;
 }
 
-const QImage& CardArt::Get(Kind kind, int id, qreal devicePixelRatio)
+const CardPicture& CardArt::Get(Kind kind, int id, qreal devicePixelRatio)
 {
     if (devicePixelRatio != ratio_) {
         cache_.clear();
@@ -36,13 +36,21 @@ const QImage& CardArt::Get(Kind kind, int id, qreal devicePixelRatio)
     if (found != cache_.end())
         return found->second;
 
-    QImage picture;
+    QImage rendered;
     switch (kind) {
-    case Kind::Face: picture = RenderCardFace(id, devicePixelRatio); break;
-    case Kind::Back: picture = RenderCardBack(id, devicePixelRatio); break;
-    case Kind::Symbol: picture = RenderSymbol(id, devicePixelRatio); break;
+    case Kind::Face: rendered = RenderCardFace(id, devicePixelRatio); break;
+    case Kind::Back: rendered = RenderCardBack(id, devicePixelRatio); break;
+    case Kind::Symbol: rendered = RenderSymbol(id, devicePixelRatio); break;
     }
-    return cache_.emplace(key, std::move(picture)).first->second;
+    return cache_.emplace(key, CardPicture::FromImage(rendered)).first->second;
+}
+
+std::size_t CardArt::Bytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, picture] : cache_)
+        bytes += picture.Bytes();
+    return bytes;
 }
 
 } // namespace quorvel

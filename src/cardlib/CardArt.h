@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardlib/CardPicture.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -29,24 +31,26 @@ QImage RenderSymbol(int symbol, qreal devicePixelRatio);
 // always wipes it out completely.
 QSize PictureSize(qreal devicePixelRatio);
 
-// Renders each picture once per device pixel ratio and keeps it, so that
-// drawing a card is one image copy. Only the pictures of the latest ratio are
-// kept: the table shows one ratio at a time, and a window resized step by
-// step would otherwise pile up a deck per step.
+// Renders each picture once per device pixel ratio and keeps it, packed as a
+// CardPicture, so that drawing a card is one copy of its runs. Only the
+// pictures of the latest ratio are kept: the table shows one ratio at a time,
+// and a window resized step by step would otherwise pile up a deck per step.
 class CardArt {
 public:
     enum class Kind { Face, Back, Symbol };
 
     // Null when the picture does not exist.
-    const QImage& Get(Kind kind, int id, qreal devicePixelRatio);
+    const CardPicture& Get(Kind kind, int id, qreal devicePixelRatio);
     // Whether the picture exists, without rendering it.
     static bool Draws(Kind kind, int id);
 
     std::size_t Kept() const { return cache_.size(); }
+    // Memory the kept pictures hold, in bytes.
+    std::size_t Bytes() const;
 
 private:
     qreal ratio_ = 0;
-    std::map<std::pair<int, int>, QImage> cache_;
+    std::map<std::pair<int, int>, CardPicture> cache_;
 };
 
 } // namespace quorvel

@@ -4,8 +4,6 @@
 #include "table/RuntimeError.h"
 #include "cardlib/TableSurface.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <string>
 
@@ -46,8 +44,8 @@ int CardTable::InitializeDeck(HWnd hWnd)
         return 0;
     // The art has to render, or there is nothing to play with.
     qreal dpr = hWnd->Scale();
-    if (art_.Get(CardArt::Kind::Face, 1, dpr).isNull() || art_.Get(CardArt::Kind::Back, 1, dpr).isNull()
-        || art_.Get(CardArt::Kind::Symbol, 1, dpr).isNull())
+    if (art_.Get(CardArt::Kind::Face, 1, dpr).IsNull() || art_.Get(CardArt::Kind::Back, 1, dpr).IsNull()
+        || art_.Get(CardArt::Kind::Symbol, 1, dpr).IsNull())
         return 0;
     surface_ = hWnd;
     SetDefaultValues();
@@ -198,20 +196,41 @@ QRect CardTable::pictureRect(HWnd hWnd, QPoint at)
     return QRect(hWnd->DevicePoint(at), PictureSize(hWnd->Scale()));
 }
 
-void CardTable::put(QPainter& p, HWnd hWnd, const QImage& picture, QPoint at)
+void CardTable::put(HWnd hWnd, const CardPicture& picture, QPoint at, const QRect& clip)
 {
     // Drawn pixel for pixel: the picture was rendered at the surface's scale.
-    p.drawImage(QRect(hWnd->DevicePoint(at), picture.size()), picture);
+    picture.DrawOn(hWnd->Image(), hWnd->DevicePoint(at), clip);
 }
 
 // Cards following the pointer are drawn above everything, whatever else is
 // drawn under them meanwhile. The area is in device pixels.
-void CardTable::drawMoving(QPainter& p, HWnd hWnd, const QRect& area)
+void CardTable::drawMoving(HWnd hWnd, const QRect& area)
 {
-    for (const Moving& m : drag_.moving) {
-        if (pictureRect(hWnd, position(m.card)).intersects(area))
-            put(p, hWnd, art_.Get(CardArt::Kind::Face, m.card, hWnd->Scale()), position(m.card));
+    for (std::size_t i = 0; i < drag_.moving.size(); ++i) {
+        const QPoint at = position(drag_.moving[i].card);
+        QRect shown = pictureRect(hWnd, at) & area;
+        for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j)
+            shown = unhidden(hWnd, shown, at, drag_.moving[j].card);
+        if (!shown.isEmpty())
+            put(hWnd, art_.Get(CardArt::Kind::Face, drag_.moving[i].card, hWnd->Scale()), at, shown);
     }
+}
+
+// A card lying on another at the same x, lower down, hides all of it from
+// the first row where its own picture is opaque edge to edge, below its
+// rounded top corners, as long as that opaque band reaches past the covered
+// card's bottom. A column's covered cards are drawn only down to there, not
+// over and over under the cards that lie on them.
+QRect CardTable::unhidden(HWnd hWnd, QRect shown, QPoint at, int over)
+{
+    const QPoint on = position(over);
+    if (on.x() != at.x() || on.y() <= at.y() || on.y() >= at.y() + kCardHeight)
+        return shown;
+    const CardPicture& covering = art_.Get(CardArt::Kind::Face, over, hWnd->Scale());
+    const int top = hWnd->DevicePoint(on).y();
+    if (top + covering.OpaqueTo() > shown.bottom())
+        shown.setBottom(std::min(shown.bottom(), top + covering.OpaqueFrom() - 1));
+    return shown;
 }
 
 // A picture is rendered only once it shows: the deal made before the window
@@ -222,12 +241,8 @@ void CardTable::blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at)
     checkSurface(hWnd);
     const QRect area = pictureRect(hWnd, at);
     if (area.intersects(hWnd->Image().rect())) {
-        QPainter p(&hWnd->Image());
-        put(p, hWnd, art_.Get(kind, id, hWnd->Scale()), at);
-        if (!drag_.moving.empty()) {
-            p.setClipRect(area);
-            drawMoving(p, hWnd, area);
-        }
+        put(hWnd, art_.Get(kind, id, hWnd->Scale()), at, area);
+        drawMoving(hWnd, area);
     }
     hWnd->Changed(cardRect(at));
 }
@@ -255,18 +270,25 @@ void CardTable::redraw(HWnd hWnd, const QRect& area)
     const QRect pixels = hWnd->DeviceRect(area) & hWnd->Image().rect();
     const qreal scale = hWnd->Scale();
     if (!pixels.isEmpty()) {
-        QPainter p(&hWnd->Image());
-        p.setClipRect(pixels);
-        p.fillRect(pixels, hWnd->Background());
+        hWnd->FillBackground(pixels);
         for (const TableSurface::Mark& m : hWnd->Marks()) {
             if (pictureRect(hWnd, m.at).intersects(pixels) && !slotTaken(m.at))
-                put(p, hWnd, art_.Get(CardArt::Kind::Symbol, m.symbol, scale), m.at);
+                put(hWnd, art_.Get(CardArt::Kind::Symbol, m.symbol, scale), m.at, pixels);
         }
-        for (int card : stacking_) {
-            if (!isMoving(card) && pictureRect(hWnd, position(card)).intersects(pixels))
-                put(p, hWnd, art_.Get(CardArt::Kind::Face, card, scale), position(card));
+        for (std::size_t i = 0; i < stacking_.size(); ++i) {
+            const int card = stacking_[i];
+            if (isMoving(card))
+                continue;
+            const QPoint at = position(card);
+            QRect shown = pictureRect(hWnd, at) & pixels;
+            for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
+                if (!isMoving(stacking_[j]))
+                    shown = unhidden(hWnd, shown, at, stacking_[j]);
+            }
+            if (!shown.isEmpty())
+                put(hWnd, art_.Get(CardArt::Kind::Face, card, scale), at, shown);
         }
-        drawMoving(p, hWnd, pixels);
+        drawMoving(hWnd, pixels);
     }
     hWnd->Changed(area);
 }
@@ -327,10 +349,7 @@ void CardTable::DrawSymbol(HWnd hWnd, int symbol, int x, int y)
         throw RuntimeError("Invalid symbol " + std::to_string(symbol));
     hWnd->AddMark(symbol, QPoint(x, y));
     // A mark is drawn on bare table: whatever was drawn there before is gone.
-    {
-        QPainter p(&hWnd->Image());
-        p.fillRect(pictureRect(hWnd, QPoint(x, y)), hWnd->Background());
-    }
+    hWnd->FillBackground(pictureRect(hWnd, QPoint(x, y)));
     blit(hWnd, CardArt::Kind::Symbol, symbol, QPoint(x, y));
 }
 

@@ -5,8 +5,6 @@
 
 #include <QRect>
 
-class QPainter;
-
 #include <array>
 #include <vector>
 
@@ -114,11 +112,12 @@ private:
     void cancelDrag(HWnd hWnd); // the moving cards go back to where they were lifted
 
     static QRect pictureRect(HWnd hWnd, QPoint at);
-    static void put(QPainter& p, HWnd hWnd, const QImage& picture, QPoint at);
+    static void put(HWnd hWnd, const CardPicture& picture, QPoint at, const QRect& clip);
     void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
-    void drawMoving(QPainter& p, HWnd hWnd, const QRect& area);
+    void drawMoving(HWnd hWnd, const QRect& area);
+    QRect unhidden(HWnd hWnd, QRect shown, QPoint at, int over);
     static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);
 

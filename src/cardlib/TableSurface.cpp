@@ -61,6 +61,18 @@ void TableSurface::Clear()
     Changed(QRect(QPoint(0, 0), size_));
 }
 
+void TableSurface::FillBackground(const QRect& pixels)
+{
+    const QRect area = pixels & image_.rect();
+    if (area.isEmpty())
+        return;
+    const QRgb colour = qPremultiply(background_.rgba());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
+}
+
 void TableSurface::AddMark(int symbol, QPoint at)
 {
     // A mark drawn again at the same place replaces the old one.

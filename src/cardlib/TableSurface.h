@@ -52,6 +52,9 @@ public:
     // empty slots, so a card that leaves a slot after a repaint must still
     // uncover the slot's mark.
     void Clear();
+    // Paints the background colour over the device pixels `pixels`, inside the
+    // image.
+    void FillBackground(const QRect& pixels);
 
     struct Mark {
         int symbol;

@@ -1,0 +1,168 @@
+#include "cardlib/CardPicture.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// Shorter stretches of one colour stay kept pixels. Each span costs eight
+// bytes and a little time to start drawing; the gaps inside a letter or
+// between two pips cost less kept as pixels. At 8 a deck zoomed to 2 keeps
+// in less memory than whole pictures take at 1.
+constexpr int kShortestRun = 8;
+
+std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }
+
+// Each channel of a premultiplied pixel times alpha / 255, rounded as
+// QPainter rounds it, so a card drawn here matches one QPainter draws.
+std::uint32_t multiply(std::uint32_t pixel, std::uint32_t alpha)
+{
+    std::uint64_t t = ((std::uint64_t(pixel) | (std::uint64_t(pixel) << 24)) & 0x00ff00ff00ff00ffULL) * alpha;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return std::uint32_t(t) | std::uint32_t(t >> 24);
+}
+
+// Source over: what the picture leaves uncovered of the pixel under it shows.
+std::uint32_t over(std::uint32_t source, std::uint32_t target)
+{
+    const std::uint32_t alpha = alphaOf(source);
+    if (alpha == 0xff)
+        return source;
+    if (alpha == 0)
+        return target;
+    return source + multiply(target, 0xff - alpha);
+}
+
+// How many pixels from x on repeat the opaque pixel at x, counting no
+// further than `enough`.
+int runFrom(const std::uint32_t* row, int x, int width, int enough)
+{
+    if (alphaOf(row[x]) != 0xff)
+        return 0;
+    int end = x + 1;
+    while (end < width && end - x < enough && row[end] == row[x])
+        ++end;
+    return end - x;
+}
+
+} // namespace
+
+CardPicture CardPicture::FromImage(const QImage& source)
+{
+    CardPicture picture;
+    if (source.isNull() || source.width() > kWidestPicture)
+        return picture;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    picture.size_ = image.size();
+    picture.rows_.reserve(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        // The first band of opaque rows is kept.
+        const bool rowOpaque = std::all_of(row, row + width, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xff; });
+        if (rowOpaque && picture.opaqueFrom_ == picture.opaqueTo_) {
+            picture.opaqueFrom_ = y;
+            picture.opaqueTo_ = y + 1;
+        } else if (rowOpaque && picture.opaqueTo_ == y) {
+            ++picture.opaqueTo_;
+        }
+        // Between the pips and down the sides of a court's panel, row after
+        // row is the same: such a row shares the spans of the one above.
+        if (y > 0 && std::equal(row, row + width, reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)))) {
+            picture.rows_.push_back(picture.rows_.back());
+            continue;
+        }
+        const auto first = static_cast<std::uint32_t>(picture.spans_.size());
+        int x = 0;
+        while (x < width) {
+            if (alphaOf(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int run = runFrom(row, x, width, kLongestSpan);
+            if (run >= kShortestRun) {
+                picture.spans_.push_back({std::uint16_t(x), std::uint16_t(run), kRun, row[x]});
+                x += run;
+                continue;
+            }
+            // Kept pixels, up to a transparent pixel or the next run, and
+            // apart from the next soft pixel (or, when soft, from the next
+            // opaque one).
+            const bool opaque = alphaOf(row[x]) == 0xff;
+            int end = x + 1;
+            while (end < width && end - x < kLongestSpan && (alphaOf(row[end]) == 0xff) == opaque
+                   && alphaOf(row[end]) != 0 && runFrom(row, end, width, kShortestRun) < kShortestRun)
+                ++end;
+            picture.spans_.push_back({std::uint16_t(x), std::uint16_t(end - x), std::uint16_t(opaque ? kCopy : kBlend),
+                                      static_cast<std::uint32_t>(picture.pixels_.size())});
+            picture.pixels_.insert(picture.pixels_.end(), row + x, row + end);
+            x = end;
+        }
+        picture.rows_.push_back({first, static_cast<std::uint32_t>(picture.spans_.size())});
+    }
+    picture.spans_.shrink_to_fit();
+    picture.pixels_.shrink_to_fit();
+    return picture;
+}
+
+void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const
+{
+    const QRect area = QRect(at, size_) & clip & target.rect();
+    if (area.isEmpty())
+        return;
+    Q_ASSERT(target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32);
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    // Columns of the picture that show, from..to.
+    const int from = area.left() - at.x();
+    const int to = area.right() + 1 - at.x();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::uint32_t* out = reinterpret_cast<std::uint32_t*>(bits + y * stride) + at.x();
+        const Row& row = rows_[y - at.y()];
+        for (std::uint32_t s = row.first; s < row.end; ++s) {
+            const Span& span = spans_[s];
+            int first = span.x;
+            if (first >= to)
+                break; // a row's spans run left to right
+            int last = first + int(span.length);
+            if (last <= from)
+                continue;
+            first = std::max(first, from);
+            last = std::min(last, to);
+            std::uint32_t* pixel = out + first;
+            std::uint32_t* const end = out + last;
+            if (span.kind == kRun) {
+                while (pixel != end)
+                    *pixel++ = span.value;
+                continue;
+            }
+            const std::uint32_t* kept = pixels_.data() + span.value + (first - span.x);
+            if (span.kind == kCopy) {
+                while (pixel != end)
+                    *pixel++ = *kept++;
+            } else {
+                for (; pixel != end; ++pixel)
+                    *pixel = over(*kept++, *pixel);
+            }
+        }
+    }
+}
+
+QImage CardPicture::ToImage() const
+{
+    if (IsNull())
+        return {};
+    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    DrawOn(image, QPoint(0, 0));
+    return image;
+}
+
+std::size_t CardPicture::Bytes() const
+{
+    return sizeof(*this) + rows_.capacity() * sizeof(Row) + spans_.capacity() * sizeof(Span)
+        + pixels_.capacity() * sizeof(std::uint32_t);
+}
+
+} // namespace quorvel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quorvel {
+
+// One rendered card picture, kept small. A card is mostly paper of one
+// colour, so each row is kept as runs: a run of one opaque colour is a colour
+// and a length, the pixels between runs (edges, soft corners, letters) are
+// kept as they are, transparent pixels are not kept at all, and a row like
+// the one above it is kept once. A table
+// zoomed to fill a large window keeps its deck in a fraction of the memory
+// whole images would take, and drawing it fills runs and copies opaque pixels,
+// blending only the few soft pixels along the card's edge.
+//
+// Pixels are premultiplied ARGB, as QImage::Format_ARGB32_Premultiplied holds
+// them; drawing blends them over the target exactly as QPainter's source-over
+// does.
+class CardPicture {
+public:
+    CardPicture() = default;
+    // A null image gives a null picture.
+    static CardPicture FromImage(const QImage& image);
+
+    bool IsNull() const { return size_.isEmpty(); }
+    QSize Size() const { return size_; }
+    // The band of rows that are opaque from edge to edge, from OpaqueFrom up to
+    // (not including) OpaqueTo: there the picture hides whatever lies under
+    // it. On a card it lies between the rounded corners. Empty (both 0) when
+    // no row is opaque.
+    int OpaqueFrom() const { return opaqueFrom_; }
+    int OpaqueTo() const { return opaqueTo_; }
+
+    // Draws the picture with its top-left pixel at `at`, changing only the
+    // target's pixels inside `clip` (and inside the target). The target must be
+    // premultiplied ARGB or RGB32, as a table surface is.
+    void DrawOn(QImage& target, QPoint at, const QRect& clip) const;
+    void DrawOn(QImage& target, QPoint at) const { DrawOn(target, at, target.rect()); }
+
+    // The picture as a premultiplied image on transparency.
+    QImage ToImage() const;
+
+    // Memory the picture holds, in bytes.
+    std::size_t Bytes() const;
+
+private:
+    // `length` pixels of a row from column x: one colour (a run), or the
+    // kept pixels from pixels_[value] on, all opaque (copied) or some not
+    // (blended). Eight bytes, so a run of paper costs less than two of its
+    // pixels.
+    enum Kind : std::uint16_t { kRun, kCopy, kBlend };
+    struct Span {
+        std::uint16_t x;
+        std::uint16_t length : 14;
+        std::uint16_t kind : 2;
+        std::uint32_t value;
+    };
+    static constexpr int kLongestSpan = 0x3fff;
+    static constexpr int kWidestPicture = 0xffff;
+
+    QSize size_;
+    int opaqueFrom_ = 0;
+    int opaqueTo_ = 0;
+    // The spans of one row, [first, end) in spans_. Rows alike share theirs.
+    struct Row {
+        std::uint32_t first;
+        std::uint32_t end;
+    };
+    std::vector<Row> rows_;
+    std::vector<Span> spans_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+} // namespace quorvel

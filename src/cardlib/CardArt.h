@@ -49,8 +49,6 @@ public:
     std::size_t Bytes() const;
 
 private:
-    void renderDeck();
-
     qreal ratio_ = 0;
     std::map<std::pair<int, int>, CardPicture> cache_;
 };

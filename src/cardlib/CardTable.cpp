@@ -43,10 +43,9 @@ int CardTable::InitializeDeck(HWnd hWnd)
     if (hWnd == nullptr)
         return 0;
     // The art has to render, or there is nothing to play with.
-    // Checked apart from the kept art: the table may not have the size yet
-    // at which its cards will show.
     qreal dpr = hWnd->Scale();
-    if (RenderCardFace(1, dpr).isNull() || RenderCardBack(1, dpr).isNull() || RenderSymbol(1, dpr).isNull())
+    if (art_.Get(CardArt::Kind::Face, 1, dpr).IsNull() || art_.Get(CardArt::Kind::Back, 1, dpr).IsNull()
+        || art_.Get(CardArt::Kind::Symbol, 1, dpr).IsNull())
         return 0;
     surface_ = hWnd;
     SetDefaultValues();

@@ -140,27 +140,6 @@ TEST(CardArt, DrawsKnowsEveryPictureThatRenders)
     }
 }
 
-// The first face a deal asks for at a new size brings the whole deck,
-// rendered on several threads at once; each picture must come out exactly as
-// rendered alone, letters and all.
-TEST(CardArt, TheDeckRenderedAtOnceMatchesEachPictureRenderedAlone)
-{
-    for (qreal ratio : {1.0, 1.943223}) {
-        CardArt art;
-        art.Get(CardArt::Kind::Face, Card("7H"), ratio);
-        EXPECT_EQ(art.Kept(), 54u) << "the 52 cards and the two jokers";
-        std::vector<int> faces{Card("J1"), Card("J2")};
-        for (int id = 1; id <= 52; ++id)
-            faces.push_back(id);
-        for (int id : faces) {
-            QImage alone = RenderCardFace(id, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            alone.setDevicePixelRatio(1);
-            EXPECT_EQ(art.Get(CardArt::Kind::Face, id, ratio).ToImage(), alone) << CardName(id) << " at " << ratio;
-        }
-        EXPECT_EQ(art.Kept(), 54u) << "nothing rendered twice";
-    }
-}
-
 TEST(CardArt, UnknownPicturesAreNull)
 {
     for (int id : {-1, 0, 62, 100, 109, 112, 200})

@@ -98,10 +98,9 @@ QImage RenderCardBack(int design, qreal devicePixelRatio)
 {
     if (design < 1 || design > 4)
         return {};
-    QImage image = art::BlankPicture(devicePixelRatio);
+    QImage image = art::BlankCard(devicePixelRatio);
     QPainter p(&image);
     art::PrepareToPaint(p);
-    art::PaintCardBody(p, Qt::white);
 
     p.save();
     QPainterPath field;

@@ -42,6 +42,21 @@ QImage BlankPicture(qreal devicePixelRatio)
     return image;
 }
 
+QImage BlankCard(qreal devicePixelRatio)
+{
+    // Kept per thread, so that pictures may be rendered on any thread.
+    thread_local qreal keptRatio = 0;
+    thread_local QImage kept;
+    if (kept.isNull() || keptRatio != devicePixelRatio) {
+        kept = BlankPicture(devicePixelRatio);
+        QPainter p(&kept);
+        PrepareToPaint(p);
+        PaintCardBody(p, Qt::white);
+        keptRatio = devicePixelRatio;
+    }
+    return kept; // shared until painted on
+}
+
 void PrepareToPaint(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);

@@ -91,10 +91,9 @@ QImage RenderCardFace(int id, qreal devicePixelRatio)
     if (!deck && !festive && !joker)
         return {};
 
-    QImage image = art::BlankPicture(devicePixelRatio);
+    QImage image = art::BlankCard(devicePixelRatio);
     QPainter p(&image);
     art::PrepareToPaint(p);
-    art::PaintCardBody(p, Qt::white);
     if (joker) {
         art::PaintJoker(p, id == 110);
     } else if (festive) {

@@ -48,6 +48,9 @@ QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
 // on it with the hints every picture wants.
 QImage BlankPicture(qreal devicePixelRatio);
 void PrepareToPaint(QPainter& p);
+// A blank white card at the device pixel ratio: the paper and its edge, drawn
+// once per ratio and copied for every picture that starts from it.
+QImage BlankCard(qreal devicePixelRatio);
 // The card's rounded outline for an edge `edge` pixels wide, on the pixel grid
 // so its edges stay sharp at 1x.
 QPainterPath CardOutline(qreal edge = 1);

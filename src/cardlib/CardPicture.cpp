@@ -34,18 +34,6 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target)
     return source + multiply(target, 0xff - alpha);
 }
 
-// How many pixels from x on repeat the opaque pixel at x, counting no
-// further than `enough`.
-int runFrom(const std::uint32_t* row, int x, int width, int enough)
-{
-    if (alphaOf(row[x]) != 0xff)
-        return 0;
-    int end = x + 1;
-    while (end < width && end - x < enough && row[end] == row[x])
-        ++end;
-    return end - x;
-}
-
 } // namespace
 
 CardPicture CardPicture::FromImage(const QImage& source)
@@ -57,6 +45,8 @@ CardPicture CardPicture::FromImage(const QImage& source)
     const int width = image.width();
     picture.size_ = image.size();
     picture.rows_.reserve(image.height());
+    std::vector<Span> spans;
+    std::vector<std::uint32_t> pixels;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         // The first band of opaque rows is kept.
@@ -73,36 +63,41 @@ CardPicture CardPicture::FromImage(const QImage& source)
             picture.rows_.push_back(picture.rows_.back());
             continue;
         }
-        const auto first = static_cast<std::uint32_t>(picture.spans_.size());
+        const auto first = static_cast<std::uint32_t>(spans.size());
+        // Each stretch of like pixels becomes a run when it is long and
+        // opaque; otherwise its pixels are kept, joining the kept pixels just
+        // before them when those are of the same kind.
         int x = 0;
         while (x < width) {
-            if (alphaOf(row[x]) == 0) {
-                ++x;
-                continue;
-            }
-            const int run = runFrom(row, x, width, kLongestSpan);
-            if (run >= kShortestRun) {
-                picture.spans_.push_back({std::uint16_t(x), std::uint16_t(run), kRun, row[x]});
-                x += run;
-                continue;
-            }
-            // Kept pixels, up to a transparent pixel or the next run, and
-            // apart from the next soft pixel (or, when soft, from the next
-            // opaque one).
-            const bool opaque = alphaOf(row[x]) == 0xff;
+            const std::uint32_t pixel = row[x];
             int end = x + 1;
-            while (end < width && end - x < kLongestSpan && (alphaOf(row[end]) == 0xff) == opaque
-                   && alphaOf(row[end]) != 0 && runFrom(row, end, width, kShortestRun) < kShortestRun)
+            while (end < width && end - x < kLongestSpan && row[end] == pixel)
                 ++end;
-            picture.spans_.push_back({std::uint16_t(x), std::uint16_t(end - x), std::uint16_t(opaque ? kCopy : kBlend),
-                                      static_cast<std::uint32_t>(picture.pixels_.size())});
-            picture.pixels_.insert(picture.pixels_.end(), row + x, row + end);
+            const std::uint32_t alpha = alphaOf(pixel);
+            if (alpha == 0) {
+                x = end;
+                continue;
+            }
+            if (alpha == 0xff && end - x >= kShortestRun) {
+                spans.push_back({std::uint16_t(x), std::uint16_t(end - x), kRun, pixel});
+                x = end;
+                continue;
+            }
+            const std::uint16_t kind = alpha == 0xff ? kCopy : kBlend;
+            Span* last = spans.size() > first ? &spans.back() : nullptr;
+            if (last != nullptr && last->kind == kind && last->x + last->length == x
+                && last->length + (end - x) <= kLongestSpan)
+                last->length += end - x;
+            else
+                spans.push_back({std::uint16_t(x), std::uint16_t(end - x), kind, static_cast<std::uint32_t>(pixels.size())});
+            pixels.insert(pixels.end(), row + x, row + end);
             x = end;
         }
-        picture.rows_.push_back({first, static_cast<std::uint32_t>(picture.spans_.size())});
+        picture.rows_.push_back({first, static_cast<std::uint32_t>(spans.size())});
     }
-    picture.spans_.shrink_to_fit();
-    picture.pixels_.shrink_to_fit();
+    // At their final size: a picture is kept for as long as its ratio shows.
+    picture.spans_.assign(spans.begin(), spans.end());
+    picture.pixels_.assign(pixels.begin(), pixels.end());
     return picture;
 }
 

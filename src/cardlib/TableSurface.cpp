@@ -34,6 +34,7 @@ void TableSurface::Cover(QSize pixels, qreal scale)
     size_ = QSize(static_cast<int>(std::ceil(pixels.width() / scale_ - kNudge)),
                   static_cast<int>(std::ceil(pixels.height() / scale_ - kNudge)));
     image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    bare_ = false;
     Clear();
 }
 
@@ -54,11 +55,15 @@ QPoint TableSurface::DevicePoint(QPoint at) const
     return QPoint(static_cast<int>(std::floor(at.x() * scale_ + 0.5)), static_cast<int>(std::floor(at.y() * scale_ + 0.5)));
 }
 
+// A new image is cleared at once, and a repaint clears it again before it
+// draws: the second fill of a whole window's pixels is skipped when nothing
+// has been drawn since the first.
 void TableSurface::Clear()
 {
-    if (!image_.isNull())
+    if (!image_.isNull() && !bare_)
         image_.fill(background_);
     Changed(QRect(QPoint(0, 0), size_));
+    bare_ = true;
 }
 
 void TableSurface::FillBackground(const QRect& pixels)
@@ -82,6 +87,7 @@ void TableSurface::AddMark(int symbol, QPoint at)
 
 void TableSurface::Changed(const QRect& rect)
 {
+    bare_ = false;
     ++changes_;
     if (changed_)
         changed_(rect);

@@ -63,7 +63,8 @@ public:
     void AddMark(int symbol, QPoint at);
     const std::vector<Mark>& Marks() const { return marks_; }
 
-    // Tells the window which part of the image has changed.
+    // Tells the window which part of the image has changed. Whatever draws
+    // on the image says so here.
     void Changed(const QRect& rect);
     // How many changes the image has had. A still picture laid over the table
     // need not be drawn again while this stays the same: nothing has drawn
@@ -79,6 +80,7 @@ private:
     std::vector<Mark> marks_;
     std::function<void(const QRect&)> changed_;
     std::uint64_t changes_ = 0;
+    bool bare_ = false; // only the background since the last Clear
 };
 
 } // namespace quorvel

@@ -20,6 +20,35 @@ bool ShowsOnlyBackground(const LibraryTable& t, const QRect& area)
     return t.Area(area) == bare;
 }
 
+// A repaint starts from Clear. Clearing skips the fill when nothing has been
+// drawn since the last one, so whatever draws must be seen to have drawn.
+TEST(Clear, LeavesOnlyTheBackgroundWhateverWasDrawnBefore)
+{
+    struct Case {
+        const char* what;
+        Build drawn; // what was drawn between two clears
+    };
+    const Case cases[] = {
+        {"nothing", [](LibraryTable&) {}},
+        {"a card dealt", [](LibraryTable& t) { t.Deal("7H", SlotX(3), RowY(1)); }},
+        {"a card drawn where it is not dealt", [](LibraryTable& t) { t.lib.DrawCard(t.hWnd(), Card("KS"), 300, 250); }},
+        {"a slot mark", [](LibraryTable& t) { t.lib.DrawSymbol(t.hWnd(), 1, SlotX(5), 0); }},
+        {"a card dealt and taken off again", [](LibraryTable& t) {
+             t.Deal("2C", SlotX(1), RowY(1));
+             t.lib.RemoveCard(t.hWnd(), Card("2C"));
+         }},
+    };
+    for (const Case& c : cases) {
+        LibraryTable t;
+        t.surface.Clear();
+        c.drawn(t);
+        t.changed.clear();
+        t.surface.Clear();
+        EXPECT_TRUE(ShowsOnlyBackground(t, t.surface.Image().rect())) << "after " << c.what;
+        EXPECT_EQ(t.changed.size(), 1u) << "the whole table is reported as repainted after " << c.what;
+    }
+}
+
 TEST(RemoveCard, ShowsAgainWhatLayUnderTheCard)
 {
     struct Case {

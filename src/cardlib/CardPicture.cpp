@@ -1,5 +1,7 @@
 #include "cardlib/CardPicture.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace quorvel {
@@ -106,14 +108,19 @@ void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const
     const QRect area = QRect(at, size_) & clip & target.rect();
     if (area.isEmpty())
         return;
-    Q_ASSERT(target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32) {
+        QPainter painter(&target);
+        painter.setClipRect(area);
+        painter.drawImage(at, ToImage());
+        return;
+    }
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     // Columns of the picture that show, from..to.
     const int from = area.left() - at.x();
     const int to = area.right() + 1 - at.x();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::uint32_t* out = reinterpret_cast<std::uint32_t*>(bits + y * stride) + at.x();
+        std::uint32_t* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
         const Row& row = rows_[y - at.y()];
         for (std::uint32_t s = row.first; s < row.end; ++s) {
             const Span& span = spans_[s];
@@ -125,8 +132,8 @@ void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const
                 continue;
             first = std::max(first, from);
             last = std::min(last, to);
-            std::uint32_t* pixel = out + first;
-            std::uint32_t* const end = out + last;
+            std::uint32_t* pixel = line + at.x() + first;
+            std::uint32_t* const end = line + at.x() + last;
             if (span.kind == kRun) {
                 while (pixel != end)
                     *pixel++ = span.value;

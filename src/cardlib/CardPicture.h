@@ -15,10 +15,10 @@ namespace quorvel {
 // colour, so each row is kept as runs: a run of one opaque colour is a colour
 // and a length, the pixels between runs (edges, soft corners, letters) are
 // kept as they are, transparent pixels are not kept at all, and a row like
-// the one above it is kept once. A table
-// zoomed to fill a large window keeps its deck in a fraction of the memory
-// whole images would take, and drawing it fills runs and copies opaque pixels,
-// blending only the few soft pixels along the card's edge.
+// the one above it is kept once. A table zoomed to fill a large window keeps
+// its deck in a fraction of the memory whole images would take, and drawing
+// a card fills runs and copies opaque pixels, blending only the few soft
+// pixels in its rounded corners.
 //
 // Pixels are premultiplied ARGB, as QImage::Format_ARGB32_Premultiplied holds
 // them; drawing blends them over the target exactly as QPainter's source-over
@@ -39,8 +39,9 @@ public:
     int OpaqueTo() const { return opaqueTo_; }
 
     // Draws the picture with its top-left pixel at `at`, changing only the
-    // target's pixels inside `clip` (and inside the target). The target must be
-    // premultiplied ARGB or RGB32, as a table surface is.
+    // target's pixels inside `clip` (and inside the target). A table surface
+    // (premultiplied ARGB) and RGB32 are drawn on directly; any other format
+    // goes through QPainter.
     void DrawOn(QImage& target, QPoint at, const QRect& clip) const;
     void DrawOn(QImage& target, QPoint at) const { DrawOn(target, at, target.rect()); }
 

@@ -184,6 +184,32 @@ TEST(CardPicture, LongRowsSplitIntoSpansAndTooWideOnesAreRefused)
     }
 }
 
+// Targets in other formats than a table's are drawn through QPainter, with
+// the same result.
+TEST(CardPicture, DrawsOnAnyFormatAsQPainterDoes)
+{
+    const QImage picture = []() {
+        QImage face = RenderCardFace(1, 1.5);
+        face.setDevicePixelRatio(1);
+        return face;
+    }();
+    const CardPicture packed = CardPicture::FromImage(picture);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB16,
+                                  QImage::Format_RGB888}) {
+        const QImage table = patternedTable(picture.size() + QSize(10, 10)).convertToFormat(format);
+        const QRect clip(3, 20, picture.width(), 60);
+        QImage expected = table;
+        {
+            QPainter p(&expected);
+            p.setClipRect(clip);
+            p.drawImage(QPoint(5, 5), picture);
+        }
+        QImage drawn = table;
+        packed.DrawOn(drawn, QPoint(5, 5), clip);
+        EXPECT_EQ(drawn, expected) << "format " << format;
+    }
+}
+
 TEST(CardPicture, NullImageGivesANullPictureThatDrawsNothing)
 {
     const CardPicture packed = CardPicture::FromImage(QImage());

@@ -1,7 +1,7 @@
 // Celebration figures on the real card library and a 1920 x 1080 surface: the
 // processor time of one rows pass (488 drawing calls) and the scatter passes
-// drawn in a second, each beside a baseline that draws the same pictures at
-// the same places with one painter held open, the least a pass could cost.
+// drawn in a second, each beside a baseline that draws the same kept pictures
+// at the same places straight onto the image, the least a pass could cost.
 //
 // The game runs its own Finale on a won table; the window system here counts
 // the passes (each ends in one DoEvents) and ends the celebration after
@@ -232,7 +232,7 @@ int main(int argc, char** argv)
     const double scatterBase = ScatterBaselinePerSecond(surface, art, random);
 
     PrintTitle("Celebration on the card library, surface 1920x1080, processor time (baseline: the same "
-               "pictures drawn with one painter)");
+               "kept pictures drawn straight onto the image)");
     PrintRow("rows pass (488 drawing calls), median of " + std::to_string(rows.size()),
              Format("%.2f ms", rowsMedian * 1e3), Format("%.2f ms", rowsBase * 1e3), Ratio(rowsMedian, rowsBase),
              "< 8 ms", Verdict(rowsMedian * 1e3 < 8));

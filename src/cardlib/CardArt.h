@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
 #include <cstddef>
-
 #include <map>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -39,18 +42,42 @@ class CardArt {
 public:
     enum class Kind { Face, Back, Symbol };
 
+    CardArt() = default;
+    CardArt(const CardArt&) = delete;
+    CardArt& operator=(const CardArt&) = delete;
+    ~CardArt();
+
     // Null when the picture does not exist.
     const CardPicture& Get(Kind kind, int id, qreal devicePixelRatio);
     // Whether the picture exists, without rendering it.
     static bool Draws(Kind kind, int id);
+
+    // Starts rendering, on a thread of its own, every picture a deal shows at
+    // the ratio: the deck, the jokers and the slot marks. A window that has
+    // just taken a new size has a whole table of pixels to clear before it
+    // deals, and this runs beside that. A Get at the ratio waits for what is
+    // still rendering; a Get at another ratio, or a render ahead for another,
+    // drops it.
+    void RenderAhead(qreal devicePixelRatio);
 
     std::size_t Kept() const { return cache_.size(); }
     // Memory the kept pictures hold, in bytes.
     std::size_t Bytes() const;
 
 private:
+    using Key = std::pair<int, int>;
+    struct Ahead {
+        qreal ratio = 0;
+        std::atomic<bool> dropped{false};
+        std::vector<std::pair<Key, CardPicture>> pictures;
+        std::thread worker;
+    };
+
+    void collectAhead(qreal devicePixelRatio);
+
     qreal ratio_ = 0;
-    std::map<std::pair<int, int>, CardPicture> cache_;
+    std::map<Key, CardPicture> cache_;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 } // namespace quorvel

@@ -55,6 +55,11 @@ public:
     int EndBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
     void ReturnBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
 
+    // A table about to be shown at a new scale will deal every card at it:
+    // the pictures start rendering now, beside whatever the window does
+    // before it deals.
+    void RenderAhead(qreal scale) { art_.RenderAhead(scale); }
+
     // The art kept ready to draw. For tests and checks.
     const CardArt& Art() const { return art_; }
 

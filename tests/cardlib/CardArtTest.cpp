@@ -140,6 +140,56 @@ TEST(CardArt, DrawsKnowsEveryPictureThatRenders)
     }
 }
 
+// The deal's pictures rendered ahead on a thread of their own must come out
+// exactly as rendered alone, letters and all, and only at the ratio asked for.
+TEST(CardArt, PicturesRenderedAheadAreTheOnesAskedFor)
+{
+    std::vector<std::pair<CardArt::Kind, int>> dealt{{CardArt::Kind::Face, Card("J1")},
+                                                     {CardArt::Kind::Face, Card("J2")}};
+    for (int id = 1; id <= 52; ++id)
+        dealt.emplace_back(CardArt::Kind::Face, id);
+    for (int symbol = 1; symbol <= 3; ++symbol)
+        dealt.emplace_back(CardArt::Kind::Symbol, symbol);
+    auto alone = [](CardArt::Kind kind, int id, qreal ratio) {
+        QImage image = kind == CardArt::Kind::Face ? RenderCardFace(id, ratio) : RenderSymbol(id, ratio);
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+
+    {
+        CardArt art;
+        art.RenderAhead(1.943223);
+        for (auto [kind, id] : dealt)
+            EXPECT_EQ(art.Get(kind, id, 1.943223).ToImage(), alone(kind, id, 1.943223)) << "picture " << id;
+        EXPECT_EQ(art.Kept(), dealt.size()) << "nothing rendered twice";
+    }
+
+    struct Case {
+        const char* what;
+        std::vector<qreal> ahead;
+        qreal asked;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"a second ratio ahead replaces the first", {1.5, 2.0}, 2.0, dealt.size()},
+        {"the same ratio twice renders once", {2.0, 2.0}, 2.0, dealt.size()},
+        {"a Get at another ratio drops what was ahead", {1.5}, 1.0, 1},
+    };
+    for (const Case& c : cases) {
+        CardArt art;
+        for (qreal ratio : c.ahead)
+            art.RenderAhead(ratio);
+        const CardPicture& ace = art.Get(CardArt::Kind::Face, Card("AS"), c.asked);
+        EXPECT_EQ(ace.Size(), PictureSize(c.asked)) << c.what;
+        EXPECT_EQ(art.Kept(), c.kept) << c.what;
+    }
+
+    // Art that goes away while rendering ahead waits for its thread.
+    CardArt leaving;
+    leaving.RenderAhead(2.5);
+}
+
 TEST(CardArt, UnknownPicturesAreNull)
 {
     for (int id : {-1, 0, 62, 100, 109, 112, 200})

@@ -256,6 +256,21 @@ TEST_F(ZoomWindowTest, ADropAndAnUndoRefitTheZoom)
     EXPECT_TRUE(ShowsCrisp("7H"));
 }
 
+// The deck for a new zoom renders while the window clears the image for it:
+// the scale is told before the image is made.
+TEST_F(ZoomWindowTest, ANewScaleIsToldBeforeTheImageForItIsMade)
+{
+    std::vector<std::pair<qreal, qreal>> told; // the new scale, the image's scale then
+    table().SetScaleHandler([&](qreal scale) { told.emplace_back(scale, surface().Scale()); });
+    const qreal before = surface().Scale();
+    SizeTable({1100, 760});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, surface().Scale());
+    EXPECT_EQ(told[0].second, before);
+    EXPECT_NE(told[0].first, before);
+    table().SetScaleHandler({});
+}
+
 // Resizing step by step keeps one scale of art, not a deck per step.
 TEST_F(ZoomWindowTest, TheArtKeepsOnlyTheCurrentScale)
 {

@@ -41,6 +41,8 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     if (cardlib == nullptr) {
         ownCardlib_ = std::make_unique<CardTable>();
         cardlib = ownCardlib_.get();
+        // A new zoom's deck renders while the window clears its new image.
+        table_->SetScaleHandler([lib = ownCardlib_.get()](qreal scale) { lib->RenderAhead(scale); });
     }
     if (windows == nullptr) {
         ownWindows_ = std::make_unique<QtWindowSystem>(*this, *surface_);
@@ -73,6 +75,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 Cards::~Cards()
 {
     table_->SetGame(nullptr);
+    table_->SetScaleHandler({});
     surface_->SetChangedHandler({});
 }
 

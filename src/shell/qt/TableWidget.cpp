@@ -111,6 +111,8 @@ bool TableWidget::fitSurface()
     const qreal scale = zoom_ * dpr;
     if (surface_.Image().size() == pixels && surface_.Scale() == scale)
         return false;
+    if (scaleChanging_ && surface_.Scale() != scale)
+        scaleChanging_(scale);
     surface_.Cover(pixels, scale);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 namespace quorvel {
 
 class Game;
@@ -19,6 +21,9 @@ public:
     TableWidget(TableSurface& surface, QWidget* parent = nullptr);
 
     void SetGame(Game* game) { game_ = game; }
+    // Told the scale (zoom times the screen's device pixel ratio) the table
+    // is about to take, before the backing image for it is made and cleared.
+    void SetScaleHandler(std::function<void(qreal)> handler) { scaleChanging_ = std::move(handler); }
 
     // Widget pixels per pixel of the table.
     qreal Zoom() const { return zoom_; }
@@ -56,6 +61,7 @@ private:
 
     TableSurface& surface_;
     Game* game_ = nullptr;
+    std::function<void(qreal)> scaleChanging_;
     qreal zoom_ = 1.0;
     bool firstPaintDone_ = false;
     bool fitQueued_ = false;

@@ -209,25 +209,32 @@ void CardTable::drawMoving(HWnd hWnd, const QRect& area)
     for (std::size_t i = 0; i < drag_.moving.size(); ++i) {
         const QPoint at = position(drag_.moving[i].card);
         QRect shown = pictureRect(hWnd, at) & area;
-        for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j)
-            shown = unhidden(hWnd, shown, at, drag_.moving[j].card);
+        for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j) {
+            if (liesOn(drag_.moving[j].card, at))
+                shown = unhidden(hWnd, shown, drag_.moving[j].card);
+        }
         if (!shown.isEmpty())
             put(hWnd, art_.Get(CardArt::Kind::Face, drag_.moving[i].card, hWnd->Scale()), at, shown);
     }
 }
 
-// A card lying on another at the same x, lower down, hides all of it from
-// the first row where its own picture is opaque edge to edge, below its
-// rounded top corners, as long as that opaque band reaches past the covered
-// card's bottom. A column's covered cards are drawn only down to there, not
-// over and over under the cards that lie on them.
-QRect CardTable::unhidden(HWnd hWnd, QRect shown, QPoint at, int over)
+// Whether `over` lies on a card at `at` as a column's cards lie: at the same
+// x, lower down, overlapping it.
+bool CardTable::liesOn(int over, QPoint at) const
 {
     const QPoint on = position(over);
-    if (on.x() != at.x() || on.y() <= at.y() || on.y() >= at.y() + kCardHeight)
-        return shown;
+    return on.x() == at.x() && on.y() > at.y() && on.y() < at.y() + kCardHeight;
+}
+
+// A card lying on another hides all of it from the first row where its own
+// picture is opaque edge to edge, below its rounded top corners, as long as
+// that opaque band reaches past the covered card's bottom. A column's covered
+// cards are drawn only down to there, not over and over under the cards that
+// lie on them.
+QRect CardTable::unhidden(HWnd hWnd, QRect shown, int over)
+{
     const CardPicture& covering = art_.Get(CardArt::Kind::Face, over, hWnd->Scale());
-    const int top = hWnd->DevicePoint(on).y();
+    const int top = hWnd->DevicePoint(position(over)).y();
     if (top + covering.OpaqueTo() > shown.bottom())
         shown.setBottom(std::min(shown.bottom(), top + covering.OpaqueFrom() - 1));
     return shown;
@@ -281,9 +288,10 @@ void CardTable::redraw(HWnd hWnd, const QRect& area)
                 continue;
             const QPoint at = position(card);
             QRect shown = pictureRect(hWnd, at) & pixels;
+            // Moving cards hide nothing: they are drawn again over everything.
             for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
-                if (!isMoving(stacking_[j]))
-                    shown = unhidden(hWnd, shown, at, stacking_[j]);
+                if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]))
+                    shown = unhidden(hWnd, shown, stacking_[j]);
             }
             if (!shown.isEmpty())
                 put(hWnd, art_.Get(CardArt::Kind::Face, card, scale), at, shown);

@@ -122,7 +122,8 @@ private:
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
     void drawMoving(HWnd hWnd, const QRect& area);
-    QRect unhidden(HWnd hWnd, QRect shown, QPoint at, int over);
+    bool liesOn(int over, QPoint at) const;
+    QRect unhidden(HWnd hWnd, QRect shown, int over);
     static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);
 

@@ -80,8 +80,10 @@ QPainterPath club()
 
 const QPainterPath& SuitShape(int suit)
 {
-    // Built once: the shapes are unions of curves, which cost more than filling.
-    static const QPainterPath shapes[] = {club(), diamond(), spade(), heart()};
+    // Built once per thread: the shapes are unions of curves, which cost more
+    // than filling, and a path fills caches of its own the first time it is
+    // painted, so two threads painting one path would race.
+    thread_local const QPainterPath shapes[] = {club(), diamond(), spade(), heart()};
     return shapes[(suit - 1) & 3];
 }
 

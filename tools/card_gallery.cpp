@@ -4,6 +4,8 @@
 // them. Prints how long rendering took.
 //
 //   card_gallery [out.png] [device pixel ratio]
+#include "BenchTable.h"
+
 #include "cardlib/CardArt.h"
 
 #include <QGuiApplication>
@@ -25,12 +27,7 @@ constexpr int kPitchX = 80;
 constexpr int kPitchY = 106;
 constexpr int kStep = 16;
 
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
+double threadMilliseconds() { return bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e3; }
 
 // Processor time rather than wall time: the figures then hold on a busy machine.
 double millisecondsFor(const std::function<void()>& work)

@@ -17,6 +17,8 @@
 #include "cardlib/TableSurface.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
+#include "support/Cards.h"
+#include "support/LayPosition.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -26,7 +28,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -49,8 +50,7 @@ std::vector<int> RunOfThirteen()
 }
 
 // Column 1 holds the run; the other 39 cards fill columns 2..8 in id order.
-// Free cells and foundations empty, both jokers on the table. Laid through
-// the game's state and the library's calls, as a deal lays its cards.
+// Free cells and foundations empty, both jokers on the table.
 std::array<std::vector<int>, 8> BenchColumns()
 {
     std::array<std::vector<int>, 8> columns;
@@ -68,40 +68,13 @@ std::array<std::vector<int>, 8> BenchColumns()
     return columns;
 }
 
-void LayColumns(Game& g, CardLibrary& lib, const std::array<std::vector<int>, 8>& columns)
+testing::Position BenchPosition(const std::array<std::vector<int>, 8>& columns)
 {
-    HWnd hWnd = g.window();
-    for (int card = 1; card <= 52; ++card)
-        lib.RemoveCard(hWnd, card);
-    lib.RemoveCard(hWnd, kJoker1);
-    lib.RemoveCard(hWnd, kJoker2);
-    lib.SetDefaultValues();
-    hWnd->Clear();
-    g.Dragging = g.BlockPending = g.BlockDragging = kClear;
-    g.UndoCount = 0;
-    g.Joker1Held = g.Joker2Held = kClear;
-    for (int i = 1; i <= 4; ++i) {
-        g.FreeCell(1, i) = 0;
-        g.Foundation(1, i) = 0;
-        lib.DrawSymbol(hWnd, kFreeCellSymbol, g.FreeCell(2, i), 0);
-        lib.DrawSymbol(hWnd, kFoundationSymbol, g.Foundation(2, i), 0);
-    }
-    g.FreeCellsOpen = 4;
-    for (int c = 1; c <= 8; ++c) {
-        const std::vector<int>& cards = columns[c - 1];
-        const int n = static_cast<int>(cards.size());
-        for (int r = 1; r <= n; ++r) {
-            lib.DealCard(hWnd, cards[r - 1], SlotX(c), RowY(r));
-            g.Tableau(r, c) = static_cast<Int16>(cards[r - 1]);
-            lib.SetUser3(cards[r - 1], r);
-            lib.SetUser4(cards[r - 1], c);
-            if (r < n)
-                lib.AdjustCardBlocked(cards[r - 1], kSet);
-        }
-        g.ColumnHeight(c) = static_cast<Int16>(n);
-    }
-    lib.DealCard(hWnd, kJoker1, g.ColumnGap * 7 + 426, kJokerDealY);
-    lib.DealCard(hWnd, kJoker2, g.ColumnGap * 8 + 497, kJokerDealY);
+    testing::Position p;
+    for (int c = 0; c < 8; ++c)
+        for (int card : columns[c])
+            p.columns[c].push_back(testing::CardName(card));
+    return p;
 }
 
 double ProcessSeconds() { return bench::ClockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
@@ -219,8 +192,7 @@ std::string TableSize(qreal devicePixelRatio)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::OffscreenUnlessSet();
     QApplication app(argc, argv);
     using namespace bench;
 
@@ -242,14 +214,15 @@ int main(int argc, char** argv)
     window.table().installEventFilter(&counter);
     Game& game = window.game();
     const auto columns = BenchColumns();
+    const testing::Position table = BenchPosition(columns);
 
     // Bare table under the pointer: the press picks nothing up.
-    LayColumns(game, window.cardlib(), columns);
+    testing::LayPosition(game, window.cardlib(), table);
     QCoreApplication::processEvents();
     WindowFigures idle = DragThroughWindow(window, counter, QPoint(kTable.width() - 40, kTable.height() - 40));
 
     // One card: the top card of column 8.
-    LayColumns(game, window.cardlib(), columns);
+    testing::LayPosition(game, window.cardlib(), table);
     QCoreApplication::processEvents();
     const int h8 = game.ColumnHeight(8);
     // Grab points are on cards, in pixels of the table; the window shows the
@@ -259,9 +232,9 @@ int main(int argc, char** argv)
 
     // Thirteen: a click on the first joker takes it, then the king of column 1
     // lifts the whole run.
-    LayColumns(game, window.cardlib(), columns);
+    testing::LayPosition(game, window.cardlib(), table);
     QCoreApplication::processEvents();
-    const QPoint joker(game.ColumnGap * 7 + 426 + 35, kJokerDealY + 40);
+    const QPoint joker(JokerX(game.ColumnGap, kJoker1) + 35, kJokerDealY + 40);
     QTest::mouseClick(&window.table(), Qt::LeftButton, {}, onScreen(joker));
     WindowFigures thirteen = DragThroughWindow(window, counter, onScreen(QPoint(SlotX(1) + 35, RowY(1) + 8)));
     if (idle.carried != 0 || one.carried != 1 || thirteen.carried != 13) {
@@ -291,12 +264,10 @@ int main(int argc, char** argv)
     CardTable lib;
     if (lib.InitializeDeck(&surface) == 0)
         return 1;
-    for (int c = 1; c <= 8; ++c) {
-        for (int r = 1; r <= static_cast<int>(columns[c - 1].size()); ++r)
-            lib.DealCard(&surface, columns[c - 1][r - 1], SlotX(c), RowY(r));
-    }
-    lib.DealCard(&surface, kJoker1, 601, kJokerDealY);
-    lib.DealCard(&surface, kJoker2, 697, kJokerDealY);
+    for (int c = 1; c <= 8; ++c)
+        testing::LayColumnCards(lib, &surface, c, columns[c - 1]);
+    lib.DealCard(&surface, kJoker1, JokerX(kColumnGap, kJoker1), kJokerDealY);
+    lib.DealCard(&surface, kJoker2, JokerX(kColumnGap, kJoker2), kJokerDealY);
     std::vector<std::int32_t> stack(columns[0].begin(), columns[0].end());
     LibraryFigures libOne = DragInLibrary(lib, surface, QPoint(SlotX(8) + 35, RowY(h8) + 50), {});
     LibraryFigures libThirteen = DragInLibrary(lib, surface, QPoint(SlotX(1) + 35, RowY(1) + 8), stack);

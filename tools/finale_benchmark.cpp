@@ -20,6 +20,7 @@
 #include "cardlib/TableSurface.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
+#include "support/LayPosition.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 #include "table/Random.h"
@@ -90,21 +91,9 @@ private:
 // All 52 cards on their foundations, as the last card of a game leaves them.
 void LayWonTable(Game& g, CardLibrary& lib)
 {
-    HWnd hWnd = g.window();
-    for (int f = 1; f <= 4; ++f) {
-        g.FreeCell(2, f) = static_cast<Int16>(SlotX(f));
-        g.Foundation(2, f) = static_cast<Int16>(SlotX(f + 4));
-        g.FreeCell(1, f) = 0;
-        lib.DrawSymbol(hWnd, kFreeCellSymbol, SlotX(f), 0);
-        for (int v = 1; v <= 13; ++v) {
-            lib.DealCard(hWnd, 13 * (f - 1) + v, SlotX(f + 4), 0);
-            lib.AdjustCardBlocked(13 * (f - 1) + v, kSet);
-        }
-        g.Foundation(1, f) = 13;
-        g.Tableau(0, 4 + f) = static_cast<Int16>(13 * f);
-    }
-    for (int c = 1; c <= 8; ++c)
-        g.ColumnHeight(c) = 0;
+    testing::Position won;
+    won.foundations = {13, 13, 13, 13};
+    testing::LayPosition(g, lib, won);
 }
 
 std::vector<double> Durations(double start, const std::vector<double>& ends)
@@ -194,8 +183,7 @@ WindowCelebration CelebrateInWindow(Int16 style)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::OffscreenUnlessSet();
     QApplication app(argc, argv);
     using namespace bench;
 

@@ -4,6 +4,7 @@
 #include "table/RuntimeError.h"
 #include "cardlib/TableSurface.h"
 #include "support/Cards.h"
+#include "support/LayPosition.h"
 #include "table/Geometry.h"
 
 #include <QImage>
@@ -39,24 +40,12 @@ struct LibraryTable {
     void Deal(const std::string& card, int x, int y) { lib.DealCard(&surface, Card(card), x, y); }
 
     // A column dealt from row 1 down at column c, every card but the last blocked.
-    void LayColumn(int c, const std::vector<std::string>& cards)
-    {
-        for (std::size_t r = 1; r <= cards.size(); ++r) {
-            int card = Card(cards[r - 1]);
-            lib.DealCard(&surface, card, SlotX(c), RowY(static_cast<int>(r)));
-            lib.SetUser3(card, static_cast<int>(r));
-            lib.SetUser4(card, c);
-            lib.AdjustCardBlocked(card, r < cards.size() ? -1 : 0);
-        }
-    }
+    void LayColumn(int c, const std::vector<std::string>& cards) { LayColumnCards(lib, &surface, c, CardIds(cards)); }
 
     // Cards on foundation f (x of slot f + 4), lowest first, all blocked.
     void LayFoundation(int f, const std::vector<std::string>& cards)
     {
-        for (const std::string& name : cards) {
-            lib.DealCard(&surface, Card(name), SlotX(f + 4), 0);
-            lib.AdjustCardBlocked(Card(name), -1);
-        }
+        LayFoundationCards(lib, &surface, f, CardIds(cards));
     }
 
     QPoint At(const std::string& card) const { return QPoint(lib.GetCardX(Card(card)), lib.GetCardY(Card(card))); }

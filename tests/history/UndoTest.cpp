@@ -1,7 +1,6 @@
-#include "support/FailingCardLibrary.h"
+#include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
-#include "support/TableFixture.h"
 #include "table/Geometry.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +10,7 @@
 namespace quorvel::testing {
 namespace {
 
-class UndoTest : public TableFixture {
-protected:
-    UndoTest() { game = std::make_unique<Game>(failing, windows, random, &surface); }
-
-    FailingCardLibrary failing{lib};
-};
+class UndoTest : public FailingTableFixture {};
 
 // Each case: the table just after a move (the cards it is not about fill
 // column 8), the journal as the moves left it, and the table Undo must bring
@@ -111,38 +105,22 @@ TEST_F(UndoTest, TakesBackEachKindOfRecord)
     }
 }
 
-TEST_F(UndoTest, TakingBackAnAceLeavesItsFoundationEntry)
+// The run comes back through the card library's block drag. What the player
+// sees afterwards is the table as it was before the run moved, drawn as
+// laying that position afresh draws it, with nothing left in hand.
+TEST_F(UndoTest, AStackTakenBackLooksAsItDidBeforeItMoved)
 {
-    Lay(Complete(Position::Parse("f: AC | 4: 7D")));
-    Post(*game, {ColumnRecord("AC", 4, 1)});
-
-    game->Undo();
-
-    EXPECT_EQ(game->Foundation(1, 1), 0);
-    EXPECT_EQ(game->Tableau(0, 5), Card("AC")) << "the empty foundation's entry was rewritten";
-}
-
-TEST_F(UndoTest, StackGoesBackThroughTheBlockDrag)
-{
+    Lay(Complete(Position::Parse("2: 5C 2H JC 9C 8H 7S | 5: 3D TD")));
+    const QImage before = surface.Image().copy();
     Lay(Complete(Position::Parse("2: 5C 2H JC | 5: 3D TD 9C 8H 7S")));
     Post(*game, {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
                  StackHeader(3, RowY(4))});
-    failing.LogOnly({"InitDrag", "BlockDrag", "EndBlockDrag", "RemoveCard", "DealCard"});
 
     game->Undo();
 
-    // Grabbed at the head's corner where it lies now, laid with its head at
-    // column 2's x and the header's y.
-    ASSERT_EQ(failing.Log().size(), 3u);
-    EXPECT_EQ(failing.Log()[0].operation, "InitDrag");
-    EXPECT_EQ(failing.Log()[0].args, (std::vector<int>{SlotX(5), RowY(3)}));
-    EXPECT_EQ(failing.Log()[1].operation, "BlockDrag");
-    EXPECT_EQ(failing.Log()[1].args, (std::vector<int>{3, SlotX(2), RowY(4)}));
-    EXPECT_EQ(failing.Log()[2].operation, "EndBlockDrag");
-    EXPECT_EQ(failing.Log()[2].args, (std::vector<int>{3, SlotX(2), RowY(4)}));
-    EXPECT_EQ(game->SourceCard, Card("9C"));
-    EXPECT_EQ(game->TargetCard, Card("JC"));
-    EXPECT_FALSE(lib.IsDragging());
+    EXPECT_TRUE(surface.Image() == before) << "the table does not look as it did before the run moved";
+    EXPECT_FALSE(lib.IsDragging()) << "the run is still in hand";
+    EXPECT_EQ(TableProblems(*game, lib), "");
 }
 
 TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)

@@ -1,4 +1,4 @@
-#include "moves/DragSupport.h"
+#include "support/DragSupport.h"
 
 #include "support/Positions.h"
 #include "table/Geometry.h"

@@ -2,14 +2,10 @@
 
 #include "table/Geometry.h"
 
-
 namespace quorvel::testing {
 
 void MovesFixture::LayOut(const Position& p)
 {
-    // Cards of an earlier position would still be shown, and hit.
-    for (int card = 1; card <= 52; ++card)
-        lib.RemoveCard(&surface, card);
     Lay(p);
     laid = 0;
     for (const auto& column : p.columns)
@@ -64,14 +60,6 @@ std::string MovesFixture::Problems()
     if (at == std::string::npos)
         return problems + "the table no longer holds the " + std::to_string(laid) + " cards laid out; ";
     return problems.erase(at, count.size());
-}
-
-std::vector<UndoRecord> MovesFixture::Journal() const
-{
-    std::vector<UndoRecord> records;
-    for (int k = 1; k <= game->UndoCount; ++k)
-        records.push_back(game->UndoList(k));
-    return records;
 }
 
 } // namespace quorvel::testing

@@ -34,7 +34,7 @@ protected:
     // and the table must still hold exactly the cards laid out.
     std::string Problems();
 
-    std::vector<UndoRecord> Journal() const;
+    std::vector<UndoRecord> Journal() const { return JournalOf(*game); }
 
     int laid = 0;
 };

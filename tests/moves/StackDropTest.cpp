@@ -1,4 +1,4 @@
-#include "moves/DragSupport.h"
+#include "support/DragSupport.h"
 
 #include "table/Geometry.h"
 
@@ -134,13 +134,8 @@ TEST_F(StackDropTest, JournalListsEachCardsOldPlaceThenTheHeader)
     Lay(StackDropTable());
     DragTo("TS", PointOf({"JH", kOnCard}));
 
-    const std::vector<std::vector<int>> expected = {
-        {Card("TS"), 2, 4}, {Card("9H"), 2, 5}, {Card("8C"), 2, 6}, {0, 3, 149}};
-    ASSERT_EQ(game->UndoCount, 4);
-    for (int i = 1; i <= 4; ++i) {
-        const UndoRecord& r = game->UndoList(i);
-        EXPECT_EQ((std::vector<int>{r.card, r.arrayid, r.Counter}), expected[i - 1]) << "record " << i;
-    }
+    EXPECT_EQ(JournalOf(*game), (std::vector<UndoRecord>{StackCardRecord("TS", 2, 4), StackCardRecord("9H", 2, 5),
+                                                         StackCardRecord("8C", 2, 6), StackHeader(3, RowY(4))}));
 }
 
 TEST_F(StackDropTest, ArmedStackReleasedWithoutAMoveIsLetGo)

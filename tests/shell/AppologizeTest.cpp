@@ -1,39 +1,28 @@
 #include "shell/Settings.h"
-#include "support/FailingCardLibrary.h"
+#include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
-#include "support/TableFixture.h"
 #include "table/Geometry.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <deque>
 #include <functional>
+#include <map>
 #include <tuple>
 
 namespace quorvel::testing {
 namespace {
 
-class AppologizeTest : public TableFixture {
+class AppologizeTest : public FailingTableFixture {
 protected:
     AppologizeTest()
     {
-        game = std::make_unique<Game>(failing, windows, random, &surface);
         // A hand to redeal: the deck the other way round.
         for (int i = 1; i <= 52; ++i)
             game->Deck(i) = static_cast<Int16>(53 - i);
     }
-
-    FailingCardLibrary failing{lib};
 };
-
-std::string Upper(std::string text)
-{
-    for (char& ch : text)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return text;
-}
 
 std::string Apology(const std::string& shownDescription)
 {
@@ -139,6 +128,16 @@ const Answer kAnswers[] = {
     {"NoWithOneRecordFindsNothing", MsgAnswer::No, false},
 };
 
+// The failed call's description as the apology shows it, in capitals.
+const std::map<std::string, std::string> kShownDescription = {
+    {"PointInFreeCard", "INJECTED FAILURE IN POINTINFREECARD"},
+    {"EndDrag", "INJECTED FAILURE IN ENDDRAG"},
+    {"DoDrag", "INJECTED FAILURE IN DODRAG"},
+    {"BlockDrag", "INJECTED FAILURE IN BLOCKDRAG"},
+    {"EndBlockDrag", "INJECTED FAILURE IN ENDBLOCKDRAG"},
+    {"GetCardY", "INJECTED FAILURE IN GETCARDY"},
+};
+
 void PrintTo(const Trigger& t, std::ostream* out) { *out << t.name; }
 void PrintTo(const Answer& a, std::ostream* out) { *out << a.name; }
 
@@ -160,7 +159,7 @@ TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
     ASSERT_GT(failing.Failed(), 0) << "the " << trigger.name << " handler made no " << trigger.operation
                                    << " call, so no error was injected";
     ASSERT_FALSE(windows.shown.empty()) << "the error was not answered with the apology";
-    EXPECT_EQ(windows.shown[0].text, Apology("INJECTED FAILURE IN " + Upper(trigger.operation)));
+    EXPECT_EQ(windows.shown[0].text, Apology(kShownDescription.at(trigger.operation)));
     EXPECT_EQ(game->UndoCount, 0);
     // Nothing is left in hand: the next release must not drop a card from
     // the table the error interrupted.

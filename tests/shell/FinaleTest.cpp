@@ -1,7 +1,6 @@
-#include "support/FailingCardLibrary.h"
+#include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
-#include "support/TableFixture.h"
 #include "table/Geometry.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +11,10 @@
 namespace quorvel::testing {
 namespace {
 
-class FinaleTest : public TableFixture {
+class FinaleTest : public FailingTableFixture {
 protected:
     FinaleTest()
     {
-        game = std::make_unique<Game>(failing, windows, random, &surface);
         for (int i = 1; i <= 52; ++i)
             game->Deck(i) = static_cast<Int16>(i);
         failing.LogOnly({"DrawCard", "DrawBack"});
@@ -76,7 +74,6 @@ protected:
         EXPECT_EQ(game->FinaleRunning, kClear);
     }
 
-    FailingCardLibrary failing{lib};
     std::vector<FailingCardLibrary::Call> drawnBeforeDeal;
     int doEventsAtDeal = -1;
     QImage dealtImage;

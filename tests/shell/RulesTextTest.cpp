@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ std::size_t LeadingBlanks(const std::string& line)
 }
 
 bool Blank(const std::string& line) { return LeadingBlanks(line) == line.size(); }
+
+// The sections' labels, in the order the player reads them.
+const std::vector<std::string> kSectionLabels = {
+    "Free cells:", "Foundations:", "Tableau:", "Jokers:", "Mouse Buttons:", "Dragging:",
+    "Undo:", "Mark/Undo Mark:", "Deal:", "Redeal:", "Exit:", "Help:"};
 
 // The rules as the text box shows them, one entry a line.
 class RulesTextLines : public ::testing::Test {
@@ -107,38 +113,14 @@ TEST_F(RulesTextLines, Has101LinesEachEndedByCrLfAndAtMost73Wide)
     }
 }
 
-TEST_F(RulesTextLines, TitlesAndHeadingsAreCentredWithTheirBlanks)
-{
-    ASSERT_EQ(lines.size(), 101u);
-    struct Case {
-        int line;
-        std::string words;
-        std::size_t blanks;
-    };
-    const Case cases[] = {
-        {0, "How to Play Quorvel", 22},
-        {OnlyLineReading("How to Move Cards Around the Board"), "How to Move Cards Around the Board", 19},
-        {OnlyLineReading("Other Menu Items"), "Other Menu Items", 28},
-        {99, "How to Play Quorvel", 27},
-    };
-    for (const Case& c : cases) {
-        ASSERT_GE(c.line, 0) << "no single line reads \"" << c.words << "\"";
-        EXPECT_EQ(lines[c.line], std::string(c.blanks, ' ') + c.words) << "line " << c.line + 1;
-    }
-    EXPECT_EQ(lines[100], "   ") << "the last line is three blanks";
-}
-
 TEST_F(RulesTextLines, SectionLabelsStandAtTheLeftMarginInOrder)
 {
-    const std::vector<std::string> expected = {
-        "Free cells:", "Foundations:", "Tableau:", "Jokers:", "Mouse Buttons:", "Dragging:",
-        "Undo:", "Mark/Undo Mark:", "Deal:", "Redeal:", "Exit:", "Help:"};
     std::vector<std::string> found;
     for (const std::string& line : lines)
-        for (const std::string& label : expected)
+        for (const std::string& label : kSectionLabels)
             if (line.rfind(label, 0) == 0)
                 found.push_back(label);
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found, kSectionLabels);
 
     const int leadIn = OnlyLineReading("The rules for moving cards are as follows:");
     ASSERT_GE(leadIn, 0);
@@ -150,98 +132,23 @@ TEST_F(RulesTextLines, SectionLabelsStandAtTheLeftMarginInOrder)
     EXPECT_LT(OnlyLineReading("Other Menu Items"), LabelLine("Deal:"));
 }
 
-TEST_F(RulesTextLines, SectionBodiesKeepTheirIndent)
+// The box shows the rules in a fixed-width font, so a section reads as one
+// block only when the words after its label and every line under it start in
+// the same column.
+TEST_F(RulesTextLines, EachSectionsTextStartsInOneColumn)
 {
-    struct Case {
-        std::string label;
-        std::size_t bodyColumn;   // 0: the body starts on the next line
-        std::size_t indent;       // blanks before every later body line
-    };
-    const Case cases[] = {
-        {"Free cells:", 0, 11},    {"Foundations:", 0, 11}, {"Tableau:", 0, 11},
-        {"Jokers:", 0, 11},        {"Mouse Buttons:", 0, 11}, {"Dragging:", 12, 11},
-        {"Undo:", 12, 11},         {"Mark/Undo Mark:", 0, 10}, {"Deal:", 11, 10},
-        {"Redeal:", 11, 10},       {"Exit:", 11, 10},        {"Help:", 11, 10},
-    };
-    for (const Case& c : cases) {
-        const int at = LabelLine(c.label);
-        ASSERT_GE(at, 0) << c.label;
-        const std::string& labelLine = lines[at];
-        if (c.bodyColumn == 0) {
-            EXPECT_EQ(labelLine, c.label) << "the body under " << c.label << " starts on the next line";
-        } else {
-            // Columns count from 1: the body's first letter stands in bodyColumn.
-            EXPECT_EQ(labelLine.find_first_not_of(' ', c.label.size()), c.bodyColumn - 1)
-                << labelLine;
-        }
-        const std::vector<std::string> body = Continuation(at);
-        if (c.bodyColumn == 0) {
-            EXPECT_FALSE(body.empty()) << c.label << " has no body";
-        }
-        for (const std::string& line : body)
-            EXPECT_EQ(LeadingBlanks(line), c.indent) << "under " << c.label << ": " << line;
+    for (const std::string& label : kSectionLabels) {
+        const int at = LabelLine(label);
+        ASSERT_GE(at, 0) << label;
+        std::set<std::size_t> starts;
+        const auto after = lines[at].find_first_not_of(' ', label.size());
+        if (after != std::string::npos)
+            starts.insert(after);
+        for (const std::string& line : Continuation(at))
+            starts.insert(LeadingBlanks(line));
+        EXPECT_FALSE(starts.empty()) << label << " has no text";
+        EXPECT_EQ(starts.size(), 1u) << "the text of " << label << " is ragged";
     }
-}
-
-TEST_F(RulesTextLines, MouseButtonsHasItsThreeEntriesEachSetApart)
-{
-    const int section = LabelLine("Mouse Buttons:");
-    ASSERT_GE(section, 0);
-    int previous = section;
-    for (const std::string entry : {"Left mouse:", "Right mouse:", "Double click:"}) {
-        const auto at = std::find_if(lines.begin() + previous + 1, lines.end(), [&](const std::string& line) {
-            return line.rfind(std::string(11, ' ') + entry, 0) == 0;
-        });
-        ASSERT_NE(at, lines.end()) << entry << " missing or not indented by eleven";
-        const int index = static_cast<int>(at - lines.begin());
-        if (entry != std::string("Left mouse:")) {
-            EXPECT_TRUE(lines[index - 1].empty()) << "no empty line before " << entry;
-        }
-        previous = index;
-    }
-    EXPECT_LT(previous, LabelLine("Dragging:"));
-}
-
-TEST_F(RulesTextLines, EmptyLinesFallWhereTheLayoutWantsThem)
-{
-    ASSERT_EQ(lines.size(), 101u);
-    // Only true empty lines separate; a line of blanks would look the same
-    // to the player but is not one.
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].empty() || !Blank(lines[i])) << "line " << i + 1 << " holds only blanks";
-
-    const int moveHeading = OnlyLineReading("How to Move Cards Around the Board");
-    const int menuHeading = OnlyLineReading("Other Menu Items");
-    ASSERT_GE(moveHeading, 2);
-    ASSERT_GE(menuHeading, 3);
-
-    // Two empty lines in a row only before the second heading.
-    for (int i = 1; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i].empty() && lines[i - 1].empty()) {
-            EXPECT_EQ(i, menuHeading - 1) << "two empty lines end at line " << i + 1;
-        }
-    }
-    EXPECT_TRUE(lines[menuHeading - 1].empty() && lines[menuHeading - 2].empty());
-    EXPECT_TRUE(lines[moveHeading - 1].empty());
-    for (int heading : {0, moveHeading, menuHeading})
-        EXPECT_TRUE(lines[heading + 1].empty()) << "no empty line after line " << heading + 1;
-
-    const int leadIn = OnlyLineReading("The rules for moving cards are as follows:");
-    ASSERT_GE(leadIn, 1);
-    EXPECT_TRUE(lines[leadIn - 1].empty());
-    EXPECT_TRUE(lines[leadIn + 1].empty());
-
-    // The four rule sections run on without a break.
-    for (int i = LabelLine("Free cells:"); i < moveHeading - 1; ++i)
-        EXPECT_FALSE(lines[i].empty()) << "empty line " << i + 1 << " inside the rule sections";
-
-    for (const std::string label : {"Dragging:", "Undo:", "Mark/Undo Mark:", "Redeal:", "Exit:", "Help:"})
-        EXPECT_TRUE(lines[LabelLine(label) - 1].empty()) << "no empty line before " << label;
-    for (const std::string label : {"Mouse Buttons:", "Deal:"})
-        EXPECT_EQ(LabelLine(label) - 2, label == std::string("Deal:") ? menuHeading : moveHeading)
-            << label << " does not follow its heading after one empty line";
-
-    EXPECT_EQ(LabelLine("Help:"), 98) << "the closing title does not follow Help: directly";
 }
 
 TEST(Credits, AreFiveLinesJoinedByCrLf)

@@ -332,11 +332,11 @@ void SoakDriver::Dealt()
     jokersWanted_ = Chance(0.25);
     // Some deals are played without errors, or with few, so that games are
     // won and errors come up in the celebration too.
-    const double faults = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+    const double faults = rng_.Rnd();
     faultEvery_ = options_.faultEvery == 0 || faults < 0.4 ? 0
         : faults < 0.7                                     ? options_.faultEvery * 50
                                                            : options_.faultEvery;
-    const double length = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+    const double length = rng_.Rnd();
     if (mode_ == Mode::Play)
         gesturesLeft_ = Uniform(400, 1500);
     else if (length < 0.3)

@@ -15,7 +15,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -136,7 +135,7 @@ private:
 
     SoakOptions options_;
     SoakStats stats_;
-    std::mt19937_64 rng_;
+    SeededRandom rng_;  // the stream's own choices
 
     CardTable real_;
     std::unique_ptr<FailingCardLibrary> flaky_;

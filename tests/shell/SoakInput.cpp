@@ -23,9 +23,9 @@ int ColourOf(int card) { return (SuitOf(card) - 1) % 2; }
 
 } // namespace
 
-int SoakDriver::Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+int SoakDriver::Uniform(int lo, int hi) { return rng_.Uniform(lo, hi); }
 
-bool SoakDriver::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
+bool SoakDriver::Chance(double p) { return rng_.Chance(p); }
 
 Qt::MouseButton SoakDriver::RandomButton()
 {
@@ -61,7 +61,7 @@ QPointF SoakDriver::RandomPoint()
     // The window's area in pixels of the table.
     const int w = window_->surface().Size().width();
     const int h = window_->surface().Size().height();
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+    const double r = rng_.Rnd();
     QPointF p;
     if (r < 0.35) {
         int card = Chance(0.05) ? (Chance(0.5) ? kJoker1 : kJoker2) : Uniform(1, 52);
@@ -152,7 +152,7 @@ void SoakDriver::Plan()
         PlanLegalMove();
         return;
     }
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+    const double r = rng_.Rnd();
     if (r < 0.45) {
         PlanLegalMove();
     } else if (r < 0.57) {

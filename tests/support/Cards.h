@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::testing {
 
@@ -21,6 +22,14 @@ inline int Card(std::string_view name)
     if (name.size() != 2 || value == std::string_view::npos || suit == std::string_view::npos)
         throw std::invalid_argument("bad card name");
     return static_cast<int>(13 * suit + value + 1);
+}
+
+inline std::vector<int> CardIds(const std::vector<std::string>& names)
+{
+    std::vector<int> ids;
+    for (const std::string& name : names)
+        ids.push_back(Card(name));
+    return ids;
 }
 
 inline std::string CardName(int id)

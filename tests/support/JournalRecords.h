@@ -49,4 +49,13 @@ inline void Post(Game& g, const std::vector<UndoRecord>& records)
         g.PostToUndo(r);
 }
 
+// The records in use, oldest first: what Undo would take back, newest last.
+inline std::vector<UndoRecord> JournalOf(const Game& g)
+{
+    std::vector<UndoRecord> records;
+    for (int k = 1; k <= g.UndoCount; ++k)
+        records.push_back(g.UndoList(k));
+    return records;
+}
+
 } // namespace quorvel::testing

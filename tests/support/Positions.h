@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/Cards.h"
-#include "support/TableFixture.h"
+#include "support/Position.h"
 #include "table/Game.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "moves/DragSupport.h"
+#include "support/DragSupport.h"
 
 #include "table/Geometry.h"
 
@@ -84,8 +84,7 @@ int DragFixture::JokersSpent()
 
 void DragFixture::SeedJournal()
 {
-    game->UndoList(1) = kEarlierMove;
-    game->UndoCount = 1;
+    Post(*game, {kEarlierMove});
 }
 
 } // namespace quorvel::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/JournalRecords.h"
 #include "support/TableFixture.h"
 
 #include <QImage>
@@ -52,8 +53,9 @@ protected:
     int JokersSpent();
 
     // The journal holds one earlier move, so that a drop that empties it, or
-    // fails to keep it, shows.
-    static constexpr UndoRecord kEarlierMove{40, 7, 3};
+    // fails to keep it, shows: the ace of hearts taken from column 7, which
+    // kept three cards.
+    static inline const UndoRecord kEarlierMove = ColumnRecord("AH", 7, 3);
     void SeedJournal();
 
     CardTable& Lib() { return lib; }

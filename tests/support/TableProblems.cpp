@@ -1,5 +1,7 @@
-#include "support/TableFixture.h"
+#include "support/TableProblems.h"
 
+#include "history/JournalRecords.h"
+#include "support/Cards.h"
 #include "table/Geometry.h"
 
 #include <algorithm>
@@ -7,79 +9,6 @@
 #include <sstream>
 
 namespace quorvel::testing {
-
-void TableFixture::Lay(const Position& p) { LayPosition(*game, lib, p); }
-
-void LayPosition(Game& g, CardLibrary& lib, const Position& p)
-{
-    TableSurface& surface = *g.window();
-    if (lib.InitializeDeck(&surface) == 0)
-        throw std::runtime_error("card library not ready");
-    for (int i = 1; i <= 4; ++i) {
-        g.FreeCell(2, i) = static_cast<Int16>(SlotX(i));
-        g.Foundation(2, i) = static_cast<Int16>(SlotX(i + 4));
-    }
-    g.ColumnGap = kColumnGap;
-    g.TableDealt = kSet;
-    g.Dragging = g.BlockPending = g.BlockDragging = kClear;
-
-    // Nothing of an earlier position may show through the new one.
-    for (int card = 1; card <= 52; ++card)
-        lib.RemoveCard(&surface, card);
-    lib.RemoveCard(&surface, kJoker1);
-    lib.RemoveCard(&surface, kJoker2);
-    lib.SetDefaultValues();
-    surface.Clear();
-    g.UndoCount = 0;
-    for (int m = 1; m <= 5; ++m)
-        g.Marks(m) = 0;
-    g.Joker1Held = g.Joker2Held = kClear;
-
-    g.FreeCellsOpen = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const std::string& name = p.freeCells[i - 1];
-        if (name.empty()) {
-            lib.DrawSymbol(&surface, kFreeCellSymbol, g.FreeCell(2, i), 0);
-            g.FreeCell(1, i) = 0;
-            ++g.FreeCellsOpen;
-            continue;
-        }
-        int card = Card(name);
-        lib.DealCard(&surface, card, g.FreeCell(2, i), 0);
-        g.FreeCell(1, i) = static_cast<Int16>(lib.GetCardValue(card));
-        g.Tableau(0, i) = static_cast<Int16>(card);
-    }
-    for (int f = 1; f <= 4; ++f) {
-        int top = p.foundations[f - 1];
-        g.Foundation(1, f) = static_cast<Int16>(top);
-        if (top == 0) {
-            lib.DrawSymbol(&surface, kFoundationSymbol, g.Foundation(2, f), 0);
-            continue;
-        }
-        for (int v = 1; v <= top; ++v) {
-            int card = 13 * (f - 1) + v;
-            lib.DealCard(&surface, card, g.Foundation(2, f), 0);
-            lib.AdjustCardBlocked(card, kSet);
-        }
-        g.Tableau(0, 4 + f) = static_cast<Int16>(13 * (f - 1) + top);
-    }
-    for (int c = 1; c <= 8; ++c) {
-        const auto& cards = p.columns[c - 1];
-        int n = static_cast<int>(cards.size());
-        for (int r = 1; r <= n; ++r) {
-            int card = Card(cards[r - 1]);
-            lib.DealCard(&surface, card, SlotX(c), RowY(r));
-            g.Tableau(r, c) = static_cast<Int16>(card);
-            lib.SetUser3(card, r);
-            lib.SetUser4(card, c);
-            if (r < n)
-                lib.AdjustCardBlocked(card, kSet);
-        }
-        g.ColumnHeight(c) = static_cast<Int16>(n);
-    }
-    lib.DealCard(&surface, kJoker1, g.ColumnGap * 7 + 426, kJokerDealY);
-    lib.DealCard(&surface, kJoker2, g.ColumnGap * 8 + 497, kJokerDealY);
-}
 
 std::string TableProblems(Game& g, CardTable& lib)
 {

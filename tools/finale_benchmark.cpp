@@ -21,6 +21,7 @@
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
 #include "support/LayPosition.h"
+#include "support/Positions.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 #include "table/Random.h"
@@ -88,14 +89,6 @@ private:
     TableSurface& surface_;
 };
 
-// All 52 cards on their foundations, as the last card of a game leaves them.
-void LayWonTable(Game& g, CardLibrary& lib)
-{
-    testing::Position won;
-    won.foundations = {13, 13, 13, 13};
-    testing::LayPosition(g, lib, won);
-}
-
 std::vector<double> Durations(double start, const std::vector<double>& ends)
 {
     std::vector<double> d;
@@ -156,7 +149,7 @@ WindowCelebration CelebrateInWindow(Int16 style)
     window.show();
     QCoreApplication::processEvents();
     Game& game = window.game();
-    LayWonTable(game, window.cardlib());
+    testing::LayPosition(game, window.cardlib(), testing::WonPosition());
     game.FinaleStyle = style;
 
     WindowCelebration result;
@@ -196,7 +189,7 @@ int main(int argc, char** argv)
     windows.game = &game;
     if (lib.InitializeDeck(&surface) == 0)
         return 1;
-    LayWonTable(game, lib);
+    testing::LayPosition(game, lib, testing::WonPosition());
 
     // Rows: the first pass renders the celebration's extra faces and the backs.
     game.FinaleStyle = kSet;

@@ -102,9 +102,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "keys would not reach the window";
         Game& game = window.game();
-        Position won;
-        won.foundations = {13, 13, 13, 13};
-        LayPosition(game, window.cardlib(), won);
+        LayPosition(game, window.cardlib(), WonPosition());
         game.FinaleStyle = c.style;
         const std::size_t clearsBefore = ws.clears.size();
         ws.onFrame = [&](int frame) {

@@ -20,12 +20,7 @@ protected:
         failing.LogOnly({"DrawCard", "DrawBack"});
     }
 
-    void LayWon()
-    {
-        Position won;
-        won.foundations = {13, 13, 13, 13};
-        Lay(won);
-    }
+    void LayWon() { Lay(WonPosition()); }
 
     int Draws() const { return failing.Calls("DrawCard") + failing.Calls("DrawBack"); }
 
@@ -271,15 +266,13 @@ TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
         lastKingOut.foundations = {13, 13, 13, 12};
         Lay(lastKingOut);
         game->FinaleStyle = kClear;
-        Position won;
-        won.foundations = {13, 13, 13, 13};
+        const Position won = WonPosition();
         bool seen = false;
         windows.pendingEvents.clear();
         windows.pendingEvents.push_back([&] {
             seen = true;
             EXPECT_EQ(game->UndoCount, 1) << "the winning move was not recorded";
-            const UndoRecord r = game->UndoList(1);
-            EXPECT_EQ(std::vector<int>({r.card, r.arrayid, r.Counter}), std::vector<int>({king, 8, 101}));
+            EXPECT_EQ(game->UndoList(1), ColumnRecord("KH", 8, 0)) << "not the king leaving column 8 empty";
             EXPECT_EQ(game->Dragging, kClear) << "the king was still in hand";
             EXPECT_FALSE(lib.IsDragging());
             EXPECT_EQ(Describe(*game), Describe(won));

@@ -34,6 +34,14 @@ inline Position Complete(Position p, int fillColumn = 8)
     return p;
 }
 
+// Every card on its foundation, as the last card of a won game leaves them.
+inline Position WonPosition()
+{
+    Position p;
+    p.foundations = {13, 13, 13, 13};
+    return p;
+}
+
 // The position the game's state describes: columns from Tableau and
 // ColumnHeight, free cells from row 0, foundations from their values.
 inline Position PositionOf(Game& g)

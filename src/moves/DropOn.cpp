@@ -35,10 +35,7 @@ bool Game::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
         return false;
     const auto from = static_cast<Int16>(lib.GetUser4(head));
     const auto column = static_cast<Int16>(to.index);
-    // The only card of its own column a stack can be let go on is the one its
-    // head lay on: the stack ends where it started, which is no move and
-    // spends no joker.
-    if (column == from)
+    if (IsOwnColumn(ColumnPlace(from), to))
         return false;
     const bool empty = ColumnHeight(column) == 0;
     if (empty ? !EmptyColumnTakes(lib, head, JokerHeld())

@@ -35,11 +35,9 @@ bool Game::DropCardOn(Int16 card, Place from, Place to)
             SpendJoker();
             break;
         }
-        // The only card of its own column a card can be let go on is the one
-        // it lay on: it ends where it started, and a click is not a move. A
-        // held joker changes nothing on a column's top card; it is kept for a
-        // move that needs it.
-        if (from == to || !BuildsOn(lib, card, Tableau(ColumnHeight(index), index)))
+        // A held joker changes nothing on a column's top card; it is kept for
+        // a move that needs it.
+        if (IsOwnColumn(from, to) || !BuildsOn(lib, card, Tableau(ColumnHeight(index), index)))
             return false;
         break;
     }

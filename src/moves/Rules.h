@@ -2,6 +2,7 @@
 
 #include "cardlib/CardLibrary.h"
 #include "common/CardIdentity.h"
+#include "table/Place.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,10 @@ bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row);
 // plus one cards. Empty columns add nothing.
 constexpr bool RunsCanTravel(int freeCellsOpen) { return freeCellsOpen != 0; }
 constexpr int RunLimit(int freeCellsOpen) { return freeCellsOpen + 1; }
+
+// A card or run let go on its own column ends where it started: no move, and
+// no joker is spent on it. A card from a free cell has no column of its own.
+constexpr bool IsOwnColumn(Place from, Place to) { return from.IsColumn() && from == to; }
 
 // ---- the jokers ------------------------------------------------------------
 // A joker held lets one move break the rules, and is spent by it.

@@ -11,12 +11,12 @@ struct Place {
     Kind kind = Kind::Nowhere;
     int index = 0;
 
-    bool operator==(const Place&) const = default;
-    bool IsFreeCell() const { return kind == Kind::FreeCell; }
-    bool IsFoundation() const { return kind == Kind::Foundation; }
-    bool IsColumn() const { return kind == Kind::Column; }
+    constexpr bool operator==(const Place&) const = default;
+    constexpr bool IsFreeCell() const { return kind == Kind::FreeCell; }
+    constexpr bool IsFoundation() const { return kind == Kind::Foundation; }
+    constexpr bool IsColumn() const { return kind == Kind::Column; }
     // Free cells and foundations: the row of slots above the columns.
-    bool InTopRow() const { return IsFreeCell() || IsFoundation(); }
+    constexpr bool InTopRow() const { return IsFreeCell() || IsFoundation(); }
 };
 
 constexpr Place FreeCellPlace(int cell) { return {Place::Kind::FreeCell, cell}; }

@@ -24,6 +24,7 @@ bool Game::PlayFreeCard(Int16 card)
     // A joker has no rank or suit to play by; it is only ever taken up.
     if (!IsDeckCard(card))
         return false;
+    // Only a free card plays: a free-cell card or a column's top card.
     const Place from = WhereIs(card);
     if (from.IsFoundation())
         return false;

@@ -1,6 +1,7 @@
 #include "cardlib/CardArt.h"
 
 #include "cardlib/CardSize.h"
+#include "common/CardIdentity.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ QSize PictureSize(qreal devicePixelRatio)
 bool CardArt::Draws(Kind kind, int id)
 {
     switch (kind) {
-    case Kind::Face: return (id >= 1 && id <= 61) || id == 110 || id == 111;
+    case Kind::Face: return IsDeckCard(id) || IsFestiveFace(id) || IsJoker(id);
     case Kind::Back: return id >= 1 && id <= 4;
     case Kind::Symbol: return id >= 1 && id <= 3;
     }
@@ -74,9 +75,9 @@ void CardArt::RenderAhead(qreal devicePixelRatio)
         collectAhead(devicePixelRatio); // drops it
     }
     std::vector<Key> wanted;
-    for (int id = 1; id <= 52; ++id)
+    for (int id = 1; id <= kDeckSize; ++id)
         wanted.emplace_back(static_cast<int>(Kind::Face), id);
-    for (int joker : {110, 111})
+    for (int joker : {kJoker1, kJoker2})
         wanted.emplace_back(static_cast<int>(Kind::Face), joker);
     for (int symbol = 1; symbol <= 3; ++symbol)
         wanted.emplace_back(static_cast<int>(Kind::Symbol), symbol);

@@ -2,6 +2,7 @@
 // places for ace to ten, or a court panel for jack, queen and king.
 #include "cardlib/CardArt.h"
 #include "cardlib/CardPainting.h"
+#include "common/CardIdentity.h"
 
 #include <span>
 
@@ -85,9 +86,9 @@ QString rankText(int value)
 
 QImage RenderCardFace(int id, qreal devicePixelRatio)
 {
-    bool deck = id >= 1 && id <= 52;
-    bool festive = id >= 53 && id <= 61;
-    bool joker = id == 110 || id == 111;
+    bool deck = IsDeckCard(id);
+    bool festive = IsFestiveFace(id);
+    bool joker = IsJoker(id);
     if (!deck && !festive && !joker)
         return {};
 
@@ -95,12 +96,12 @@ QImage RenderCardFace(int id, qreal devicePixelRatio)
     QPainter p(&image);
     art::PrepareToPaint(p);
     if (joker) {
-        art::PaintJoker(p, id == 110);
+        art::PaintJoker(p, id == kJoker1);
     } else if (festive) {
         art::PaintFestiveFace(p, id);
     } else {
-        int suit = (id - 1) / 13 + 1;
-        int value = (id - 1) % 13 + 1;
+        int suit = SuitOf(id);
+        int value = RankOf(id);
         art::PaintCornerIndex(p, rankText(value), suit, art::SuitColour(suit));
         if (value > 10)
             art::PaintCourt(p, suit, value);

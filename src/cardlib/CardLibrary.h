@@ -10,9 +10,9 @@ class TableSurface;
 // drawing surface.
 using HWnd = TableSurface*;
 
-// Card ids: 1..52 the deck (id = 13 * (suit - 1) + value), 53..61 extra faces
-// used only by the celebration, 110 and 111 the two jokers, 0 no card.
-// Flags are -1 (set) or 0 (clear).
+// Card ids as common/CardIdentity.h numbers them: 1..52 the deck, 53..61
+// extra faces used only by the celebration, 110 and 111 the two jokers, 0 no
+// card. Flags are -1 (set) or 0 (clear).
 //
 // The game talks to the card library only through this interface, so tests
 // can put a double in front of the real one.

@@ -1,8 +1,9 @@
 #include "cardlib/CardTable.h"
 
 #include "cardlib/CardSize.h"
-#include "table/RuntimeError.h"
 #include "cardlib/TableSurface.h"
+#include "common/CardIdentity.h"
+#include "common/RuntimeError.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +12,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kJokerColour = 2;
-
-bool isJoker(int card) { return card == 110 || card == 111; }
 
 [[noreturn]] void unknownCard(int card)
 {
@@ -23,10 +22,10 @@ bool isJoker(int card) { return card == 110 || card == 111; }
 
 int CardTable::recordIndex(int card)
 {
-    if (card >= 1 && card <= 52)
+    if (IsDeckCard(card))
         return card - 1;
-    if (isJoker(card))
-        return 52 + (card - 110);
+    if (IsJoker(card))
+        return kDeckSize + (card - kJoker1);
     unknownCard(card);
 }
 
@@ -68,20 +67,20 @@ int CardTable::GetCardY(int card) const { return record(card).y; }
 int CardTable::GetCardValue(int card) const
 {
     recordIndex(card);
-    return isJoker(card) ? 0 : (card - 1) % 13 + 1;
+    return IsJoker(card) ? 0 : RankOf(card);
 }
 
 int CardTable::GetCardSuit(int card) const
 {
     recordIndex(card);
-    return isJoker(card) ? 0 : (card - 1) / 13 + 1;
+    return IsJoker(card) ? 0 : SuitOf(card);
 }
 
 int CardTable::GetCardColor(int card) const
 {
     recordIndex(card);
-    // Suits 1 and 3 are black (0), 2 and 4 red (1).
-    return isJoker(card) ? kJokerColour : ((card - 1) / 13) % 2;
+    // Black 0, red 1.
+    return IsJoker(card) ? kJokerColour : (IsRedSuit(SuitOf(card)) ? 1 : 0);
 }
 
 void CardTable::SetUser3(int card, int value) { record(card).user3 = value; }
@@ -125,7 +124,7 @@ bool CardTable::isMoving(int card) const
 void CardTable::bringToTop(int card)
 {
     std::erase(stacking_, card);
-    if (isJoker(card))
+    if (IsJoker(card))
         stacking_.insert(stacking_.begin(), card);
     else
         stacking_.push_back(card);
@@ -174,7 +173,7 @@ int CardTable::PointInCardTop(int x, int y) const { return topmostAt(QPoint(x, y
 // neither a target nor a cover.
 int CardTable::droppedOn(QPoint pointer) const
 {
-    auto countsHere = [this](int card) { return !isMoving(card) && !isJoker(card); };
+    auto countsHere = [this](int card) { return !isMoving(card) && !IsJoker(card); };
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
         if (!countsHere(*it) || !cardRect(*it).contains(pointer))
             continue;

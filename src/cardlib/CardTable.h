@@ -12,7 +12,9 @@ namespace quorvel {
 
 // Our card library: one record per card, the stacking order of the cards on
 // the table, hit tests, drag feedback, and the art. It owns cards, not rules:
-// it knows nothing of free cells, foundations or columns.
+// it never decides where a card may go. Of the table's shape it knows only
+// what drawing needs: a stack's cards lie a row step apart, and an empty
+// slot shows its mark.
 class CardTable final : public CardLibrary {
 public:
     CardTable() = default;

@@ -14,6 +14,21 @@ void Game::PostToUndo(Int16 card, Int16 arrayid, Int16 Counter)
     UndoList(UndoCount) = UndoRecord{card, arrayid, Counter};
 }
 
+// A move asks before it changes anything whether the journal can hold all of
+// its records, and is not made at all when it cannot: a move cut short
+// between its records would leave cards in two places or in none, and the
+// apology's recovery could not take it back. The count is raised past the
+// newest record as a store past the end would raise it, so the recovery
+// drops that record, which was never written, and takes back the newest
+// whole move.
+void Game::JournalMustHold(int records)
+{
+    if (UndoCount + records <= kUndoLimit)
+        return;
+    ++UndoCount;
+    throw JournalFull();
+}
+
 void Game::Undo()
 {
     if (UndoCount == 0) {

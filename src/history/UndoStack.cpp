@@ -37,9 +37,8 @@ void Game::UndoStack(UndoRecord header)
 
     // The column the stack leaves is read before the user fields move with it.
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
-    for (std::int32_t card : BlockCards)
-        ColumnTakes(k, static_cast<Int16>(card));
     TopCardsLeave(SourceColumn, BlockCount);
+    RunArrives(k, BlockCards);
 }
 
 } // namespace quorvel

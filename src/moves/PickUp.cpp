@@ -42,22 +42,15 @@ void Game::PickUp(float x, float y)
 
     // A blocked card in the top row lies on a foundation and stays there.
     // Without a joker a stack needs at least one open free cell to travel.
-    if (y < kTopRowHeight || (!JokerHeld() && FreeCellsOpen == 0)) {
+    if (WhereIs(SourceCard).InTopRow() || (!JokerHeld() && !RunsCanTravel(FreeCellsOpen))) {
         lib.AbortDrag();
         return;
     }
 
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
     SourceRow = static_cast<Int16>(lib.GetUser3(SourceCard));
-    BlockCount = static_cast<Int16>(ColumnHeight(SourceColumn) - SourceRow + 1);
-
-    // A held joker lets any stack go, whatever its length and order.
-    if (JokerHeld()) {
-        BlockPending = kSet;
-        return;
-    }
-
-    if (BlockCount > RunLimit(FreeCellsOpen) || !IsRunFrom(*this, lib, SourceColumn, SourceRow)) {
+    BlockCount = static_cast<Int16>(RunLength(*this, SourceColumn, SourceRow));
+    if (!IsMovableRun(*this, lib, SourceColumn, SourceRow)) {
         lib.AbortDrag();
         return;
     }

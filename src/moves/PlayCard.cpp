@@ -7,10 +7,9 @@ namespace quorvel {
 // from where it lies.
 void Game::PlayCard(Int16 col, Int16 card)
 {
-    SourceColumn = GetCol(lib.GetCardX(card));
-    const bool fromFreeCell = lib.GetCardY(card) == 0;
-    LayOnColumnTop(col, card);
-    CardLeaves(card, fromFreeCell, SourceColumn);
+    const Place from = WhereIs(card);
+    SourceColumn = static_cast<Int16>(from.index);
+    MoveCard(card, from, ColumnPlace(col));
 }
 
 } // namespace quorvel

@@ -1,15 +1,11 @@
 #include "table/Game.h"
 
 #include "moves/Rules.h"
-#include "table/Geometry.h"
 
 namespace quorvel {
 
-// A right-click plays the free card under the pointer to the first place
-// that takes it: its foundation; for a king, the first empty column; the
-// first column it builds on; for a column card, the first empty free cell.
-// Without a free card under the pointer the click is for the run there.
-// When nothing takes the card, nothing happens and nothing is said.
+// A right-click plays the free card under the pointer; without a free card
+// under the pointer the click is for the run there.
 void Game::RightButtonDown(float x, float y)
 {
     SourceCard = static_cast<Int16>(lib.PointInFreeCard(RoundHalfEven(x), RoundHalfEven(y)));
@@ -17,73 +13,48 @@ void Game::RightButtonDown(float x, float y)
         MoveStack(x, y);
         return;
     }
+    PlayFreeCard(SourceCard);
+}
+
+// The first place that takes the card: its foundation; for a king, the first
+// empty column; the first column it builds on; for a column card, the first
+// empty free cell. When nothing takes it, nothing happens and nothing is said.
+bool Game::PlayFreeCard(Int16 card)
+{
     // A joker has no rank or suit to play by; it is only ever taken up.
-    if (SourceCard == kJoker1 || SourceCard == kJoker2)
-        return;
+    if (!IsDeckCard(card))
+        return false;
+    // Only a free card plays: a free-cell card or a column's top card.
+    const Place from = WhereIs(card);
+    if (from.IsFoundation())
+        return false;
+    if (from.IsColumn() && Tableau(ColumnHeight(from.index), from.index) != card)
+        return false;
+    SourceColumn = static_cast<Int16>(from.index);
 
-    int value = lib.GetCardValue(SourceCard);
-    int suit = lib.GetCardSuit(SourceCard);
-    int cardY = lib.GetCardY(SourceCard);
-    SourceColumn = GetCol(x);
-
-    if (IsNextOnFoundation(value, Foundation(1, suit))) {
-        PlayToFoundation(x, y);
-        return;
+    const int suit = lib.GetCardSuit(card);
+    if (IsNextOnFoundation(lib.GetCardValue(card), Foundation(1, suit))) {
+        MoveCard(card, from, FoundationPlace(suit));
+        return true;
     }
-    if (value == kKing) {
-        for (Int16 t = 1; t <= 8; ++t) {
-            if (ColumnHeight(t) == 0) {
-                PlayToEmptyColumn(t);
-                return;
-            }
+    if (IsKing(lib, card)) {
+        if (const int t = FirstEmptyColumn(*this); t != 0) {
+            MoveCard(card, from, ColumnPlace(t));
+            return true;
         }
     }
-    Int16 col = FindPlay(SourceCard);
-    if (col != 0) {
-        PlayCard(col, SourceCard);
-        return;
+    if (const Int16 col = FindPlay(card); col != 0) {
+        PlayCard(col, card);
+        return true;
     }
-    // A free-cell card that fits nowhere stays where it is.
-    if (cardY != 0 && FreeCellsOpen != 0)
-        PlayToFreeCell();
-}
-
-void Game::PlayToFoundation(float x, float y)
-{
-    Int16 card = SourceCard;
-    int suit = lib.GetCardSuit(card);
-    FoundationTakes(suit, lib.GetCardValue(card), card);
-    MoveCardTo(card, Foundation(2, suit), 0);
-
-    const bool fromFreeCell = y < kTopRowHeight;
-    CardLeaves(card, fromFreeCell, fromFreeCell ? GetCol(x) : SourceColumn);
-    // The win test may run the celebration, which lets other events (a new
-    // deal among them) run before it returns: nothing may follow it.
-    Finale();
-}
-
-void Game::PlayToEmptyColumn(Int16 t)
-{
-    Int16 king = SourceCard;
-    TargetColumn = t;
-    const bool fromFreeCell = lib.GetCardY(king) == 0;
-    ColumnTakes(t, king);
-    MoveCardTo(king, SlotX(t), RowY(1));
-    CardLeaves(king, fromFreeCell, SourceColumn);
-}
-
-// The card keeps its row and column fields: a free-cell card still names the
-// column it came from.
-void Game::PlayToFreeCell()
-{
-    Int16 card = SourceCard;
-    Int16 i = 1;
-    while (FreeCell(1, i) != 0)
-        ++i;
-    SourceColumn = static_cast<Int16>(lib.GetUser4(card));
-    FreeCellTakes(i, card);
-    MoveCardTo(card, FreeCell(2, i), 0);
-    CardLeaves(card, false, SourceColumn);
+    // A free-cell card that fits nowhere stays where it is. The card keeps
+    // its row and column fields: in the free cell it still names the column
+    // it came from.
+    if (from.IsColumn() && FreeCellsOpen != 0) {
+        MoveCard(card, from, FreeCellPlace(FirstEmptyFreeCell(*this)));
+        return true;
+    }
+    return false;
 }
 
 } // namespace quorvel

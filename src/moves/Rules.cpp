@@ -11,6 +11,34 @@ bool BuildsOn(const CardLibrary& lib, int card, int onto)
 
 bool IsKing(const CardLibrary& lib, int card) { return lib.GetCardValue(card) == kKing; }
 
+int FirstEmptyColumn(const Game& game)
+{
+    for (int c = 1; c <= 8; ++c) {
+        if (game.ColumnHeight(c) == 0)
+            return c;
+    }
+    return 0;
+}
+
+int FirstEmptyFreeCell(const Game& game)
+{
+    for (int i = 1; i <= 4; ++i) {
+        if (game.FreeCell(1, i) == 0)
+            return i;
+    }
+    return 0;
+}
+
+int RunLength(const Game& game, int column, int row) { return game.ColumnHeight(column) - row + 1; }
+
+std::vector<std::int32_t> RunCards(const Game& game, int column, int row)
+{
+    std::vector<std::int32_t> cards;
+    for (int r = row; r <= game.ColumnHeight(column); ++r)
+        cards.push_back(game.Tableau(r, column));
+    return cards;
+}
+
 bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row)
 {
     for (int r = row; r < game.ColumnHeight(column); ++r) {
@@ -18,6 +46,21 @@ bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row)
             return false;
     }
     return true;
+}
+
+bool IsMovableRun(const Game& game, const CardLibrary& lib, int column, int row)
+{
+    if (game.JokerHeld())
+        return true;
+    return RunsCanTravel(game.FreeCellsOpen) && RunLength(game, column, row) <= RunLimit(game.FreeCellsOpen)
+        && IsRunFrom(game, lib, column, row);
+}
+
+bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld) { return jokerHeld || IsKing(lib, card); }
+
+bool RunGoesOnto(const CardLibrary& lib, int head, int onto, bool jokerHeld)
+{
+    return jokerHeld || BuildsOn(lib, head, onto);
 }
 
 } // namespace quorvel

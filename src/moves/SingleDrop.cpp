@@ -1,12 +1,13 @@
 #include "table/Game.h"
 
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 namespace quorvel {
 
 // A single card released: where the pointer is and what lies under it decide
-// the destination; a destination that refuses sends the card back to where it
-// was picked up.
+// the place it is dropped on; a place that refuses it sends it back to where
+// it was picked up.
 void Game::SingleDrop(float x, float y)
 {
     SourceRow = static_cast<Int16>(lib.GetUser3(SourceCard));
@@ -15,35 +16,51 @@ void Game::SingleDrop(float x, float y)
     if (TargetCard != 0)
         TargetColumn = static_cast<Int16>(lib.GetUser4(TargetCard));
 
+    // The library has the card where it was let go; where it was taken from
+    // is the pick-up's position.
+    const Place from = PlaceAt(SourceX, SourceY, SourceColumn);
     const bool topRow = y < kTopRowHeight;
     const bool foundationSide = x >= kFoundationSideX;
-    bool landed = false;
+    Place to;
     if (TargetCard != 0) {
-        // Nothing is ever put on a free-cell card.
-        if (topRow)
-            landed = foundationSide && DropOnFoundationCard();
-        else
-            landed = DropOnTableauCard();
+        const Place under = WhereIs(TargetCard);
+        // Nothing is ever put on a free-cell card, nor on a foundation card
+        // while a stack pick-up is armed.
+        if (topRow && foundationSide && under.IsFoundation() && BlockPending != kSet)
+            to = under;
+        else if (!topRow && under.IsColumn())
+            to = under;
     } else if (InFirstRowBand(y)) {
-        landed = DropInEmptyColumn(x);
+        // Only an empty column is there to take a card let go over no card.
+        const Int16 column = GetCol(x);
+        if (column != 0 && ColumnHeight(column) == 0)
+            to = ColumnPlace(column);
+    } else if (topRow && foundationSide) {
+        // Anywhere over the foundations: the foundation of the card's suit.
+        to = FoundationPlace(lib.GetCardSuit(SourceCard));
     } else if (topRow) {
-        landed = foundationSide ? DropOnFoundationArea() : DropInFreeCell(x);
+        // The first empty cell whose right edge is at or right of the pointer:
+        // a card released in the gap beside an occupied cell moves on to the
+        // next empty one to the right.
+        for (int i = 1; i <= 4 && to == Place{}; ++i) {
+            if (FreeCell(2, i) + kCardWidth >= x && FreeCell(1, i) == 0)
+                to = FreeCellPlace(i);
+        }
     }
 
-    if (!landed) {
-        lib.ReturnDrag(hWnd, SourceCard, SourceX, SourceY);
-        Dragging = kClear;
-    }
-}
-
-// The dropped card has landed: the free cell or column it was picked up from
-// gives it up, and the drag is over. A card from a free cell was lifted at
-// that cell's x.
-void Game::DroppedCardLeaves()
-{
-    const bool fromFreeCell = SourceY == 0;
-    CardLeaves(SourceCard, fromFreeCell, fromFreeCell ? GetCol(SourceX) : SourceColumn);
+    // The drag is over before the move: a move to a foundation ends with the
+    // win test, which may run other handlers.
     Dragging = kClear;
+    bool landed = false;
+    try {
+        landed = DropCardOn(SourceCard, from, to);
+    } catch (const JournalFull&) {
+        // Not made at all: the card goes back as from a refused drop.
+        lib.ReturnDrag(hWnd, SourceCard, SourceX, SourceY);
+        throw;
+    }
+    if (!landed)
+        lib.ReturnDrag(hWnd, SourceCard, SourceX, SourceY);
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #include "table/Game.h"
 
-#include <algorithm>
+#include "moves/Rules.h"
 
 namespace quorvel {
 
@@ -21,10 +21,8 @@ void Game::TrackDrag(float x, float y)
 
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
     SourceRow = static_cast<Int16>(lib.GetUser3(SourceCard));
-    BlockCount = static_cast<Int16>(ColumnHeight(SourceColumn) - SourceRow + 1);
-    BlockCards.assign(static_cast<std::size_t>(std::max<int>(BlockCount, 0)), 0);
-    for (int r = SourceRow; r <= ColumnHeight(SourceColumn); ++r)
-        BlockCards.at(static_cast<std::size_t>(r - SourceRow)) = Tableau(r, SourceColumn);
+    BlockCount = static_cast<Int16>(RunLength(*this, SourceColumn, SourceRow));
+    BlockCards = RunCards(*this, SourceColumn, SourceRow);
     lib.BlockDrag(hWnd, BlockCards.data(), BlockCount, px, py);
     BlockDragging = kSet;
 }

@@ -1,5 +1,6 @@
 #include "table/Game.h"
 
+#include "moves/Rules.h"
 #include "table/Geometry.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace quorvel {
 void Game::Finale()
 {
     for (int f = 1; f <= 4; ++f) {
-        if (Foundation(1, f) != 13)
+        if (!IsFoundationComplete(Foundation(1, f)))
             return;
     }
 
@@ -46,18 +47,18 @@ void Game::Finale()
 // been resized since the last pass.
 void Game::FinaleScatterPass()
 {
-    int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
+    int card = static_cast<int>(std::floor(kDeckSize * rnd.Rnd())) + 1;
     int x = static_cast<int>(std::floor(ScatterPlacesX(ws.ScaleWidth()) * rnd.Rnd() + 1));
     int y = static_cast<int>(std::floor(ScatterPlacesY(ws.ScaleHeight()) * rnd.Rnd() + kTopRowHeight));
     lib.DrawCard(hWnd, card, x, y);
 }
 
-// Four rows, each a fan of every face the library draws, left to right, then
-// a fan of backs coming back over its lower half, right to left. Events run
-// only once all four rows are drawn.
+// Four rows, each a fan of the deck's faces and the festive ones after them
+// (not the jokers), left to right, then a fan of backs coming back over its
+// lower half, right to left. Events run only once all four rows are drawn.
 void Game::FinaleRowsPass()
 {
-    constexpr int kFaces = 61;
+    constexpr int kFaces = kLastFestiveFace;
     for (int i = 1; i <= 4; ++i) {
         for (int k = 1; k <= kFaces; ++k)
             lib.DrawCard(hWnd, k, kFanStep * (k - 1), FanFacesY(i));

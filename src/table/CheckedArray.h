@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/RuntimeError.h"
+#include "common/RuntimeError.h"
 
 #include <array>
 #include <cstdint>

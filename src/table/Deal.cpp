@@ -12,7 +12,7 @@ constexpr int DealtHeight(int column) { return column <= 4 ? 7 : 6; }
 
 void Game::Load()
 {
-    for (int i = 1; i <= 52; ++i)
+    for (int i = 1; i <= kDeckSize; ++i)
         Deck(i) = static_cast<Int16>(i);
 
     // Without the card library there is no game.
@@ -59,8 +59,8 @@ void Game::Shuffle()
 {
     rnd.Randomize();
     for (int pass = 0; pass < 10; ++pass) {
-        for (int j = 1; j <= 52; ++j) {
-            int k = static_cast<int>(52 * rnd.Rnd()) + 1;
+        for (int j = 1; j <= kDeckSize; ++j) {
+            int k = static_cast<int>(kDeckSize * rnd.Rnd()) + 1;
             Int16 held = Deck(j);
             Deck(j) = Deck(k);
             Deck(k) = held;
@@ -93,20 +93,18 @@ void Game::Deal()
     }
 
     int position = 1;
-    for (int c = 1; c <= 8; ++c) {
+    for (Int16 c = 1; c <= 8; ++c) {
         int n = DealtHeight(c);
+        ColumnHeight(c) = 0;
         for (int r = 1; r <= n; ++r) {
             Int16 card = Deck(position++);
             // Each card shows for a moment on the first free cell on its way.
             lib.DrawCard(hWnd, card, FreeCell(2, 1), 0);
             lib.DealCard(hWnd, card, DealtColumnX(ColumnGap, c), RowY(r));
-            Tableau(r, c) = card;
-            lib.SetUser3(card, r);
-            lib.SetUser4(card, c);
+            ColumnTakes(c, card);
             if (r < n)
                 lib.AdjustCardBlocked(card, kSet);
         }
-        ColumnHeight(c) = static_cast<Int16>(n);
     }
     lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, 1), 0);
 

@@ -4,12 +4,9 @@
 
 namespace quorvel {
 
-// The table's mouse handlers end through the apology when anything goes wrong
-// inside them, whatever they had called; no error leaves them.
-//
-// An error also ends any pick-up it interrupted: the apology may deal the
-// hand again, and a card still "held" from the old table would be dropped
-// into the new one by the next release.
+// An error ends any pick-up it interrupted: the apology may deal the hand
+// again, and a card still "held" from the old table would be dropped into
+// the new one by the next release.
 void Game::AbandonDrag()
 {
     Dragging = kClear;
@@ -22,6 +19,19 @@ void Game::AbandonDrag()
     }
 }
 
+// The table's mouse handlers end through the apology when anything goes wrong
+// inside them, whatever they had called. The apology is not guarded itself:
+// an error in the redeal it may run leaves the handler.
+void Game::Guarded(void (Game::*handler)(float, float), float x, float y)
+{
+    try {
+        (this->*handler)(x, y);
+    } catch (const std::exception& error) {
+        AbandonDrag();
+        Appologize(error.what());
+    }
+}
+
 void Game::MouseDown(int button, int /*shift*/, float x, float y)
 {
     // A press begins a new gesture. A pick-up still open from an earlier
@@ -29,40 +39,16 @@ void Game::MouseDown(int button, int /*shift*/, float x, float y)
     // where they were lifted, and no release can drop them later.
     if (Dragging == kSet || BlockPending == kSet)
         AbandonDrag();
-    try {
-        if (button == kRightButton)
-            RightButtonDown(x, y);
-        else
-            PickUp(x, y);
-    } catch (const std::exception& error) {
-        AbandonDrag();
-        Appologize(error.what());
-    }
+    Guarded(button == kRightButton ? &Game::RightButtonDown : &Game::PickUp, x, y);
 }
 
-void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y)
-{
-    // Drag feedback has nothing to recover by itself, but an error here must
-    // not take the program down with it either.
-    try {
-        TrackDrag(x, y);
-    } catch (const std::exception& error) {
-        AbandonDrag();
-        Appologize(error.what());
-    }
-}
+// Drag feedback has nothing to recover by itself, but an error here must not
+// take the program down with it either.
+void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y) { Guarded(&Game::TrackDrag, x, y); }
 
 void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y)
 {
-    try {
-        if (Dragging == kSet)
-            SingleDrop(x, y);
-        else
-            StackDrop(x, y);
-    } catch (const std::exception& error) {
-        AbandonDrag();
-        Appologize(error.what());
-    }
+    Guarded(Dragging == kSet ? &Game::SingleDrop : &Game::StackDrop, x, y);
 }
 
 void Game::DblClick() { Undo(); }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cardlib/CardLibrary.h"
-#include "history/JournalRecords.h"
 #include "table/CheckedArray.h"
+#include "table/JournalRecords.h"
+#include "table/Place.h"
 #include "table/Random.h"
 #include "table/WindowSystem.h"
 
@@ -101,6 +102,25 @@ public:
     void PlayCard(Int16 col, Int16 card);
     void MoveStack(float X, float Y);
 
+    // ---- moves by card and place -----------------------------------------------
+    // What the mouse does, asked for by card and place instead of by pointer,
+    // so that anything may move cards as a player would: the same rules,
+    // journal records, card library calls and jokers as the gesture. Each
+    // returns whether the move was made; a move refused changes nothing.
+
+    // Where the card lies now: a free cell, a foundation or a column (its row
+    // is the card's User3), or nowhere for a joker.
+    Place WhereIs(Int16 card) const;
+    // Plays a free card (a column's top card or a free-cell card) to the first
+    // place that takes it, as a right-click on it does.
+    bool PlayFreeCard(Int16 card);
+    // Moves the run from head, a covered column card, to the first column that
+    // takes it, as a right-click on the head does.
+    bool MoveRunFrom(Int16 head);
+    // Drops a free card, or the run from a covered column card, on place, as
+    // picking it up and letting go there does.
+    bool DropOn(Int16 card, Place place);
+
     // ---- history -------------------------------------------------------------
     void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
     void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
@@ -115,36 +135,39 @@ public:
 
 private:
     void AbandonDrag();
+    // The handlers' one way out of an error: whatever was picked up is let
+    // go, and the apology follows.
+    void Guarded(void (Game::*handler)(float, float), float x, float y);
     // moves/
     void RightButtonDown(float x, float y);
-    void PlayToFoundation(float x, float y);
-    void PlayToEmptyColumn(Int16 t);
-    void PlayToFreeCell();
+    bool MoveRun(Int16 head, Int16 column);
     void PickUp(float x, float y);
     void TrackDrag(float x, float y);
     void SingleDrop(float x, float y);
-    // Where a dropped single card may land. Each either refuses, having
-    // changed nothing, or completes the move, Dragging cleared.
-    bool DropOnTableauCard();
-    bool DropOnFoundationCard();
-    bool DropOnFoundationArea();
-    bool DropInFreeCell(float x);
-    bool DropInEmptyColumn(float x);
-    void DroppedCardLeaves();
     void StackDrop(float x, float y);
+    // Where a card picked up at (x, y) lay, with its column field.
+    Place PlaceAt(int x, int y, int column) const;
+    bool DropCardOn(Int16 card, Place from, Place to);
+    bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
+    void MoveCard(Int16 card, Place from, Place to);
     bool SpendJoker();
-    // table/CardPlaces.cpp: a card leaving its place or arriving at another,
-    // the bookkeeping every move and Undo share.
-    void CardLeaves(Int16 card, bool fromFreeCell, Int16 from);
+    // table/CardPlaces.cpp: a card or a run leaving its place or arriving at
+    // another, the bookkeeping every move and Undo share.
+    void CardLeaves(Int16 card, Place from);
     void TopCardsLeave(Int16 column, int count = 1);
     void FreeCellEmpties(Int16 cell);
     void FreeCellTakes(Int16 cell, Int16 card);
     void FoundationTakes(int suit, int value, Int16 card);
+    void FoundationGivesUp(Int16 foundation, Int16 card);
     void ColumnTakes(Int16 column, Int16 card);
+    Int16 CoverColumnTop(Int16 column);
     void LayOnColumnTop(Int16 column, Int16 card);
+    void RunArrives(Int16 column, const std::vector<std::int32_t>& cards);
+    void PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter, int headY);
     void MoveCardTo(Int16 card, int x, int y);
     // history/
     void UndoSteps();
+    void JournalMustHold(int records);
     void UndoCard(UndoRecord r);
     void UndoStack(UndoRecord header);
     // shell/

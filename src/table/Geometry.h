@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardlib/CardSize.h"
+#include "common/CardIdentity.h"
 
 // The table's geometry, in pixels of the table window's client area (origin
 // top left). Everything that places or hit-tests a card uses these names.
@@ -34,8 +35,6 @@ inline constexpr int DealtColumnX(int columnGap, int c) { return columnGap * c +
 
 // Jokers: below the dealt columns 7 and 8, laid by the deal at y 400 and by
 // every repaint at y 425.
-inline constexpr int kJoker1 = 110;
-inline constexpr int kJoker2 = 111;
 inline constexpr int JokerX(int columnGap, int joker) { return DealtColumnX(columnGap, joker == kJoker1 ? 7 : 8); }
 inline constexpr int kJokerDealY = 400;
 inline constexpr int kJokerPaintY = 425;

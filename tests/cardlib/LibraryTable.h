@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardlib/CardTable.h"
-#include "table/RuntimeError.h"
+#include "common/RuntimeError.h"
 #include "cardlib/TableSurface.h"
 #include "support/Cards.h"
 #include "support/LayPosition.h"

@@ -99,13 +99,12 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
             EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
             continue;
         }
-        // The ace's move stays made, unrecorded; the record at the limit,
-        // 9D back from free cell 1, is taken back: 9D is in the cell again.
+        // The ace's move, which the journal could not hold, was not made: AC
+        // is still in its column. The record at the limit, 9D back from free
+        // cell 1, is taken back: 9D is in the cell again.
         Position after = Laid();
         after.columns[0] = {"TS"};
-        after.columns[1].clear();
         after.freeCells[0] = "9D";
-        after.foundations[0] = 1;
         EXPECT_EQ(game->UndoCount, Game::kUndoLimit - 1);
         EXPECT_EQ(Describe(*game), Describe(after));
         EXPECT_EQ(JournalProblems(*game), "");

@@ -1,6 +1,6 @@
 #include "moves/MovesFixture.h"
 
-#include "history/JournalRecords.h"
+#include "table/JournalRecords.h"
 #include "table/Geometry.h"
 
 namespace quorvel::testing {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardlib/CardLibrary.h"
-#include "table/RuntimeError.h"
+#include "common/RuntimeError.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/JournalRecords.h"
+#include "table/JournalRecords.h"
 #include "support/Cards.h"
 #include "table/Game.h"
 

@@ -1,6 +1,6 @@
 #include "support/TableProblems.h"
 
-#include "history/JournalRecords.h"
+#include "table/JournalRecords.h"
 #include "support/Cards.h"
 #include "table/Geometry.h"
 

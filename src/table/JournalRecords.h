@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/RuntimeError.h"
 #include "table/CheckedArray.h"
-#include "table/Geometry.h"
 
-// The undo journal's records, built and read by name. A move records where
-// its cards came from, never where they went: Undo finds where a card is now
+// The undo journal's records and what each kind means. Moves build them with
+// the functions below and Undo reads them with the ones at the end; the
+// three raw fields are what the journal stores. A move records where its
+// cards came from, never where they went: Undo finds where a card is now
 // from the card library.
 
 namespace quorvel {
@@ -17,9 +19,10 @@ struct UndoRecord {
 
 // The Counter of a card that came out of a free cell.
 inline constexpr Int16 kFromFreeCell = 0;
-// The Counter of a card that left its column empty: row 1's y. A column never
-// holds that many cards, so no count of cards left is read as it.
-inline constexpr Int16 kLeftColumnEmpty = kFirstRowY;
+// The Counter of a card that left its column empty. 101 because the journal
+// has always said so (it was row 1's y once); what matters is that a column
+// never holds that many cards, so no count of cards left is read as it.
+inline constexpr Int16 kLeftColumnEmpty = 101;
 
 // One card left a column that then holds cardsLeft cards: a column record, or
 // an emptied-column record when the column is left empty (never Counter 0,
@@ -60,5 +63,13 @@ inline bool CameFromFreeCell(const UndoRecord& r) { return r.Counter == kFromFre
 inline bool LeftColumnEmpty(const UndoRecord& r) { return r.Counter == kLeftColumnEmpty; }
 // A column record's count of cards its move left behind.
 inline int CardsLeft(const UndoRecord& r) { return r.Counter; }
+
+// A move whose records the journal cannot hold is not made at all; this is
+// the error that says so, before the move changes anything. It is an index
+// error like any store past the journal's end, and the apology follows it.
+class JournalFull : public RuntimeError {
+public:
+    JournalFull() : RuntimeError(kSubscriptOutOfRange) {}
+};
 
 } // namespace quorvel

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 # desktop-file-utils, appstream and groff-base hold the validators the install
-# test runs on the installed desktop entry, metainfo and manual page.
+# test runs on the installed desktop entry, metainfo and manual page; xvfb,
+# openbox and wmctrl the X server, window manager and its remote control the
+# restored-window test runs the real window under.
 packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev libgtest-dev fonts-dejavu-core
-          desktop-file-utils appstream groff-base "$@")
+          desktop-file-utils appstream groff-base xvfb openbox wmctrl "$@")
 
 missing=()
 for p in "${packages[@]}"; do

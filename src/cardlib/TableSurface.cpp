@@ -12,6 +12,8 @@ constexpr qreal kNudge = 1e-6;
 
 int deviceFloor(int at, qreal scale) { return static_cast<int>(std::floor(at * scale + kNudge)); }
 int deviceCeil(int at, qreal scale) { return static_cast<int>(std::ceil(at * scale - kNudge)); }
+// The table pixels that a run of device pixels reaches into, rounded up.
+int tableCeil(int pixels, qreal scale) { return static_cast<int>(std::ceil(pixels / scale - kNudge)); }
 
 } // namespace
 
@@ -27,12 +29,16 @@ void TableSurface::Resize(QSize size, qreal scale)
     Cover(QSize(deviceCeil(size.width(), scale), deviceCeil(size.height(), scale)), scale);
 }
 
-void TableSurface::Cover(QSize pixels, qreal scale)
+void TableSurface::Cover(QSize pixels, qreal scale, QPoint corner)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
     scale_ = scale > 0 ? scale : 1.0;
-    size_ = QSize(static_cast<int>(std::ceil(pixels.width() / scale_ - kNudge)),
-                  static_cast<int>(std::ceil(pixels.height() / scale_ - kNudge)));
+    corner_ = corner;
+    // From the table pixel that holds the window's left edge to the one that
+    // holds its right edge, and the same downwards.
+    areaCorner_ = QPoint(-tableCeil(corner.x(), scale_), -tableCeil(corner.y(), scale_));
+    size_ = QSize(tableCeil(pixels.width() - corner.x(), scale_) - areaCorner_.x(),
+                  tableCeil(pixels.height() - corner.y(), scale_) - areaCorner_.y());
     image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     bare_ = false;
     Clear();
@@ -45,14 +51,16 @@ QRect TableSurface::DeviceRect(const QRect& area) const
     const int left = deviceFloor(area.left(), scale_);
     const int top = deviceFloor(area.top(), scale_);
     return QRect(left, top, deviceCeil(area.left() + area.width(), scale_) - left,
-                 deviceCeil(area.top() + area.height(), scale_) - top);
+                 deviceCeil(area.top() + area.height(), scale_) - top)
+        .translated(corner_);
 }
 
 // Rounded to the nearest pixel: never left of DeviceRect's edge, and with the
 // picture's rounded-down size never past its far edge either.
 QPoint TableSurface::DevicePoint(QPoint at) const
 {
-    return QPoint(static_cast<int>(std::floor(at.x() * scale_ + 0.5)), static_cast<int>(std::floor(at.y() * scale_ + 0.5)));
+    return corner_
+        + QPoint(static_cast<int>(std::floor(at.x() * scale_ + 0.5)), static_cast<int>(std::floor(at.y() * scale_ + 0.5)));
 }
 
 // A new image is cleared at once, and a repaint clears it again before it
@@ -62,7 +70,7 @@ void TableSurface::Clear()
 {
     if (!image_.isNull() && !bare_)
         image_.fill(background_);
-    Changed(QRect(QPoint(0, 0), size_));
+    Changed(Area());
     bare_ = true;
 }
 

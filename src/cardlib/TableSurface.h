@@ -19,6 +19,9 @@ namespace quorvel {
 // `Scale` of them to a table pixel (the window's zoom times the screen's
 // device pixel ratio), and the screen shows them one to one. A picture lands
 // on a whole device pixel, so it is copied as it was rendered, never resampled.
+// The table's corner need not be the image's: a window wider or taller than
+// the table shows it in the middle, and the table pixels left of and above its
+// corner, down to the window's edge, are there to draw on too.
 //
 // The surface also remembers the empty-slot marks drawn on it, because they are
 // part of the table's background: when a card leaves a free cell, the mark
@@ -32,9 +35,14 @@ public:
     void Resize(QSize size, qreal scale = 1.0);
     // A new, cleared image of exactly `pixels` device pixels, the size of the
     // window it fills; it holds as much of the table as shows there, rounded up.
-    void Cover(QSize pixels, qreal scale);
-    // In pixels of the table.
+    // The table's point (0, 0) lies at the device pixel `corner`.
+    void Cover(QSize pixels, qreal scale, QPoint corner = {});
+    // The table pixels the image holds, from the window's top-left corner
+    // (left of and above the table's own corner when it is centred), rounded
+    // outward to whole table pixels.
+    QRect Area() const { return QRect(areaCorner_, size_); }
     QSize Size() const { return size_; }
+    QPoint Corner() const { return corner_; }
     qreal Scale() const { return scale_; }
     QColor Background() const { return background_; }
 
@@ -75,6 +83,8 @@ public:
 private:
     QColor background_;
     QSize size_;
+    QPoint areaCorner_;
+    QPoint corner_;
     qreal scale_ = 1.0;
     QImage image_;
     std::vector<Mark> marks_;

@@ -43,28 +43,32 @@ void Game::Finale()
     FinaleStyle = FinaleStyle != kClear ? kClear : kSet;
 }
 
-// One card face at a random place below the top row; the window may have
-// been resized since the last pass.
+// One card face at a random place below the top row, anywhere in the window
+// (its margins beside a centred table included); the window may have been
+// resized since the last pass.
 void Game::FinaleScatterPass()
 {
     int card = static_cast<int>(std::floor(kDeckSize * rnd.Rnd())) + 1;
     int x = static_cast<int>(std::floor(ScatterPlacesX(ws.ScaleWidth()) * rnd.Rnd() + 1));
     int y = static_cast<int>(std::floor(ScatterPlacesY(ws.ScaleHeight()) * rnd.Rnd() + kTopRowHeight));
-    lib.DrawCard(hWnd, card, x, y);
+    lib.DrawCard(hWnd, card, ws.ScaleLeft() + x, ws.ScaleTop() + y);
 }
 
 // Four rows, each a fan of the deck's faces and the festive ones after them
 // (not the jokers), left to right, then a fan of backs coming back over its
-// lower half, right to left. Events run only once all four rows are drawn.
+// lower half, right to left. Each fan spans the window from edge to edge; the
+// rows lie over the table's columns. Events run only once all four rows are
+// drawn.
 void Game::FinaleRowsPass()
 {
-    constexpr int kFaces = kLastFestiveFace;
+    const int left = ws.ScaleLeft();
+    const int width = ws.ScaleWidth();
     for (int i = 1; i <= 4; ++i) {
-        for (int k = 1; k <= kFaces; ++k)
-            lib.DrawCard(hWnd, k, kFanStep * (k - 1), FanFacesY(i));
+        for (int k = 1; k <= kFanCards; ++k)
+            lib.DrawCard(hWnd, k, left + FanX(width, k), FanFacesY(i));
         int backY = RoundHalfEven(FanBacksY(i));
-        for (int k = kFaces; k >= 1; --k)
-            lib.DrawBack(hWnd, i, kFanStep * (k - 1), backY);
+        for (int k = kFanCards; k >= 1; --k)
+            lib.DrawBack(hWnd, i, left + FanX(width, k), backY);
     }
 }
 

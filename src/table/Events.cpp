@@ -53,4 +53,12 @@ void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y)
 
 void Game::DblClick() { Undo(); }
 
+// Nothing was recorded at the pick-up and nothing is now; a joker taken
+// stays held.
+void Game::PickUpLost()
+{
+    if (Dragging == kSet || BlockPending == kSet)
+        AbandonDrag();
+}
+
 } // namespace quorvel

@@ -96,6 +96,10 @@ public:
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
     void DblClick();
+    // The window lost the pointer or the keyboard to a menu, another window
+    // or the window manager while cards were held: they go back as a refused
+    // drop sends them, and the release that never comes cannot drop them.
+    void PickUpLost();
 
     // ---- moves ---------------------------------------------------------------
     Int16 FindPlay(Int16 Source);

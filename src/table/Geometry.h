@@ -39,14 +39,18 @@ inline constexpr int JokerX(int columnGap, int joker) { return DealtColumnX(colu
 inline constexpr int kJokerDealY = 400;
 inline constexpr int kJokerPaintY = 425;
 
-// The celebration. The scatter lays a whole face anywhere below the top row:
-// its corner at x 1..W - 70 and y 96..H - 96 for a client area of W x H,
-// chosen among ScatterPlacesX(W) and ScatterPlacesY(H) places. The rows style
-// fans every face in four rows a card's height apart from row 1's y, each
-// with a fan of backs coming back over it at FanBacksY.
+// The celebration, measured from the client area's top-left corner. The
+// scatter lays a whole face anywhere below the top row: its corner at
+// x 1..W - 70 and y 96..H - 96 for a client area of W x H, chosen among
+// ScatterPlacesX(W) and ScatterPlacesY(H) places. The rows style fans the
+// deck's faces and the festive ones (not the jokers) in four rows a card's
+// height apart from row 1's y, each with a fan of backs coming back over it
+// at FanBacksY; a fan reaches across the whole width, its step 12 pixels on
+// an 800-pixel-wide window.
 inline constexpr int ScatterPlacesX(int width) { return width - kCardWidth + 1; }
 inline constexpr int ScatterPlacesY(int height) { return height - kTopRowHeight - kCardHeight + 1; }
-inline constexpr int kFanStep = 12;
+inline constexpr int kFanCards = kLastFestiveFace;
+inline constexpr int FanX(int width, int k) { return (width - kCardWidth) * (k - 1) / (kFanCards - 1); }
 inline constexpr int FanFacesY(int row) { return kFirstRowY + kCardHeight * (row - 1); }
 inline constexpr double FanBacksY(int row) { return kFirstRowY * (row + 0.5); }
 

@@ -39,6 +39,11 @@ public:
     // The table window's client area, in pixels.
     virtual int ScaleWidth() const = 0;
     virtual int ScaleHeight() const = 0;
+    // Where the client area's top-left corner lies on the table: left of and
+    // above the table's own corner when the window shows the table in its
+    // middle, so these are then negative.
+    virtual int ScaleLeft() const { return 0; }
+    virtual int ScaleTop() const { return 0; }
 
     // Sizes the main window to the whole screen at its top-left corner.
     virtual void SizeToScreen() = 0;

@@ -7,7 +7,7 @@ namespace quorvel::testing {
 namespace {
 
 // What comes between taking hold of a card or a run and letting it go.
-enum class Interruption { Press, UnDo, UndoMark, Deal, Redeal };
+enum class Interruption { Press, UnDo, UndoMark, Deal, Redeal, Lost };
 
 // Each row holds a card (6H) or the run 8D 7C 6H, perhaps carries it, is
 // interrupted, then lets go at `release` (and once more elsewhere). Whatever
@@ -56,6 +56,13 @@ const InterruptedCase kCases[] = {
     {"a card carried, Deal", "6H", true, Interruption::Deal, kOverFreeCellOne},
     {"a run carried, Deal", "8D", true, Interruption::Deal, kOverFreeCellOne},
 
+    // The window lost the pointer to a menu, another window or the window
+    // manager: the release comes later, or never.
+    {"a card picked up, the pointer lost", "6H", false, Interruption::Lost, kOverAFreeCell},
+    {"a card carried, the pointer lost", "6H", true, Interruption::Lost, kOverAFreeCell},
+    {"a run armed, the pointer lost", "8D", false, Interruption::Lost, kOnTheUncoveredCard},
+    {"a run carried, the pointer lost", "8D", true, Interruption::Lost, kOnTheUncoveredCard},
+
     {"a card carried, Redeal", "6H", true, Interruption::Redeal, kOverFreeCellOne},
     {"a run armed, Redeal", "8D", false, Interruption::Redeal, kOverFreeCellOne},
     {"a run carried, Redeal", "8D", true, Interruption::Redeal, kOverFreeCellOne},
@@ -101,6 +108,11 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         case Interruption::UndoMark: game->mnuUndoMark_Click(); break;
         case Interruption::Deal: game->mnuDeal_Click(); break;
         case Interruption::Redeal: game->mnuRedeal_Click(); break;
+        case Interruption::Lost:
+            game->PickUpLost();
+            expected = beforeThePickUp;
+            journal = 1;
+            break;
         }
         if (c.interruption == Interruption::Deal || c.interruption == Interruption::Redeal)
             expected = Describe(DealtFrom(*game));

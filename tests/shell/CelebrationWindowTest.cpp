@@ -60,6 +60,8 @@ public:
     std::uint64_t TableChanges() const override { return real_ != nullptr ? real_->TableChanges() : 0; }
     int ScaleWidth() const override { return real_ != nullptr ? real_->ScaleWidth() : 1024; }
     int ScaleHeight() const override { return real_ != nullptr ? real_->ScaleHeight() : 700; }
+    int ScaleLeft() const override { return real_ != nullptr ? real_->ScaleLeft() : 0; }
+    int ScaleTop() const override { return real_ != nullptr ? real_->ScaleTop() : 0; }
     void SizeToScreen() override {}
     void End() override { real_->End(); }
 

@@ -46,7 +46,7 @@ protected:
     {
         CardTable freshLib;
         TableSurface freshSurface;
-        freshSurface.Cover(window->surface().Image().size(), window->surface().Scale());
+        freshSurface.Cover(window->surface().Image().size(), window->surface().Scale(), window->surface().Corner());
         ScriptedWindowSystem freshWindows;
         ScriptedRandom freshRandom;
         Game fresh(freshLib, freshWindows, freshRandom, &freshSurface);

@@ -96,20 +96,25 @@ TEST_F(FinaleTest, ReturnsAtOnceWhileAnyFoundationIsShort)
 }
 
 // The scatter style: one card face per pass at a place drawn from the
-// generator, below the top row and inside the window as it is at that pass.
+// generator, below the top row and inside the window as it is at that pass,
+// margins beside a centred table included.
 TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
 {
     struct Pass {
         double r1, r2, r3;
         int width, height; // the client area during the pass
+        int left, top;     // its corner on the table
         int card, x, y;
     };
     const Pass passes[] = {
-        {0.0, 0.0, 0.0, 1024, 700, 1, 1, 96},
-        {0.5, 0.5, 0.5, 1024, 700, 27, 478, 350},
-        {0.25, 0.9995, 0.9995, 1024, 700, 14, 954, 604}, // rounding would leave the window
-        {0.999999, 0.999999, 0.999999, 800, 600, 52, 730, 504},
-        {0.999999, 0.999999, 0.0, 900, 500, 52, 830, 96},
+        {0.0, 0.0, 0.0, 1024, 700, 0, 0, 1, 1, 96},
+        {0.5, 0.5, 0.5, 1024, 700, 0, 0, 27, 478, 350},
+        {0.25, 0.9995, 0.9995, 1024, 700, 0, 0, 14, 954, 604}, // rounding would leave the window
+        {0.999999, 0.999999, 0.999999, 800, 600, 0, 0, 52, 730, 504},
+        {0.999999, 0.999999, 0.0, 900, 500, 0, 0, 52, 830, 96},
+        {0.0, 0.0, 0.0, 1305, 546, -256, 0, 1, -255, 96}, // a wide window's left margin
+        {0.999999, 0.999999, 0.999999, 1305, 546, -256, 0, 52, 979, 450},
+        {0.0, 0.0, 0.999999, 793, 1763, 0, -608, 1, 1, 1059}, // a tall window's lower margin
     };
     const int n = static_cast<int>(std::size(passes));
     LayWon();
@@ -123,6 +128,8 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
         windows.pendingEvents.push_back([this, next = passes[i]] {
             windows.width = next.width;
             windows.height = next.height;
+            windows.left = next.left;
+            windows.top = next.top;
         });
     windows.pendingEvents.push_back(DealEvent());
     windows.pendingEvents.push_back(StopEvent());
@@ -143,36 +150,64 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
 }
 
 // The rows style: four rows of 61 faces left to right, each followed by 61
-// backs right to left over its lower half, and only then the events.
+// backs right to left over its lower half, and only then the events. Each
+// fan reaches from the window's left edge to its right one: the faces step
+// 12 pixels on the table's own width, more in a wider window.
 TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
 {
     struct Row {
         int design, faceY, backY;
     };
     const Row rows[] = {{1, 101, 152}, {2, 197, 252}, {3, 293, 354}, {4, 389, 454}};
-    LayWon();
-    game->FinaleStyle = kSet;
-    DealAtEvent(1);
-    failing.ClearLog();
+    struct Window {
+        const char* name;
+        int width, left;
+        int x2, x31, x61; // the second, middle and last card's x
+    };
+    const Window windowsWide[] = {
+        {"an 800-pixel window", 792, 0, 12, 360, 721},
+        {"1024 pixels", 1024, 0, 15, 476, 953},
+        {"a wide window beside a centred table", 1305, -256, -236, 361, 978},
+    };
+    for (const Window& w : windowsWide) {
+        SCOPED_TRACE(w.name);
+        windows.width = w.width;
+        windows.left = w.left;
+        windows.doEventsCalls = 0;
+        LayWon();
+        game->FinaleStyle = kSet;
+        DealAtEvent(1);
+        failing.ClearLog();
 
-    game->Finale();
+        game->Finale();
 
-    EXPECT_EQ(doEventsAtDeal, 1);
-    ASSERT_EQ(drawnBeforeDeal.size(), 488u);
-    for (const Row& row : rows) {
-        SCOPED_TRACE("row " + std::to_string(row.design));
-        auto first = drawnBeforeDeal.begin() + 122 * (row.design - 1);
-        for (int k = 1; k <= 61; ++k) {
-            const auto& face = first[k - 1];
-            EXPECT_EQ(face.operation, "DrawCard");
-            EXPECT_EQ(face.args, (std::vector<int>{k, 12 * (k - 1), row.faceY}));
-            const auto& back = first[61 + (61 - k)];
-            EXPECT_EQ(back.operation, "DrawBack");
-            EXPECT_EQ(back.args, (std::vector<int>{row.design, 12 * (k - 1), row.backY}));
+        EXPECT_EQ(doEventsAtDeal, 1);
+        ASSERT_EQ(drawnBeforeDeal.size(), 488u);
+        for (const Row& row : rows) {
+            SCOPED_TRACE("row " + std::to_string(row.design));
+            auto first = drawnBeforeDeal.begin() + 122 * (row.design - 1);
+            int lastX = w.left - 1;
+            for (int k = 1; k <= 61; ++k) {
+                const auto& face = first[k - 1];
+                const auto& back = first[61 + (61 - k)];
+                ASSERT_EQ(face.operation, "DrawCard");
+                ASSERT_EQ(back.operation, "DrawBack");
+                ASSERT_EQ(face.args.size(), 3u);
+                EXPECT_EQ(face.args[0], k);
+                EXPECT_GT(face.args[1], lastX) << "card " << k << " does not lie right of the one before";
+                lastX = face.args[1];
+                EXPECT_EQ(face.args[2], row.faceY);
+                EXPECT_EQ(back.args, (std::vector<int>{row.design, face.args[1], row.backY}));
+            }
+            EXPECT_EQ(first[0].args[1], w.left);
+            EXPECT_EQ(first[1].args[1], w.x2);
+            EXPECT_EQ(first[30].args[1], w.x31);
+            EXPECT_EQ(first[60].args[1], w.x61);
+            EXPECT_EQ(w.x61 + kCardWidth, w.left + w.width) << "the fan does not end at the window's right edge";
         }
+        EXPECT_EQ(game->FinaleStyle, kClear);
+        ExpectDealUntouched();
     }
-    EXPECT_EQ(game->FinaleStyle, kClear);
-    ExpectDealUntouched();
 }
 
 // The rows picture never changes, so once drawn it is drawn again only after

@@ -219,11 +219,12 @@ std::string SoakDriver::Spell(const Input& in) const
     return text + button + at;
 }
 
-// Inputs are planned in pixels of the table; the window shows it zoomed.
+// Inputs are planned in pixels of the table; the window shows it zoomed,
+// from the table's corner.
 void SoakDriver::SendMouse(QEvent::Type type, const Input& in)
 {
     TableWidget* table = &window_->table();
-    const QPointF at = in.at * table->Zoom();
+    const QPointF at = in.at * table->Zoom() + table->Corner();
     const QPointF global = table->mapToGlobal(at);
     QMouseEvent event(type, at, global, in.button, held_, in.modifiers, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(table, &event);

@@ -58,9 +58,14 @@ QPointF SoakDriver::Jitter(QPointF p)
 // lines where the table's zones meet, or off the table altogether.
 QPointF SoakDriver::RandomPoint()
 {
-    // The window's area in pixels of the table.
-    const int w = window_->surface().Size().width();
-    const int h = window_->surface().Size().height();
+    // The window's area in pixels of the table, from its left and top edges
+    // (left of and above the table's corner when the table is centred) to
+    // its right and bottom ones.
+    const QRect area = window_->surface().Area();
+    const int l = area.left();
+    const int t = area.top();
+    const int w = area.left() + area.width();
+    const int h = area.top() + area.height();
     const double r = rng_.Rnd();
     QPointF p;
     if (r < 0.35) {
@@ -78,17 +83,17 @@ QPointF SoakDriver::RandomPoint()
     } else if (r < 0.65) {
         static const int xs[] = {-1, 0, 24, 25, 95, 96, 97, 384, 385, 408, 409, 410, 767, 768, 769};
         static const int ys[] = {-1, 0, 95, 96, 97, 191, 192, 193};
-        const int x = Chance(0.7) ? xs[Uniform(0, 14)] : Uniform(0, w - 1);
-        const int y = Chance(0.7) ? ys[Uniform(0, 7)] : Uniform(0, h - 1);
+        const int x = Chance(0.7) ? xs[Uniform(0, 14)] : Uniform(l, w - 1);
+        const int y = Chance(0.7) ? ys[Uniform(0, 7)] : Uniform(t, h - 1);
         p = QPointF(x, y);
     } else if (r < 0.85) {
-        p = QPointF(Uniform(0, w - 1), Uniform(0, h - 1));
+        p = QPointF(Uniform(l, w - 1), Uniform(t, h - 1));
     } else {
         switch (Uniform(0, 3)) {
-        case 0: p = QPointF(Uniform(-300, -1), Uniform(-300, h + 300)); break;
-        case 1: p = QPointF(Uniform(w, w + 300), Uniform(-300, h + 300)); break;
-        case 2: p = QPointF(Uniform(-300, w + 300), Uniform(-300, -1)); break;
-        default: p = QPointF(Uniform(-300, w + 300), Uniform(h, h + 300)); break;
+        case 0: p = QPointF(Uniform(l - 300, l - 1), Uniform(t - 300, h + 300)); break;
+        case 1: p = QPointF(Uniform(w, w + 300), Uniform(t - 300, h + 300)); break;
+        case 2: p = QPointF(Uniform(l - 300, w + 300), Uniform(t - 300, t - 1)); break;
+        default: p = QPointF(Uniform(l - 300, w + 300), Uniform(h, h + 300)); break;
         }
     }
     return Jitter(p);

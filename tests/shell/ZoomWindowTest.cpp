@@ -5,6 +5,7 @@
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/TableWidget.h"
 #include "support/DragSupport.h"
+#include "shell/qt/TableZoom.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 #include "support/WindowFixture.h"
@@ -154,13 +155,22 @@ TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
         EXPECT_NEAR(table().Zoom(), size.zoom, 1e-9);
 
         // The backing image is the window, device pixel for device pixel, and
-        // the celebration's area, in table pixels, reaches its far corner.
+        // the celebration's area, in table pixels, reaches each of its edges
+        // and no further than the table pixel that holds it.
         const qreal dpr = table().devicePixelRatioF();
+        const qreal zoom = table().Zoom();
         EXPECT_EQ(surface().Image().size(), size.table * dpr);
-        EXPECT_GE(windows.ScaleWidth() * table().Zoom(), size.table.width());
-        EXPECT_GE(windows.ScaleHeight() * table().Zoom(), size.table.height());
-        EXPECT_LT((windows.ScaleWidth() - 1) * table().Zoom(), size.table.width());
-        EXPECT_LT((windows.ScaleHeight() - 1) * table().Zoom(), size.table.height());
+        const QPointF areaCorner = table().Corner() + QPointF(windows.ScaleLeft(), windows.ScaleTop()) * zoom;
+        const QPointF areaEnd = areaCorner + QPointF(windows.ScaleWidth(), windows.ScaleHeight()) * zoom;
+        constexpr qreal kHair = 1e-6;
+        EXPECT_LE(areaCorner.x(), kHair);
+        EXPECT_LE(areaCorner.y(), kHair);
+        EXPECT_GT(areaCorner.x() + zoom, 0);
+        EXPECT_GT(areaCorner.y() + zoom, 0);
+        EXPECT_GE(areaEnd.x(), size.table.width() - kHair);
+        EXPECT_GE(areaEnd.y(), size.table.height() - kHair);
+        EXPECT_LT(areaEnd.x() - zoom, size.table.width());
+        EXPECT_LT(areaEnd.y() - zoom, size.table.height());
 
         // A few table pixels to the window and back: the far corners of the
         // eighth column's twentieth card and of the second joker (below that column).
@@ -183,6 +193,55 @@ TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
         EXPECT_TRUE(ShowsCrisp("7H")) << "7H after its drop";
 
         RightClick(OnPicture("6C"));
+        EXPECT_EQ(game().Foundation(1, 1), 6) << "the right-click should send 6C home";
+        EXPECT_EQ(TableProblems(game(), lib()), "");
+    }
+}
+
+struct Centring {
+    const char* name;
+    QSize table;
+    QPoint corner; // worked out by hand: half of what the table's shape leaves
+};
+
+// The table's shape is 793 x 546 table pixels (a 25-pixel margin right of the
+// last column as left of the first, and below the jokers). A window of
+// another shape shows it in the middle: at 1920 x 1080 the zoom is 1080 / 546
+// and the table 1568.6 pixels wide, which leaves 175.7 on either side.
+const Centring kCentrings[] = {
+    {"1920x1080", {1920, 1080}, {176, 0}},
+    {"3440x1440", {3440, 1440}, {674, 0}},
+    {"1366x768", {1366, 768}, {125, 0}},
+    {"900x2000, taller than wide", {900, 2000}, {0, 690}},
+};
+
+TEST_F(ZoomWindowTest, TheTableStandsInTheMiddleAndPlaysThroughTheMargin)
+{
+    for (const Centring& c : kCentrings) {
+        SCOPED_TRACE(c.name);
+        SizeTable(c.table);
+        ASSERT_EQ(table().size(), c.table);
+        Lay(SingleDropTable());
+        EXPECT_EQ(table().Corner(), QPointF(c.corner));
+
+        // The margins left and right (above and below) are even, to the
+        // pixel, and they are the bare table.
+        const qreal zoom = table().Zoom();
+        const qreal right = c.table.width() - (c.corner.x() + TableWidth() * zoom);
+        const qreal bottom = c.table.height() - (c.corner.y() + TableHeight(20) * zoom);
+        EXPECT_LE(std::abs(right - c.corner.x()), 1.0) << "left " << c.corner.x() << ", right " << right;
+        EXPECT_LE(std::abs(bottom - c.corner.y()), 1.0) << "top " << c.corner.y() << ", bottom " << bottom;
+        const QColor felt(0x40, 0x40, 0x40);
+        const qreal dpr = table().devicePixelRatioF();
+        EXPECT_EQ(surface().Image().pixelColor(0, surface().Image().height() / 2), felt);
+        EXPECT_EQ(surface().Image().pixelColor(surface().Image().width() - 1, surface().Image().height() / 2), felt);
+        EXPECT_EQ(surface().DevicePoint(QPoint(SlotX(1), 0)), (c.corner + QPoint(qRound(SlotX(1) * zoom), 0)) * dpr)
+            << "the first free cell is not where the margin ends";
+
+        // A right-click aimed at 6C's picture, where the margin puts it,
+        // sends it home.
+        const QPoint sixOfClubs(lib().GetCardX(Card("6C")) + kCardWidth / 2, lib().GetCardY(Card("6C")) + 8);
+        RightClick(c.corner + QPoint(qFloor(sixOfClubs.x() * zoom), qFloor(sixOfClubs.y() * zoom)));
         EXPECT_EQ(game().Foundation(1, 1), 6) << "the right-click should send 6C home";
         EXPECT_EQ(TableProblems(game(), lib()), "");
     }

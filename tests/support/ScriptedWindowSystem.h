@@ -27,6 +27,9 @@ public:
     std::deque<MsgAnswer> answers;   // used in order; an OK box needs none
     int width = 1024;
     int height = 700;
+    // The client area's corner on the table: negative beside a centred table.
+    int left = 0;
+    int top = 0;
     int cleared = 0;
     int doEventsCalls = 0;
     int frameWaits = 0;
@@ -74,6 +77,8 @@ public:
 
     int ScaleWidth() const override { return width; }
     int ScaleHeight() const override { return height; }
+    int ScaleLeft() const override { return left; }
+    int ScaleTop() const override { return top; }
     void SizeToScreen() override { sizedToScreen = true; }
     void End() override { throw ProgramEnded{}; }
 

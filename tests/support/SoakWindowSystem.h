@@ -60,6 +60,8 @@ public:
     }
     int ScaleWidth() const override { return real_ != nullptr ? real_->ScaleWidth() : 1024; }
     int ScaleHeight() const override { return real_ != nullptr ? real_->ScaleHeight() : 768; }
+    int ScaleLeft() const override { return real_ != nullptr ? real_->ScaleLeft() : 0; }
+    int ScaleTop() const override { return real_ != nullptr ? real_->ScaleTop() : 0; }
     void SizeToScreen() override
     {
         if (real_ != nullptr)

@@ -4,6 +4,7 @@
 #include "cardlib/TableSurface.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
 #include "table/Game.h"
 
@@ -36,6 +37,9 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     setWindowTitle(QStringLiteral("Quorvel"));
     table_ = new TableWidget(*surface_, this);
     setCentralWidget(table_);
+    // Under the table, which fits itself into what the line leaves.
+    statusLine_ = new StatusLine(this);
+    setStatusBar(statusLine_);
     buildMenuBar();
 
     if (cardlib == nullptr) {
@@ -69,13 +73,16 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     table_->SetGame(game_.get());
+    table_->SetPlayedHandler([this] { showStatus(); });
     game_->Load();
+    showStatus();
 }
 
 Cards::~Cards()
 {
     table_->SetGame(nullptr);
     table_->SetScaleHandler({});
+    table_->SetPlayedHandler({});
     surface_->SetChangedHandler({});
 }
 
@@ -86,11 +93,11 @@ void Cards::buildMenuBar()
     // Every item but Help acts at once, from the bar itself. The letter after
     // each & is the item's Alt key.
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); });
-    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); });
-    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); });
-    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); });
-    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); });
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); showStatus(); });
+    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); showStatus(); });
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); showStatus(); });
+    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); showStatus(); });
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); showStatus(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
@@ -131,6 +138,10 @@ void Cards::setShortcuts()
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);
 }
+
+// After every command: Mark changes nothing on the table, and a command run
+// from inside the celebration returns to it, not to the event loop.
+void Cards::showStatus() { statusLine_->Show(*game_); }
 
 HelpAbout& Cards::LoadedHelpAbout()
 {

@@ -15,6 +15,7 @@ class Game;
 class HelpAbout;
 class QtWindowSystem;
 class Random;
+class StatusLine;
 class TableSurface;
 class TableWidget;
 class TimeSeededRandom;
@@ -34,6 +35,8 @@ public:
     Game& game() { return *game_; }
     TableSurface& surface() { return *surface_; }
     TableWidget& table() { return *table_; }
+    // The line under the table; the deal's verdict is set on it.
+    StatusLine& statusLine() { return *statusLine_; }
     CardLibrary& cardlib() { return *cardlib_; }
     // The help window while it is loaded, null otherwise.
     HelpAbout* helpAbout() const { return helpAbout_; }
@@ -56,11 +59,13 @@ private:
     void buildMenuBar();
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
+    void showStatus();
 
     std::unique_ptr<TableSurface> surface_;
     std::unique_ptr<CardTable> ownCardlib_;
     std::unique_ptr<TimeSeededRandom> ownRandom_;
     TableWidget* table_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     std::unique_ptr<QtWindowSystem> ownWindows_;
     CardLibrary* cardlib_ = nullptr;
     WindowSystem* windows_ = nullptr;

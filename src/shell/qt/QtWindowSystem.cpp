@@ -87,16 +87,26 @@ void QtWindowSystem::Cls() { surface_.Clear(); }
 // In pixels of the table: the celebration covers the whole window at any zoom.
 int QtWindowSystem::ScaleWidth() const { return surface_.Size().width(); }
 int QtWindowSystem::ScaleHeight() const { return surface_.Size().height(); }
+int QtWindowSystem::ScaleLeft() const { return surface_.Area().left(); }
+int QtWindowSystem::ScaleTop() const { return surface_.Area().top(); }
 
-// The whole window, frame and title bar included, fills the screen's
-// available area: the window manager maximises the frame. Without one there
-// is no frame, and the client area alone is given the available area.
+// The window opens maximised: the window manager fits its frame and title
+// bar to the screen's available area. Un-maximised, it goes back to the size
+// it was given before: three quarters of that area each way, in its middle,
+// so its title bar lies on the screen under every window manager, and under
+// Wayland, where only the size is the window's own, it is smaller than the
+// output. Without a window manager there is no frame, and the client area
+// is given the available area.
 void QtWindowSystem::SizeToScreen()
 {
     QScreen* screen = window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    window_.setGeometry(screen->availableGeometry());
+    const QRect available = screen->availableGeometry();
+    const QSize restored = (available.size() * 3 / 4).expandedTo(window_.minimumSizeHint()).boundedTo(available.size());
+    QRect normal(QPoint(0, 0), restored);
+    normal.moveCenter(available.center());
+    window_.setGeometry(normal);
     window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
 }
 

@@ -22,6 +22,8 @@ public:
     void Cls() override;
     int ScaleWidth() const override;
     int ScaleHeight() const override;
+    int ScaleLeft() const override;
+    int ScaleTop() const override;
     void SizeToScreen() override;
     [[noreturn]] void End() override;
 

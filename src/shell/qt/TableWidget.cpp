@@ -4,6 +4,7 @@
 #include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -39,6 +40,9 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // Holding the focus, the table hears when a menu or another window takes
+    // the keyboard from it in the middle of a drag.
+    setFocusPolicy(Qt::ClickFocus);
     surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
 }
 
@@ -49,15 +53,16 @@ QSize TableWidget::minimumSizeHint() const { return MinimumTableSize(); }
 
 QPoint TableWidget::ToWidget(QPoint tablePoint) const
 {
-    return QPoint(qFloor((tablePoint.x() + 0.5) * zoom_), qFloor((tablePoint.y() + 0.5) * zoom_));
+    return QPoint(qFloor((tablePoint.x() + 0.5) * zoom_ + corner_.x()),
+                  qFloor((tablePoint.y() + 0.5) * zoom_ + corner_.y()));
 }
 
 QRect TableWidget::ToWidget(const QRect& tableArea) const
 {
-    const int left = qFloor(tableArea.left() * zoom_);
-    const int top = qFloor(tableArea.top() * zoom_);
-    return QRect(left, top, qCeil((tableArea.left() + tableArea.width()) * zoom_) - left,
-                 qCeil((tableArea.top() + tableArea.height()) * zoom_) - top);
+    const int left = qFloor(tableArea.left() * zoom_ + corner_.x());
+    const int top = qFloor(tableArea.top() * zoom_ + corner_.y());
+    return QRect(left, top, qCeil((tableArea.left() + tableArea.width()) * zoom_ + corner_.x()) - left,
+                 qCeil((tableArea.top() + tableArea.height()) * zoom_ + corner_.y()) - top);
 }
 
 // Whatever the game changed, a column may have grown or shrunk with it: the
@@ -76,6 +81,7 @@ void TableWidget::tableChanged(const QRect& area)
             [this] {
                 fitQueued_ = false;
                 FitZoom();
+                played();
             },
             Qt::QueuedConnection);
     }
@@ -102,18 +108,25 @@ int TableWidget::longestColumn() const
 }
 
 // The image covers the whole widget, device pixel for device pixel, and
-// every card in it is rendered for the zoom times the screen's ratio.
+// every card in it is rendered for the zoom times the screen's ratio. The
+// table stands in its middle, with even margins where the window's shape is
+// not the table's, its corner on a whole device pixel so that every card
+// still lands on one.
 bool TableWidget::fitSurface()
 {
-    zoom_ = quorvel::FitZoom(size(), longestColumn());
+    const int longest = longestColumn();
+    zoom_ = quorvel::FitZoom(size(), longest);
     const qreal dpr = devicePixelRatioF();
     const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
     const qreal scale = zoom_ * dpr;
-    if (surface_.Image().size() == pixels && surface_.Scale() == scale)
+    const QPoint corner(std::max(0, qRound((pixels.width() - TableWidth() * scale) / 2)),
+                        std::max(0, qRound((pixels.height() - TableHeight(longest) * scale) / 2)));
+    corner_ = QPointF(corner) / dpr;
+    if (surface_.Image().size() == pixels && surface_.Scale() == scale && surface_.Corner() == corner)
         return false;
     if (scaleChanging_ && surface_.Scale() != scale)
         scaleChanging_(scale);
-    surface_.Cover(pixels, scale);
+    surface_.Cover(pixels, scale, corner);
     return true;
 }
 
@@ -181,12 +194,20 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
     game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
                      static_cast<float>(at.y()));
     FitZoom();
+    played();
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (game_ == nullptr)
         return;
+    if (heldButton_ != Qt::NoButton && !(event->buttons() & heldButton_)) {
+        // The button came up where the table could not hear it: a menu, a
+        // window or the window manager had the pointer. Whatever it held
+        // must not follow the pointer with no button down.
+        pickUpLost();
+        return;
+    }
     const QPointF at = ToTable(event->position());
     game_->MouseMove(0, gameShift(event->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
@@ -200,6 +221,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
     game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
                    static_cast<float>(at.y()));
     FitZoom();
+    played();
 }
 
 // A double-click arrives as press, release, double-click, release: the
@@ -219,6 +241,43 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     heldButton_ = Qt::NoButton;
     game_->DblClick();
     FitZoom();
+    played();
+}
+
+// A menu opened over the table (Alt and its letter) or another window made
+// active (F1's help, the window manager's switcher) takes the pointer, and
+// with it the release that would have ended the drag: the pick-up ends now,
+// as a refused drop ends, while the cards are still where the player sees
+// them lifted from.
+void TableWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        pickUpLost();
+}
+
+// The window deactivated, whether or not the table held the focus.
+void TableWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        pickUpLost();
+}
+
+void TableWidget::pickUpLost()
+{
+    heldButton_ = Qt::NoButton;
+    if (game_ == nullptr || !pickUpOpen())
+        return;
+    game_->PickUpLost();
+    FitZoom();
+    played();
+}
+
+void TableWidget::played()
+{
+    if (played_)
+        played_();
 }
 
 } // namespace quorvel

@@ -24,10 +24,16 @@ public:
     // Told the scale (zoom times the screen's device pixel ratio) the table
     // is about to take, before the backing image for it is made and cleared.
     void SetScaleHandler(std::function<void(qreal)> handler) { scaleChanging_ = std::move(handler); }
+    // Told after anything the table's events did to the game: a mouse
+    // handler returned, or a change drawn on the table.
+    void SetPlayedHandler(std::function<void()> handler) { played_ = std::move(handler); }
 
     // Widget pixels per pixel of the table.
     qreal Zoom() const { return zoom_; }
-    QPointF ToTable(QPointF widgetPoint) const { return widgetPoint / zoom_; }
+    // The widget point where the table's corner lies: the table stands in
+    // the middle of a window wider or taller than its shape.
+    QPointF Corner() const { return corner_; }
+    QPointF ToTable(QPointF widgetPoint) const { return (widgetPoint - corner_) / zoom_; }
     // The widget pixel that shows the middle of a table pixel.
     QPoint ToWidget(QPoint tablePoint) const;
     // The widget pixels a rectangle of the table touches, rounded outward.
@@ -50,6 +56,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void repaintTable();
@@ -58,11 +66,15 @@ private:
     int longestColumn() const;
     bool pickUpOpen() const;
     void tableChanged(const QRect& area);
+    void pickUpLost();
+    void played();
 
     TableSurface& surface_;
     Game* game_ = nullptr;
     std::function<void(qreal)> scaleChanging_;
+    std::function<void()> played_;
     qreal zoom_ = 1.0;
+    QPointF corner_;
     bool firstPaintDone_ = false;
     bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.

@@ -1,0 +1,39 @@
+#include "shell/qt/StatusLine.h"
+
+#include "shell/StatusText.h"
+
+#include <QLabel>
+
+namespace quorvel {
+
+StatusLine::StatusLine(QWidget* parent)
+    : QStatusBar(parent)
+    , state_(new QLabel(this))
+    , verdict_(new QLabel(this))
+{
+    // The window manager's frame resizes the window; a grip here would only
+    // add a pattern to a line meant to stay out of the way.
+    setSizeGripEnabled(false);
+    for (QLabel* label : {state_, verdict_}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+    }
+    addWidget(state_, 1);
+    addPermanentWidget(verdict_);
+}
+
+void StatusLine::Show(const Game& game)
+{
+    const QString text = QString::fromStdString(StatusText(game));
+    if (state_->text() != text)
+        state_->setText(text);
+}
+
+void StatusLine::SetVerdict(const QString& verdict) { verdict_->setText(verdict); }
+
+QString StatusLine::Text() const
+{
+    return verdict_->text().isEmpty() ? state_->text() : state_->text() + QStringLiteral("    ") + verdict_->text();
+}
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+namespace quorvel {
+
+class Game;
+
+// One quiet line under the table: what the journal holds, the marks set, a
+// joker held, and at its right end the deal's verdict when there is one.
+class StatusLine final : public QStatusBar {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // Reads the game's state afresh; the line changes only when its words do.
+    void Show(const Game& game);
+    // Whether the deal can still be won, as far as anyone has found out;
+    // empty says nothing.
+    void SetVerdict(const QString& verdict);
+
+    // The line as the player reads it, left part and verdict.
+    QString Text() const;
+
+private:
+    QLabel* state_ = nullptr;
+    QLabel* verdict_ = nullptr;
+};
+
+} // namespace quorvel

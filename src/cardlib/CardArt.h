@@ -23,7 +23,8 @@ namespace quorvel {
 // Faces: 1..52 the deck (id = 13 * (suit - 1) + value; suits 1 clubs,
 // 2 diamonds, 3 spades, 4 hearts, so colours alternate), 53..61 extra faces,
 // 110 and 111 the jokers. Backs: designs 1..4. Symbols: 1 the empty
-// foundation (an X), 2 a spare mark, 3 the empty free cell.
+// foundation (a ring round an A), 2 a spare mark (a ring), 3 the empty free
+// cell (the corners of a card).
 QImage RenderCardFace(int id, qreal devicePixelRatio);
 QImage RenderCardBack(int design, qreal devicePixelRatio);
 QImage RenderSymbol(int symbol, qreal devicePixelRatio);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qreal kIndexLeft = 3;
 constexpr qreal kIndexBaseline = 13;
-constexpr qreal kIndexFontSize = 13;
+constexpr qreal kIndexFontSize = kCardIndexPixels;
 constexpr qreal kIndexSuitSize = 10;
 
 void paintIndexOnce(QPainter& p, const QString& rank, int suit, const QColor& colour)

@@ -10,4 +10,8 @@ inline constexpr int kCardHeight = 96;
 // of the one below showing: rank and suit have to read within it.
 inline constexpr int kStackStep = 16;
 
+// The rank in a card's corner index is set this many pixels of the table
+// high: the text that has to read on a covered card.
+inline constexpr int kCardIndexPixels = 13;
+
 } // namespace quorvel

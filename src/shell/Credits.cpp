@@ -18,4 +18,9 @@ std::string Credits()
     return text;
 }
 
+std::string VersionAndLicence()
+{
+    return std::string("Version ") + QUORVEL_VERSION + "\r\nFree software under the MIT licence";
+}
+
 } // namespace quorvel

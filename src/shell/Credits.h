@@ -8,4 +8,8 @@ namespace quorvel {
 // after the last.
 std::string Credits();
 
+// What the About box shows below the credits: the game's version, as the
+// build sets it, and its licence. Two lines joined by CR LF.
+std::string VersionAndLicence();
+
 } // namespace quorvel

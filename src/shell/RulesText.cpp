@@ -15,7 +15,7 @@ constexpr std::array<const char*, 101> kRulesLines = {
     "",
     "Quorvel follows the rules of traditional single-deck free cell, with a",
     "few rules added for the two jokers. The four free cells lie at the top",
-    "left of the table and the four foundations, shown as X's, at the top",
+    "left of the table and the four foundations, shown as rings, at the top",
     "right. The tableau of eight columns lies below them, and the 2 jokers",
     "wait at the bottom right until you need them.",
     "",

@@ -216,6 +216,30 @@ TEST(CardArt, JokersBackAndSlotMarksAreDistinct)
             EXPECT_NE(RenderSymbol(a, 1), RenderSymbol(b, 1)) << "symbols " << a << " and " << b;
 }
 
+// An empty slot must not be taken for a card (white up to its edge) nor for
+// the other kind of slot: a foundation and a free cell take different cards.
+TEST(CardArt, SlotMarksReadAsPlacesNotCardsAndDifferFromEachOther)
+{
+    const QColor table(0x40, 0x40, 0x40);
+    auto onTable = [&](int symbol) {
+        QImage slot(71, 96, QImage::Format_ARGB32);
+        slot.fill(table);
+        QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
+        return slot;
+    };
+    for (int symbol : {1, 3}) {
+        int light = countPixels(onTable(symbol), [](QRgb pixel) { return qGray(pixel) > 200; });
+        EXPECT_EQ(light, 0) << "symbol " << symbol << " has a card's white in it";
+    }
+    const QImage foundation = onTable(1);
+    const QImage freeCell = onTable(3);
+    int differ = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 71; ++x)
+            differ += std::abs(qGray(foundation.pixel(x, y)) - qGray(freeCell.pixel(x, y))) > 30 ? 1 : 0;
+    EXPECT_GT(differ, 300) << "the foundation's and the free cell's marks look alike";
+}
+
 TEST(CardArt, SlotMarksShowOnTheTable)
 {
     // The library fills the slot with the table's colour and draws the mark

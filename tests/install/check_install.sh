@@ -5,12 +5,13 @@
 # passed through the validator the desktop's own tools use. Every fault is
 # reported, not only the first.
 #
-#   check_install.sh <build dir> <application id> <icon size>...
+#   check_install.sh <build dir> <application id> <version> <icon size>...
 set -uo pipefail
 
 build=$1
 app_id=$2
-shift 2
+version=$3
+shift 3
 sizes=("$@")
 
 root=$(mktemp -d)
@@ -89,9 +90,13 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fault "the metainfo does not launch $app_id.desktop"
     grep -q "<id>$app_id</id>" "$metainfo" || fault "the metainfo's id is not $app_id"
+    # The newest release is the version the build gives the program.
+    newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | sed 's/.*="\(.*\)"/\1/')
+    [ "$newest" = "$version" ] || fault "the metainfo's newest release is ${newest:-missing}, the program is $version"
 fi
 
 if [ -f "$manual" ]; then
+    grep -q "^\.TH QUORVEL 6 .* \"Quorvel $version\"" "$manual" || fault "the manual page is not for Quorvel $version"
     warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
     [ -z "$warnings" ] || fault "groff warns on the manual page: $warnings"
     for section in NAME SYNOPSIS DESCRIPTION FILES AUTHOR; do

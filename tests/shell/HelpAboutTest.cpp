@@ -1,42 +1,55 @@
+#include "cardlib/CardArt.h"
+#include "cardlib/CardSize.h"
 #include "shell/Credits.h"
 #include "shell/KeysText.h"
 #include "shell/RulesText.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/TableWidget.h"
+#include "support/Cards.h"
 #include "support/ScriptedWindowSystem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QtMath>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace quorvel {
 namespace {
 
-// The help window's layout is in twips; the player sees pixels at the
-// screen's logical resolution.
-QPoint PlaceInPixels(const QWidget& w, int leftTwips, int topTwips)
+// The help window's layout is in twips, 15 to a pixel of a table shown pixel
+// for pixel, grown by the table's zoom when the window loaded.
+int Twips(const HelpAbout& w, int twips)
 {
-    return QPoint(qRound(leftTwips * w.screen()->logicalDotsPerInchX() / 1440.0),
-                  qRound(topTwips * w.screen()->logicalDotsPerInchY() / 1440.0));
+    return qRound(twips * w.Scale() / 15.0);
 }
 
-QSize SizeInPixels(const QWidget& w, int widthTwips, int heightTwips)
+QPoint PlaceInPixels(const HelpAbout& w, int leftTwips, int topTwips)
 {
-    const QPoint p = PlaceInPixels(w, widthTwips, heightTwips);
-    return QSize(p.x(), p.y());
+    return QPoint(Twips(w, leftTwips), Twips(w, topTwips));
+}
+
+QSize SizeInPixels(const HelpAbout& w, int widthTwips, int heightTwips)
+{
+    return QSize(Twips(w, widthTwips), Twips(w, heightTwips));
 }
 
 QStringList Lines(const std::string& crLfText)
@@ -65,8 +78,9 @@ protected:
     HelpAboutWindow()
         : cards(nullptr, &windows)
     {
-        // The scripted window system leaves sizing to the test.
-        cards.resize(windows.width, windows.height);
+        // The scripted window system leaves sizing to the test. The table
+        // shows pixel for pixel, so the help window has its design size.
+        cards.resize(kDesignTable);
         cards.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&cards));
     }
@@ -97,11 +111,22 @@ protected:
         return *help;
     }
 
+    // The window lies on the screen, frame and all, out of the way of
+    // nothing the player needs to reach.
+    static void ExpectOnScreen(const HelpAbout& help)
+    {
+        const QRect room = help.screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(help.frameGeometry())) << "the help window reaches past the screen";
+    }
+
     void ExpectRulesAtDesignPlace(HelpAbout& help)
     {
         EXPECT_EQ(help.windowTitle(), "Quorvel Help");
         EXPECT_EQ(help.pos(), PlaceInPixels(help, 2250, 1680));
-        EXPECT_EQ(help.size(), SizeInPixels(help, 6615, 6480));
+        EXPECT_EQ(help.height(), SizeInPixels(help, 6615, 6480).height());
+        // As wide as the design, or wider to show the rules' lines whole.
+        EXPECT_GE(help.width(), SizeInPixels(help, 6615, 6480).width());
+        ExpectOnScreen(help);
         EXPECT_TRUE(help.Frame1->isVisible());
         EXPECT_TRUE(help.Text1->isVisible());
         EXPECT_TRUE(help.Command1->isVisible());
@@ -112,13 +137,18 @@ protected:
     {
         EXPECT_EQ(help.windowTitle(), "About Quorvel");
         EXPECT_EQ(help.pos(), PlaceInPixels(help, 4000, 4000));
-        EXPECT_EQ(help.size(), SizeInPixels(help, 4000, 2500));
+        // The design's size, or larger to hold the credits and Close.
+        const QSize design = SizeInPixels(help, 4000, 2500);
+        EXPECT_GE(help.width(), design.width());
+        EXPECT_GE(help.height(), design.height());
+        ExpectOnScreen(help);
         EXPECT_FALSE(help.Frame1->isVisible()) << "the rules cover the credits";
         EXPECT_TRUE(help.Command2->isVisible());
         EXPECT_TRUE(help.Label1->isVisible());
-        EXPECT_EQ(help.Label1->text().toStdString(), AsShown(Credits()));
+        EXPECT_EQ(help.Label1->text().toStdString(), AsShown(Credits() + "\r\n\r\n" + VersionAndLicence()));
     }
 
+    static constexpr QSize kDesignTable{800, 600};
     testing::ScriptedWindowSystem windows;
     Cards cards;
 };
@@ -126,20 +156,20 @@ protected:
 TEST(HelpAboutLoad, ANewWindowHasTheDesignLayoutWithTheFrameHidden)
 {
     HelpAbout help;
+    EXPECT_EQ(help.Scale(), 1.0) << "with no table to follow, the design is pixel for pixel";
     EXPECT_EQ(help.windowTitle(), "Quorvel Help");
     EXPECT_EQ(help.pos(), PlaceInPixels(help, 2250, 1680));
-    EXPECT_EQ(help.size(), SizeInPixels(help, 6615, 6480));
+    EXPECT_EQ(help.height(), SizeInPixels(help, 6615, 6480).height());
     EXPECT_TRUE(help.Frame1->isHidden());
     EXPECT_TRUE(help.Label1->text().isEmpty());
-    EXPECT_EQ(help.Frame1->geometry(), QRect(PlaceInPixels(help, 0, 0), SizeInPixels(help, 6615, 6615)));
-    EXPECT_EQ(help.Command1->geometry(),
-              QRect(PlaceInPixels(help, 2400, 5760), SizeInPixels(help, 1215, 495)));
+    EXPECT_EQ(help.Frame1->geometry(), help.rect()) << "the frame covers the whole window";
+    EXPECT_EQ(help.Command1->size(), SizeInPixels(help, 1215, 495));
     EXPECT_EQ(help.Command2->geometry(),
-              QRect(PlaceInPixels(help, 1320, 1440), SizeInPixels(help, 1215, 495)));
+              QRect(QPoint((help.width() - help.Command2->width()) / 2, Twips(help, 1440)),
+                    SizeInPixels(help, 1215, 495)));
     EXPECT_EQ(help.Text1->pos(), PlaceInPixels(help, 120, 0));
-    EXPECT_EQ(help.Text1->height(), SizeInPixels(help, 6615, 5655).height());
-    EXPECT_LE(help.Text1->geometry().right(), help.Frame1->rect().right())
-        << "the text box's scroll bar is cut off by the frame";
+    EXPECT_EQ(help.Text1->geometry().right(), help.Frame1->rect().right())
+        << "the text box does not reach the frame's edge, or its scroll bar is cut off";
     EXPECT_EQ(help.Label1->pos(), PlaceInPixels(help, 480, 240));
     EXPECT_EQ(help.Command1->text(), "OK");
     EXPECT_EQ(help.Command2->text(), "Close");
@@ -167,26 +197,35 @@ TEST_F(HelpAboutWindow, HowToPlayShowsTheRulesAtTheDesignPlace)
     EXPECT_EQ(help.Text1->horizontalScrollBar()->maximum(), 0) << "the widest rules line is cut off";
 }
 
-TEST_F(HelpAboutWindow, AboutShowsTheCreditsInASmallWindow)
+TEST_F(HelpAboutWindow, AboutShowsTheCreditsVersionAndLicenceInASmallWindow)
 {
     HelpAbout& help = About();
     ExpectAboutView(help);
-    // The label grew from its design size to hold every line.
+    const std::string shown = help.Label1->text().toStdString();
+    EXPECT_NE(shown.find("Version " QUORVEL_VERSION), std::string::npos)
+        << "About does not show the version the build set: " << shown;
+    EXPECT_NE(shown.find("MIT licence"), std::string::npos) << "About does not name the licence: " << shown;
+    // The label grew from its design size to hold every line, and Close
+    // lies below it, inside the window.
     const QFontMetrics metrics(help.Label1->font());
-    for (const QString& line : Lines(Credits()))
+    const QStringList lines = help.Label1->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
         EXPECT_GE(help.Label1->width(), metrics.horizontalAdvance(line)) << line.toStdString();
-    EXPECT_GE(help.Label1->height(), 5 * metrics.height() - 5);
+    EXPECT_GE(help.Label1->height(), lines.size() * metrics.height() - lines.size());
+    EXPECT_GT(help.Command2->y(), help.Label1->geometry().bottom()) << "Close covers the credits";
+    EXPECT_TRUE(help.rect().contains(help.Command2->geometry())) << "Close is cut off";
+    EXPECT_TRUE(help.rect().contains(help.Label1->geometry())) << "the credits are cut off";
     EXPECT_TRUE(help.Label1->font().bold());
 }
 
 TEST_F(HelpAboutWindow, HowToPlayOverTheAboutViewKeepsItsSizeAndCaption)
 {
     HelpAbout& about = About();
+    const QRect aboutGeometry = about.geometry();
     HelpAbout& rules = HowToPlay();
     EXPECT_EQ(&rules, &about) << "a second help window opened";
     EXPECT_EQ(rules.windowTitle(), "About Quorvel");
-    EXPECT_EQ(rules.pos(), PlaceInPixels(rules, 4000, 4000));
-    EXPECT_EQ(rules.size(), SizeInPixels(rules, 4000, 2500));
+    EXPECT_EQ(rules.geometry(), aboutGeometry);
     EXPECT_TRUE(rules.Frame1->isVisible());
     EXPECT_TRUE(rules.Text1->isVisible());
     EXPECT_EQ(VisibleHelpWindows(), 1);
@@ -246,6 +285,14 @@ TEST_F(HelpAboutWindow, TheTableStillTakesTheMouseWhileHelpIsOpen)
     HelpAbout& help = HowToPlay();
     EXPECT_FALSE(help.isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A window of the game's: the window manager keeps it above the table
+    // it belongs to, so a click on the table does not bury it. X11 is told
+    // whose window it is (WM_TRANSIENT_FOR) only for a dialog or a tool.
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), cards.windowHandle());
+    EXPECT_TRUE(help.windowType() == Qt::Dialog || help.windowType() == Qt::Tool)
+        << "a plain window of its own is buried by a click on the table";
+    EXPECT_TRUE(help.windowFlags() & Qt::WindowMaximizeButtonHint) << "the rules cannot be maximised";
 
     struct PressSpy : QObject {
         int presses = 0;
@@ -259,10 +306,142 @@ TEST_F(HelpAboutWindow, TheTableStillTakesTheMouseWhileHelpIsOpen)
     cards.table().installEventFilter(&spy);
     // Through the table window itself, as the window system delivers a
     // click: that is where a modal window would block it.
-    const QPoint emptyTable = cards.table().mapTo(&cards, QPoint(900, 600));
+    const QPoint emptyTable = cards.table().mapTo(&cards, QPoint(400, 400));
     QTest::mouseClick(cards.windowHandle(), Qt::RightButton, {}, emptyTable);
     EXPECT_EQ(spy.presses, 1) << "the table ignored a click while the help window was open";
     EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(HelpAboutWindow, TheRulesFollowTheWindowWhenThePlayerResizesIt)
+{
+    HelpAbout& help = HowToPlay();
+    const QSize start = help.size();
+    const QSize startText = help.Text1->size();
+    const int fullPixels = QFontInfo(help.Text1->font()).pixelSize();
+    struct Case {
+        const char* what;
+        QSize size;
+        bool linesFit; // the window is wide enough for the rules at their full size
+    };
+    const Case cases[] = {
+        {"larger", start + QSize(200, 150), true},
+        {"taller only", start + QSize(0, 200), true},
+        {"narrower than the rules' lines", start - QSize(150, 120), false},
+        {"back to its first size", start, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        help.resize(c.size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.Frame1->size() == c.size; }))
+            << "the frame does not cover the resized window";
+        EXPECT_EQ(help.Text1->size(), startText + (c.size - start)) << "the text box kept its size";
+        const QRect ok = help.Command1->geometry();
+        EXPECT_GT(ok.top(), help.Text1->geometry().bottom()) << "OK covers the rules";
+        EXPECT_TRUE(help.rect().contains(ok)) << "OK is cut off";
+        EXPECT_LE(std::abs(ok.center().x() - help.rect().center().x()), 1) << "OK is not centred";
+        const int pixels = QFontInfo(help.Text1->font()).pixelSize();
+        if (c.linesFit) {
+            EXPECT_EQ(pixels, fullPixels) << "the rules did not keep their size";
+            EXPECT_EQ(help.Text1->horizontalScrollBar()->maximum(), 0) << "the widest rules line is cut off";
+        } else {
+            EXPECT_LT(pixels, fullPixels) << "the rules did not shrink towards the window's width";
+            EXPECT_GE(pixels, Twips(help, 165)) << "the rules shrank below the design's size";
+        }
+    }
+}
+
+// How large the rank of a covered card's index stands on the table, in device
+// pixels: the rows of ink of a black card's rank, below the card's edge and
+// left of its suit.
+int CoveredIndexHeight(qreal tableScale)
+{
+    const QImage face = RenderCardFace(testing::Card("KS"), tableScale).convertToFormat(QImage::Format_ARGB32);
+    const int strip = qRound(kStackStep * tableScale);
+    int rows = 0;
+    for (int y = qRound(2 * tableScale); y < strip; ++y) {
+        bool ink = false;
+        for (int x = qRound(3 * tableScale); x < qRound(12 * tableScale) && !ink; ++x)
+            ink = qAlpha(face.pixel(x, y)) > 200 && qGray(face.pixel(x, y)) < 128;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+// The same measure of a capital drawn in the rules' font at the window's ratio.
+int RulesCapitalHeight(const QFont& font, qreal ratio)
+{
+    const int side = qCeil(QFontMetricsF(font).height() * ratio) + 4;
+    QImage image(side * 2, side, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(2, QFontMetricsF(font).ascent() + 1), QStringLiteral("K"));
+    }
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+// A screen of 2560 x 1600 device pixels shown at a ratio of two, as a
+// high-resolution laptop is. The ratio is fixed when the program starts, so
+// the test runs itself again in a program started that way.
+TEST(HelpAboutAtRatioTwo, TheRulesReadAtLeastAsLargeAsACoveredCardsIndex)
+{
+    if (!qEnvironmentVariableIsSet("QUORVEL_TEST_AT_RATIO_TWO")) {
+        QTemporaryFile screens;
+        ASSERT_TRUE(screens.open());
+        screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 1600,
+                                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens.fileName());
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("QUORVEL_TEST_AT_RATIO_TWO"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=HelpAboutAtRatioTwo.*")});
+        ASSERT_TRUE(child.waitForFinished(60000)) << "the test at a ratio of two did not finish";
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    testing::ScriptedWindowSystem windows;
+    Cards cards(nullptr, &windows);
+    cards.resize(1280, 760);
+    cards.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cards));
+    // The table is zoomed past pixel for pixel: the design's 8.25-point text
+    // would read at two thirds of the cards' index.
+    const qreal tableScale = cards.table().Zoom() * cards.table().devicePixelRatioF();
+    ASSERT_GT(cards.table().Zoom(), 1.2);
+
+    cards.mnuHelpHow->trigger();
+    HelpAbout* help = cards.helpAbout();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const qreal ratio = help->devicePixelRatioF();
+    EXPECT_EQ(ratio, 2.0);
+    const int index = CoveredIndexHeight(tableScale);
+    const int rules = RulesCapitalHeight(help->Text1->font(), ratio);
+    EXPECT_GT(index, 20) << "the index was not found on the card";
+    EXPECT_GE(rules, index) << "the rules' capitals stand " << rules << " device pixels high beside a covered card's "
+                            << index;
+    EXPECT_EQ(help->Text1->horizontalScrollBar()->maximum(), 0) << "the widest rules line is cut off";
+    EXPECT_TRUE(help->screen()->availableGeometry().contains(help->frameGeometry()))
+        << "the help window reaches past the screen";
 }
 
 } // namespace

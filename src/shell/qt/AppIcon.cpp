@@ -40,10 +40,77 @@ QTransform placeCard(const FannedCard& card)
     return t;
 }
 
+// The smallest icons are drawn pixel by pixel: shrunk from the fan, three
+// cards become a grey smudge. Two upright cards on the pixel grid read at
+// any size: the ace of hearts peeping out from behind the ace of spades.
+struct PixelIcon {
+    int size;
+    QRect back;  // the ace of hearts, behind
+    QRect front; // the ace of spades
+    QPoint heartAt;
+    std::array<const char*, 5> heart;
+    QPoint spadeAt;
+    std::array<const char*, 10> spade;
+};
+
+const std::array<PixelIcon, 2> kPixelIcons = {{
+    {16, QRect(QPoint(0, 0), QPoint(10, 12)), QRect(QPoint(5, 3), QPoint(15, 15)), QPoint(1, 1),
+     {"#.#", "###", ".#.", "", ""}, QPoint(7, 5),
+     {"...#...", "..###..", ".#####.", "#######", "#######", "##.#.##", "...#...", "..###..", "", ""}},
+    {22, QRect(QPoint(1, 0), QPoint(13, 17)), QRect(QPoint(7, 4), QPoint(19, 21)), QPoint(2, 2),
+     {"##.##", "#####", ".###.", "..#..", ""}, QPoint(9, 7),
+     {"....#....", "...###...", "..#####..", ".#######.", "#########", "#########", ".##.#.##.",
+      "....#....", "...###...", "..#####.."}},
+}};
+
+// The cards' own edge and suit colours.
+const QColor kIconEdge(0x30, 0x30, 0x30);
+const QColor kIconRed(0xcc, 0x10, 0x1c);
+const QColor kIconBlack(0x14, 0x14, 0x14);
+
+// A card as a rectangle of white inside a one-pixel edge, its corner pixels
+// left out so that it reads as rounded.
+void drawPixelCard(QImage& icon, const QRect& card)
+{
+    for (int y = card.top(); y <= card.bottom(); ++y) {
+        for (int x = card.left(); x <= card.right(); ++x) {
+            const bool edgeX = x == card.left() || x == card.right();
+            const bool edgeY = y == card.top() || y == card.bottom();
+            if (edgeX && edgeY)
+                continue;
+            icon.setPixelColor(x, y, edgeX || edgeY ? kIconEdge : QColor(Qt::white));
+        }
+    }
+}
+
+template <std::size_t Rows>
+void drawPixels(QImage& icon, QPoint at, const std::array<const char*, Rows>& rows, const QColor& colour)
+{
+    for (std::size_t row = 0; row < Rows; ++row)
+        for (int column = 0; rows[row][column] != '\0'; ++column)
+            if (rows[row][column] == '#')
+                icon.setPixelColor(at + QPoint(column, static_cast<int>(row)), colour);
+}
+
+QImage drawPixelIcon(const PixelIcon& design)
+{
+    QImage icon(design.size, design.size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    drawPixelCard(icon, design.back);
+    drawPixels(icon, design.heartAt, design.heart, kIconRed);
+    drawPixelCard(icon, design.front);
+    drawPixels(icon, design.spadeAt, design.spade, kIconBlack);
+    return icon;
+}
+
 } // namespace
 
 QImage ComposeAppIcon(int size)
 {
+    for (const PixelIcon& design : kPixelIcons)
+        if (design.size == size)
+            return drawPixelIcon(design);
+
     const QRectF card(0, 0, kCardWidth, kCardHeight);
     QRectF fan;
     for (const FannedCard& c : kFan)

@@ -146,7 +146,7 @@ void Cards::showStatus() { statusLine_->Show(*game_); }
 HelpAbout& Cards::LoadedHelpAbout()
 {
     if (helpAbout_ == nullptr) {
-        helpAbout_ = new HelpAbout(this);
+        helpAbout_ = new HelpAbout(this, [this] { return table_->Zoom(); });
         // Forgotten at once: the win celebration keeps events running without
         // ever deleting the closed window, and the next Help command must
         // load a fresh one all the same.

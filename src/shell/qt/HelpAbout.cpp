@@ -1,5 +1,6 @@
 #include "shell/qt/HelpAbout.h"
 
+#include "cardlib/CardSize.h"
 #include "shell/Credits.h"
 #include "shell/KeysText.h"
 #include "shell/RulesText.h"
@@ -9,21 +10,25 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
 namespace {
 
-// The window's layout in twips (1440 to the inch), so it keeps its
-// proportions to the text on any screen.
+// The window's layout in twips (1440 to the inch, 15 to a pixel of a table
+// shown pixel for pixel), so it keeps its proportions to the text.
 struct TwipsBox {
     int left;
     int top;
@@ -32,22 +37,31 @@ struct TwipsBox {
 };
 
 constexpr TwipsBox kWindow{2250, 1680, 6615, 6480};
-constexpr TwipsBox kFrame{0, 0, 6615, 6615};
-constexpr TwipsBox kText{120, 0, 6615, 5655};
-constexpr TwipsBox kOk{2400, 5760, 1215, 495};
-constexpr TwipsBox kClose{1320, 1440, 1215, 495};
-constexpr TwipsBox kLabel{480, 240, 75, 195};
 constexpr TwipsBox kAboutWindow{4000, 4000, 4000, 2500};
+constexpr int kTextLeft = 120;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 495;
+// Between the text box and OK, and between OK and the window's bottom.
+constexpr int kButtonGap = 105;
+constexpr TwipsBox kLabel{480, 240, 75, 195};
+constexpr int kCloseTop = 1440;
+// What the design leaves between the credits and Close, and below Close.
+constexpr int kAboveClose = 225;
+constexpr int kBelowClose = 240;
+constexpr int kTwipsPerPixel = 15;
 
-constexpr qreal kFontPoints = 8.25;
-// The rules text is never set smaller than this to make its lines fit.
-constexpr qreal kSmallestRulesPoints = 6.0;
+// 8.25 points at 96 dots per inch.
+constexpr int kFontPixels = 11;
 
-QFont SansSerif(bool bold)
+// A window never covers more of the screen than this, so its frame and the
+// table around it stay in view.
+constexpr qreal kMostOfScreen = 0.9;
+
+QFont SansSerif(bool bold, int pixels)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kFontPoints);
+    font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
@@ -79,9 +93,20 @@ QString ShownText(const std::string& text)
 
 } // namespace
 
-HelpAbout::HelpAbout(QWidget* owner)
-    : QWidget(owner, Qt::Window)
+HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
+    // A dialog of the game's window: the window system keeps it above the
+    // table, where an ordinary window of its own was buried by a click on
+    // the table. It is still not modal, and can be resized and maximised.
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint)
 {
+    // A table shown smaller than pixel for pixel still gets the design's
+    // text: it is the smallest that reads comfortably.
+    if (tableZoom)
+        scale_ = std::max<qreal>(1.0, tableZoom());
+    // The rules read at least as large as a covered card's index beside them.
+    rulesPixels_ = static_cast<int>(std::ceil(kCardIndexPixels * scale_));
+
     setObjectName(QStringLiteral("HelpAbout"));
     setWindowTitle(QStringLiteral("Quorvel Help"));
     QPalette colours = palette();
@@ -89,7 +114,8 @@ HelpAbout::HelpAbout(QWidget* owner)
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
-    setFont(SansSerif(true));
+    const int fontPixels = Pixels(kFontPixels * kTwipsPerPixel);
+    setFont(SansSerif(true, fontPixels));
 
     // The label and the Close button belong to the About view and lie under
     // the frame, which is made last so that it covers them in the rules view.
@@ -97,20 +123,19 @@ HelpAbout::HelpAbout(QWidget* owner)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAutoFillBackground(true);
-    Label1->setGeometry(TwipsRect(kLabel.left, kLabel.top, kLabel.width, kLabel.height));
+    Label1->setGeometry(QRect(QPoint(Pixels(kLabel.left), Pixels(kLabel.top)),
+                              DesignSize(kLabel.width, kLabel.height)));
 
     Command2 = new QPushButton(QStringLiteral("Close"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(SansSerif(false));
-    Command2->setGeometry(TwipsRect(kClose.left, kClose.top, kClose.width, kClose.height));
+    Command2->setFont(SansSerif(false, fontPixels));
 
     // The text box starts at the frame's top edge and would cover a caption
     // drawn there, so the frame draws none: its caption is only a name.
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setWindowTitle(QStringLiteral("Frame1"));
-    Frame1->setFont(SansSerif(false));
-    Frame1->setGeometry(TwipsRect(kFrame.left, kFrame.top, kFrame.width, kFrame.height));
+    Frame1->setFont(SansSerif(false, fontPixels));
     Frame1->hide();
 
     Text1 = new QPlainTextEdit(Frame1);
@@ -119,23 +144,22 @@ HelpAbout::HelpAbout(QWidget* owner)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Breaking a line would spoil the indents and the centred titles.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Kept inside the frame, so that its scroll bar shows whole.
-    QRect text = TwipsRect(kText.left, kText.top, kText.width, kText.height);
-    text.setWidth(std::min(text.width(), Frame1->width() - text.left()));
-    Text1->setGeometry(text);
     // The keys follow the rules in the same box, where a player looking for
     // how to play finds them.
     Text1->setPlainText(ShownText(RulesText() + KeysText()));
-    FitRulesFont();
+    QFont rules = RulesFont();
+    rules.setPixelSize(rulesPixels_);
+    Text1->setFont(rules);
 
     Command1 = new QPushButton(QStringLiteral("OK"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command1->setGeometry(TwipsRect(kOk.left, kOk.top, kOk.width, kOk.height));
 
-    const QRect window = TwipsRect(kWindow.left, kWindow.top, kWindow.width, kWindow.height);
-    resize(window.size());
-    move(window.topLeft());
+    // Wide enough for the rules' longest line at their full size, which the
+    // design's width is not once the text is grown to read beside the table.
+    QSize window = DesignSize(kWindow.width, kWindow.height);
+    window.setWidth(std::max(window.width(), Pixels(kTextLeft) + RulesWidth(rules)));
+    PlaceOnScreen(window, kWindow.left, kWindow.top);
 
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -150,13 +174,16 @@ void HelpAbout::ShowRules()
 void HelpAbout::ShowAbout()
 {
     Frame1->hide();
-    const QRect window = TwipsRect(kAboutWindow.left, kAboutWindow.top, kAboutWindow.width,
-                                   kAboutWindow.height);
-    resize(window.size());
-    move(window.topLeft());
     setWindowTitle(QStringLiteral("About Quorvel"));
-    Label1->setText(ShownText(Credits()));
+    Label1->setText(ShownText(Credits() + "\r\n\r\n" + VersionAndLicence()));
     Label1->adjustSize();
+    // The design's size, grown to hold the credits and Close below them.
+    const QSize design = DesignSize(kAboutWindow.width, kAboutWindow.height);
+    const int closeBottom = std::max(Pixels(kCloseTop), Label1->geometry().bottom() + 1 + Pixels(kAboveClose))
+                            + Pixels(kButtonHeight);
+    PlaceOnScreen(QSize(std::max(design.width(), Label1->geometry().right() + 1 + Pixels(kLabel.left)),
+                        std::max(design.height(), closeBottom + Pixels(kBelowClose))),
+                  kAboutWindow.left, kAboutWindow.top);
     ShowNonModal();
 }
 
@@ -167,37 +194,94 @@ void HelpAbout::ShowNonModal()
     activateWindow();
 }
 
-QRect HelpAbout::TwipsRect(int left, int top, int width, int height) const
+int HelpAbout::Pixels(int twips) const
 {
-    const QScreen* shownOn = screen();
-    const qreal dpiX = shownOn != nullptr ? shownOn->logicalDotsPerInchX() : 96.0;
-    const qreal dpiY = shownOn != nullptr ? shownOn->logicalDotsPerInchY() : 96.0;
-    const auto x = [dpiX](int twips) { return qRound(twips * dpiX / 1440.0); };
-    const auto y = [dpiY](int twips) { return qRound(twips * dpiY / 1440.0); };
-    return QRect(x(left), y(top), x(width), y(height));
+    return qRound(twips * scale_ / kTwipsPerPixel);
 }
 
-// The rules are laid out in columns with blanks, which only line up in a
-// fixed-width font. At the window's design size the longest lines need a
-// little less than the design's 8.25 points, so the font shrinks until they
-// fit beside the scroll bar and no line has to scroll sideways.
+QSize HelpAbout::DesignSize(int widthTwips, int heightTwips) const
+{
+    return QSize(Pixels(widthTwips), Pixels(heightTwips));
+}
+
+// The design's place on the screen, grown with the window; a window too
+// large for the screen shrinks, and one that would reach past the screen's
+// edge moves back onto it.
+void HelpAbout::PlaceOnScreen(QSize size, int leftTwips, int topTwips)
+{
+    const QWidget* owner = parentWidget();
+    const QScreen* shownOn = owner != nullptr ? owner->screen() : screen();
+    if (shownOn == nullptr)
+        shownOn = QGuiApplication::primaryScreen();
+    QPoint place(Pixels(leftTwips), Pixels(topTwips));
+    if (shownOn != nullptr) {
+        const QRect room = shownOn->availableGeometry();
+        size = size.boundedTo(QSize(qRound(room.width() * kMostOfScreen), qRound(room.height() * kMostOfScreen)));
+        // The frame is not known before the window shows; leave its title
+        // bar room below the window.
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        place += shownOn->geometry().topLeft();
+        place.setX(std::clamp(place.x(), room.left(), room.right() + 1 - size.width()));
+        place.setY(std::clamp(place.y(), room.top(), room.bottom() + 1 - size.height() - titleBar));
+    }
+    resize(size);
+    move(place);
+    LayOut();
+}
+
+// The frame covers the whole window with the text box filling it above OK;
+// the credits and Close keep the design's place below the top left corner.
+void HelpAbout::LayOut()
+{
+    Frame1->setGeometry(rect());
+    const QSize button = DesignSize(kButtonWidth, kButtonHeight);
+    const int gap = Pixels(kButtonGap);
+    const int textBottom = std::max(0, height() - 2 * gap - button.height());
+    Text1->setGeometry(Pixels(kTextLeft), 0, std::max(0, width() - Pixels(kTextLeft)), textBottom);
+    Command1->setGeometry(QRect(QPoint((width() - button.width()) / 2, textBottom + gap), button));
+    Command2->setGeometry(QRect(
+        QPoint((width() - button.width()) / 2,
+               std::max(Pixels(kCloseTop), Label1->geometry().bottom() + 1 + Pixels(kAboveClose))),
+        button));
+    FitRulesFont();
+}
+
+void HelpAbout::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+// The width the text box needs to show every line of `font` beside its
+// scroll bar, with no line scrolling sideways.
+int HelpAbout::RulesWidth(const QFont& font) const
+{
+    const QFontMetricsF metrics(font, Text1);
+    qreal widest = 0;
+    for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return qCeil(widest) + 2 * Text1->frameWidth()
+           + Text1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1)
+           + qCeil(2 * Text1->document()->documentMargin()) + Text1->cursorWidth();
+}
+
+// The rules are laid out in columns with blanks, so a window narrowed below
+// their width shrinks the text to keep whole lines in view, down to the
+// design's own size; widened again, the text grows back to its full size.
 void HelpAbout::FitRulesFont()
 {
-    const int room = Text1->width() - 2 * Text1->frameWidth()
-                     - Text1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1)
-                     - qCeil(2 * Text1->document()->documentMargin()) - Text1->cursorWidth();
-    const QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
-    QFont font = RulesFont();
-    for (qreal points = kFontPoints; points >= kSmallestRulesPoints; points -= 0.25) {
-        font.setPointSizeF(points);
-        const QFontMetricsF metrics(font, Text1);
-        qreal widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= room)
+    QFont font = Text1->font();
+    const int smallest = std::min(rulesPixels_, Pixels(kFontPixels * kTwipsPerPixel));
+    int pixels = rulesPixels_;
+    for (; pixels > smallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (RulesWidth(font) <= Text1->width())
             break;
     }
-    Text1->setFont(font);
+    if (Text1->font().pixelSize() != pixels) {
+        font.setPixelSize(pixels);
+        Text1->setFont(font);
+    }
 }
 
 void HelpAbout::closeEvent(QCloseEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -10,20 +12,32 @@ class QPushButton;
 namespace quorvel {
 
 // The second window: the rules of the game, or the credits. It is never
-// modal, so the table can be played while it is open. A new one always has
-// the design layout: frame hidden, design place and size, caption
-// "Quorvel Help", label empty.
+// modal, so the table can be played while it is open, and it is the game's
+// own window: it stays above the table while open. A new one always has the
+// design layout: frame hidden, design place and size, caption "Quorvel Help",
+// label empty.
+//
+// The design is laid out in twips for a table shown pixel for pixel; the
+// window grows it by the table's zoom, so its text reads beside the cards on
+// any screen, and lays its controls out again whenever the player resizes it.
 class HelpAbout final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpAbout(QWidget* owner = nullptr);
+    // `tableZoom` tells how large the game shows its table (widget pixels per
+    // pixel of the table) when the window loads; none means pixel for pixel.
+    explicit HelpAbout(QWidget* owner = nullptr, const std::function<qreal()>& tableZoom = {});
 
     // How to play: the frame with the rules and OK shows; place, size and
     // caption stay as they are, so over the About view it keeps that size.
     void ShowRules();
-    // About: the frame hides and the window shrinks to the credits.
+    // About: the frame hides and the window shrinks to the credits, the
+    // version and the licence.
     void ShowAbout();
+
+    // How much the design layout and its fonts are grown: the table's zoom
+    // when the window loaded, never less than one.
+    qreal Scale() const { return scale_; }
 
     QFrame* Frame1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
@@ -39,11 +53,19 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QRect TwipsRect(int left, int top, int width, int height) const;
-    void ShowNonModal();
+    int Pixels(int twips) const;
+    QSize DesignSize(int widthTwips, int heightTwips) const;
+    void PlaceOnScreen(QSize size, int leftTwips, int topTwips);
+    void LayOut();
     void FitRulesFont();
+    int RulesWidth(const QFont& font) const;
+    void ShowNonModal();
+
+    qreal scale_ = 1.0;
+    int rulesPixels_ = 0;
 };
 
 } // namespace quorvel

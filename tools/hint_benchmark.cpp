@@ -8,7 +8,8 @@
 // one thread, the search's own limits (a hint never waits longer than they
 // allow). Prints figures; judges nothing.
 //
-//   hint_benchmark [deals]     (default 100)
+//   hint_benchmark [deals] [fresh]     (default 100 deals; "fresh": the fresh
+//                                       deals only)
 #include "BenchTable.h"
 
 #include "cardlib/CardTable.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bool freshOnly = argc > 2 && std::string(argv[2]) == "fresh";
 
     TableSurface surface;
     surface.Resize(QSize(kWidth, kHeight));
@@ -180,6 +182,8 @@ int main(int argc, char** argv)
         if (result.verdict != SolverVerdict::WinningLine)
             continue;
         lineLengths.push_back(static_cast<double>(result.line.size()));
+        if (freshOnly)
+            continue;
         for (const LineMove& m : result.line) {
             Make(position, m);
             along.Time(position);
@@ -193,7 +197,8 @@ int main(int argc, char** argv)
                 deals, limits.maxPositions, static_cast<long long>(limits.maxTime.count()));
     fresh.Print("From each fresh deal, both jokers in hand");
     bench::PrintRow("moves in the winning line, median", bench::Format("%.0f", bench::Median(lineLengths)));
-    along.Print("From every position along those lines, after each move");
+    if (!freshOnly)
+        along.Print("From every position along those lines, after each move");
     bench::PrintRow("peak memory of the whole run", bench::Format("%.1f MiB", usage.ru_maxrss / 1024.0));
     return 0;
 }

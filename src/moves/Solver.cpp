@@ -14,29 +14,34 @@ using namespace solver;
 
 // Lower is nearer a win. Each card still out counts most; then each card
 // that lies above a lower card of its own column, since it has to move
-// before that one can go home; a free cell in use costs a little, an empty
-// column is worth a little. It guides the order of the search only: every
-// position is still searched before the search says there is no line.
+// before that one can go home, and each card that lies on the next card a
+// foundation wants; a free cell in use costs a little, an empty column is
+// worth a little. It guides the order of the search only: every position is
+// still searched before the search says there is no line.
 int Estimate(const Board& b)
 {
     int out = 52;
     for (int value : b.home)
         out -= value;
     int buried = 0;
+    int onNext = 0;
     int emptyColumns = 0;
     for (int c = 0; c < 8; ++c) {
         if (b.height[c] == 0)
             ++emptyColumns;
         int lowest = 14;
         for (int r = 0; r < b.height[c]; ++r) {
-            const int value = ValueOf(b.column[c][r]);
+            const int card = b.column[c][r];
+            const int value = ValueOf(card);
             if (value > lowest)
                 ++buried;
             lowest = std::min(lowest, value);
+            if (value == b.home[SuitOf(card) - 1] + 1)
+                onNext += b.height[c] - 1 - r;
         }
     }
     const int cellsUsed = 4 - b.OpenCells();
-    return 3 * out + 2 * buried + cellsUsed - emptyColumns + 8;
+    return 3 * out + 2 * buried + onNext + cellsUsed - emptyColumns + 8;
 }
 
 // A position kept: how it was reached from the one before, by a move written

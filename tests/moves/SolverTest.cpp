@@ -46,7 +46,7 @@ std::string Describe(const LineMove& m)
 {
     std::string text = CardName(m.card);
     if (m.count > 1)
-        text += " and the " + std::to_string(m.count - 1) + " cards on it";
+        text += " and the " + std::to_string(m.count - 1) + (m.count == 2 ? " card" : " cards") + " on it";
     text += " from " + PlaceName(m.from) + " to " + PlaceName(m.to);
     return m.spendsJoker ? text + " with a joker" : text;
 }

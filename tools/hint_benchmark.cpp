@@ -1,6 +1,7 @@
 // The hint's search, timed on the benchmark deals: the game's own shuffle and
-// deal, from its own generator seeded with 1, 2, ... (the other benchmarks
-// take whatever deal the clock gives; these stay the same from run to run).
+// deal of a deck in order, from its own generator seeded with 1, 2, ... (the
+// other benchmarks take whatever deal the clock gives; these stay the same
+// from run to run).
 //
 // For each deal: the search from the fresh deal, as a Hint pressed before the
 // first move asks it; then the search from every position along the winning
@@ -175,6 +176,11 @@ int main(int argc, char** argv)
     Tally along;
     std::vector<double> lineLengths;
     for (int deal = 1; deal <= deals; ++deal) {
+        // The game shuffles whatever order its deck is in; from the deck in
+        // order, deal n is the first deal of a game whose generator the
+        // clock happened to seed with n.
+        for (int j = 1; j <= 52; ++j)
+            game.Deck(j) = static_cast<Int16>(j);
         random.Seed(static_cast<unsigned>(deal));
         game.mnuDeal_Click();
         SolverPosition position = PositionOf(game);

@@ -116,7 +116,10 @@ Outcome Search(const Board& root, bool withJokers, const Budget& budget)
 {
     Outcome outcome;
     std::vector<Node> nodes;
-    nodes.reserve(static_cast<std::size_t>(std::min(budget.positions, 1L << 16)));
+    // Room for the whole budget at once: a growing vector would copy every
+    // position kept so far, and hold both copies for a moment. Pages the
+    // search never reaches are never touched.
+    nodes.reserve(static_cast<std::size_t>(std::min(budget.positions, 4L << 20)) + 512);
     Seen seen(nodes);
     // Estimate in the high half, node number in the low: the smallest is the
     // most promising, the first found among equals.

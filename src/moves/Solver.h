@@ -68,8 +68,8 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most: each costs about 90 bytes. Searches that win
-    // seldom need more than a few thousand; the rest rarely end in time.
+    // Positions kept at most: each costs about 100 bytes. Most searches that
+    // win keep a few thousand; a hard deal may want a hundred thousand.
     long maxPositions = 400000;
     // Wall time at most, so that a player never waits a second for a hint
     // on this kind of machine.

@@ -22,6 +22,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -122,8 +123,10 @@ struct Tally {
         switch (result.verdict) {
         case SolverVerdict::WinningLine:
             ++won;
-            for (const LineMove& m : result.line)
-                withJokers += m.spendsJoker ? 1 : 0;
+            withJokers += std::any_of(result.line.begin(), result.line.end(),
+                                      [](const LineMove& m) { return m.spendsJoker; })
+                ? 1
+                : 0;
             break;
         case SolverVerdict::NoWinningLine:
             ++lost;

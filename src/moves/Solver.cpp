@@ -234,4 +234,24 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     return result;
 }
 
+bool LineWins(const SolverPosition& position, const std::vector<LineMove>& line)
+{
+    Board board;
+    try {
+        board = BoardOf(position);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    std::vector<Move> moves;
+    for (const LineMove& wanted : line) {
+        GenerateMoves(board, true, moves);
+        auto legal = std::find_if(moves.begin(), moves.end(),
+                                  [&wanted](const Move& move) { return ToLineMove(move) == wanted; });
+        if (legal == moves.end())
+            return false;
+        Apply(board, *legal);
+    }
+    return board.Won();
+}
+
 } // namespace quorvel

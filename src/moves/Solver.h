@@ -97,4 +97,12 @@ struct SolverResult {
 SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits& limits = {},
                              const std::atomic<bool>* cancel = nullptr);
 
+// Whether the line, made move by move from the position, keeps every rule
+// and brings every card home. A hint that remembers the line it showed can
+// ask this after the player's move instead of searching again: the rest of
+// a line the player follows always wins, even where a new search would give
+// up. Lines as FindWinningLine writes them; false for a position that is
+// not one deck.
+bool LineWins(const SolverPosition& position, const std::vector<LineMove>& line);
+
 } // namespace quorvel

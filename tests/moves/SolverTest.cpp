@@ -190,6 +190,9 @@ std::string LineProblems(const SolverPosition& start, const std::vector<LineMove
     return referee.Won() ? "" : "the line ends before every card is home";
 }
 
+// The foundation of the suit after the card's own, which never takes it.
+int CardSuitAfter(int card) { return ((card - 1) / 13 + 1) % 4 + 1; }
+
 const char* VerdictName(SolverVerdict verdict)
 {
     switch (verdict) {
@@ -278,6 +281,7 @@ TEST(Solver, FindsTheWinningLineOrProvesThereIsNone)
             continue;
         }
         EXPECT_EQ(LineProblems(start, result.line), "");
+        EXPECT_TRUE(LineWins(start, result.line));
         if (*c.firstMove != '\0') {
             ASSERT_FALSE(result.line.empty());
             EXPECT_EQ(Describe(result.line.front()), c.firstMove);
@@ -382,6 +386,48 @@ TEST_F(SolverOnDeals, FollowingTheFirstMoveEachTimeWinsTheDeal)
             ASSERT_EQ(referee.Make(result.line.front()), "") << "at hint " << hint;
         }
     }
+}
+
+// The hint remembers the line it showed: once the player has made some of its
+// moves, the rest still wins from where they stand, and a line that misses a
+// move or breaks a rule does not.
+TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
+{
+    const SolverPosition start = Deal(1);
+    const SolverResult result = FindWinningLine(start, CountedLimits());
+    ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+    ASSERT_GT(result.line.size(), 20u);
+    Referee referee(start);
+    for (std::size_t k = 0; k < 10; ++k)
+        ASSERT_EQ(referee.Make(result.line[k]), "");
+    const std::vector<LineMove> rest(result.line.begin() + 10, result.line.end());
+    EXPECT_TRUE(LineWins(referee.Table(), rest));
+
+    std::vector<LineMove> skipped = rest;
+    skipped.erase(skipped.begin());
+    EXPECT_FALSE(LineWins(referee.Table(), skipped)) << "a line that misses a move";
+
+    std::vector<LineMove> wrongSuit = rest;
+    LineMove& first = wrongSuit.front();
+    first.count = 1;
+    first.to = {Kind::Foundation, CardSuitAfter(first.card)};
+    EXPECT_FALSE(LineWins(referee.Table(), wrongSuit)) << "a card sent to another suit's foundation";
+
+    EXPECT_FALSE(LineWins(referee.Table(), {})) << "no moves, and cards still out";
+}
+
+TEST(Solver, AKeptLineThatNeedsAJokerWinsOnlyWithOne)
+{
+    const SolverPosition withJoker = SolverPositionOf(Position::Parse(kQueenOnTwo), 1);
+    const SolverResult result = FindWinningLine(withJoker, CountedLimits());
+    ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+    EXPECT_TRUE(LineWins(withJoker, result.line));
+
+    const SolverPosition withoutJoker = SolverPositionOf(Position::Parse(kQueenOnTwo), 0);
+    EXPECT_FALSE(LineWins(withoutJoker, result.line)) << "a joker spent that the player no longer has";
+    std::vector<LineMove> unpaid = result.line;
+    unpaid.front().spendsJoker = false;
+    EXPECT_FALSE(LineWins(withJoker, unpaid)) << "a queen into an empty column without a joker";
 }
 
 } // namespace

@@ -79,6 +79,7 @@ for scale in 1 2; do
         || { echo "drag_benchmark failed at device pixel ratio $scale" >&2; failed=1; }
 done
 QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
+QT_QPA_PLATFORM=offscreen "$build/hint_benchmark" || { echo "hint_benchmark failed" >&2; failed=1; }
 echo
 echo "Load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $failed

@@ -1,0 +1,323 @@
+#include "moves/SolverBoard.h"
+
+#include "moves/Rules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace quorvel::solver {
+namespace {
+
+bool Builds(int card, int onto) { return RankOf(onto) - RankOf(card) == 1 && IsRed(onto) != IsRed(card); }
+
+Move CardMove(Card card, int count, int fromColumn, int fromCell, To to, int toIndex, Card onto = 0, bool joker = false)
+{
+    return Move{card, static_cast<std::uint8_t>(count), static_cast<std::int8_t>(fromColumn),
+                static_cast<std::int8_t>(fromCell), to, static_cast<std::int8_t>(toIndex), onto, joker};
+}
+
+} // namespace
+
+int Board::OpenCells() const
+{
+    return static_cast<int>(std::count(cell.begin(), cell.end(), Card{0}));
+}
+
+int Board::FirstEmptyCell() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (cell[i] == 0)
+            return i;
+    return -1;
+}
+
+int Board::FirstEmptyColumn(int other) const
+{
+    for (int c = 0; c < 8; ++c)
+        if (height[c] == 0 && c != other)
+            return c;
+    return -1;
+}
+
+bool SafeHome(const Board& board, int card)
+{
+    const int value = RankOf(card);
+    if (!IsNextOnFoundation(value, board.home[SuitOf(card) - 1]))
+        return false;
+    if (value <= 2)
+        return true;
+    // Suits alternate in colour, so the other colour's suits are the
+    // neighbours of this one.
+    const int suit = SuitOf(card);
+    const int left = (suit + 2) % 4;  // index of the suit before, 0-based
+    const int right = suit % 4;       // index of the suit after
+    return board.home[left] >= value - 1 && board.home[right] >= value - 1;
+}
+
+void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
+{
+    moves.clear();
+    const int limit = RunLimit(b.OpenCells());
+    const int emptyColumn = b.FirstEmptyColumn();
+    const int emptyCell = b.FirstEmptyCell();
+
+    // Home first: a card that can go home is often the best move there is.
+    for (int c = 0; c < 8; ++c) {
+        const Card top = b.Top(c);
+        if (top != 0 && IsNextOnFoundation(RankOf(top), b.home[SuitOf(top) - 1]))
+            moves.push_back(CardMove(top, 1, c, -1, To::Foundation, SuitOf(top) - 1));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Card card = b.cell[i];
+        if (card != 0 && IsNextOnFoundation(RankOf(card), b.home[SuitOf(card) - 1]))
+            moves.push_back(CardMove(card, 1, -1, i, To::Foundation, SuitOf(card) - 1));
+    }
+
+    // Out of the free cells onto the table.
+    for (int i = 0; i < 4; ++i) {
+        const Card card = b.cell[i];
+        if (card == 0)
+            continue;
+        for (int d = 0; d < 8; ++d)
+            if (b.height[d] != 0 && Builds(card, b.Top(d)))
+                moves.push_back(CardMove(card, 1, -1, i, To::OntoCard, d, b.Top(d)));
+        if (RankOf(card) == kKing && emptyColumn >= 0)
+            moves.push_back(CardMove(card, 1, -1, i, To::EmptyColumn, emptyColumn));
+    }
+
+    // A column's top card, or the run it ends, onto another column.
+    for (int c = 0; c < 8; ++c) {
+        const int h = b.height[c];
+        for (int n = 1; n <= h && n <= limit; ++n) {
+            const int headRow = h - n;
+            const Card head = b.column[c][headRow];
+            if (n > 1 && !Builds(b.column[c][headRow + 1], head))
+                break;
+            if (RankOf(head) == kKing) {
+                if (headRow > 0 && emptyColumn >= 0)
+                    moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn));
+                continue;
+            }
+            for (int d = 0; d < 8; ++d)
+                if (d != c && b.height[d] != 0 && Builds(head, b.Top(d)))
+                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d)));
+        }
+    }
+
+    if (emptyCell >= 0) {
+        for (int c = 0; c < 8; ++c)
+            if (b.height[c] != 0)
+                moves.push_back(CardMove(b.Top(c), 1, c, -1, To::FreeCell, emptyCell));
+    }
+
+    if (!withJokers || b.jokers == 0)
+        return;
+
+    // A joker takes any single card into an empty column; a king needs none.
+    if (emptyColumn >= 0) {
+        for (int c = 0; c < 8; ++c)
+            if (b.height[c] > 1 && RankOf(b.Top(c)) != kKing)
+                moves.push_back(CardMove(b.Top(c), 1, c, -1, To::EmptyColumn, emptyColumn, 0, true));
+        for (int i = 0; i < 4; ++i)
+            if (b.cell[i] != 0 && RankOf(b.cell[i]) != kKing)
+                moves.push_back(CardMove(b.cell[i], 1, -1, i, To::EmptyColumn, emptyColumn, 0, true));
+    }
+    // And any stack, whatever its order and length, onto any column's top
+    // card or into an empty column: only those the rules would refuse.
+    for (int c = 0; c < 8; ++c) {
+        const int h = b.height[c];
+        bool run = true;
+        for (int headRow = h - 2; headRow >= 0; --headRow) {
+            const int n = h - headRow;
+            const Card head = b.column[c][headRow];
+            run = run && Builds(b.column[c][headRow + 1], head);
+            const bool legalRun = run && n <= limit;
+            for (int d = 0; d < 8; ++d)
+                if (d != c && b.height[d] != 0 && !(legalRun && Builds(head, b.Top(d))))
+                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), true));
+            if (emptyColumn >= 0 && headRow > 0 && !(legalRun && RankOf(head) == kKing))
+                moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn, 0, true));
+        }
+    }
+}
+
+void Apply(Board& b, const Move& m)
+{
+    std::array<Card, kMostInColumn> moving{};
+    if (m.fromColumn >= 0) {
+        auto& source = b.column[m.fromColumn];
+        b.height[m.fromColumn] = static_cast<std::uint8_t>(b.height[m.fromColumn] - m.count);
+        std::copy_n(source.begin() + b.height[m.fromColumn], m.count, moving.begin());
+    } else {
+        moving[0] = b.cell[m.fromCell];
+        b.cell[m.fromCell] = 0;
+    }
+    switch (m.to) {
+    case To::Foundation:
+        b.home[m.toIndex] = static_cast<std::uint8_t>(RankOf(m.card));
+        break;
+    case To::FreeCell:
+        b.cell[m.toIndex] = m.card;
+        break;
+    case To::EmptyColumn:
+    case To::OntoCard:
+        std::copy_n(moving.begin(), m.count, b.column[m.toIndex].begin() + b.height[m.toIndex]);
+        b.height[m.toIndex] = static_cast<std::uint8_t>(b.height[m.toIndex] + m.count);
+        break;
+    }
+    if (m.joker)
+        --b.jokers;
+}
+
+Packed Pack(const Board& b)
+{
+    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
+    std::copy(b.home.begin(), b.home.end(), bytes.begin());
+    std::array<Card, 4> cells = b.cell;
+    std::sort(cells.begin(), cells.end());
+    std::copy(cells.begin(), cells.end(), bytes.begin() + 4);
+    bytes[8] = b.jokers;
+    // Every card is in one place only, so two columns never share a first
+    // card: sorting by it orders them all, the empty ones first.
+    std::array<int, 8> order{0, 1, 2, 3, 4, 5, 6, 7};
+    auto first = [&b](int c) { return b.height[c] == 0 ? 0 : b.column[c][0]; };
+    for (int i = 1; i < 8; ++i)
+        for (int j = i; j > 0 && first(order[j - 1]) > first(order[j]); --j)
+            std::swap(order[j - 1], order[j]);
+    std::size_t at = 9;
+    for (int c : order) {
+        for (int r = 0; r < b.height[c]; ++r)
+            bytes[at++] = b.column[c][r];
+        bytes[at++] = 0; // 52 cards and 8 ends at most: 69 bytes
+    }
+    Packed packed;
+    std::memcpy(packed.words.data(), bytes.data(), bytes.size());
+    return packed;
+}
+
+Board Unpack(const Packed& packed)
+{
+    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
+    std::memcpy(bytes.data(), packed.words.data(), bytes.size());
+    Board b;
+    std::copy_n(bytes.begin(), 4, b.home.begin());
+    std::copy_n(bytes.begin() + 4, 4, b.cell.begin());
+    b.jokers = bytes[8];
+    std::size_t at = 9;
+    for (int c = 0; c < 8; ++c) {
+        int r = 0;
+        while (bytes[at] != 0)
+            b.column[c][r++] = bytes[at++];
+        b.height[c] = static_cast<std::uint8_t>(r);
+        ++at;
+    }
+    return b;
+}
+
+std::uint64_t HashOf(const Packed& packed)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t w : packed.words) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return h ^ (h >> 31);
+}
+
+Board BoardOf(const SolverPosition& p)
+{
+    auto fail = [](const std::string& why) { throw std::invalid_argument("position to search: " + why); };
+    std::array<bool, 53> seen{};
+    auto place = [&](int card) {
+        if (!IsDeckCard(card))
+            fail("no card has id " + std::to_string(card));
+        if (seen[card])
+            fail("card " + std::to_string(card) + " lies in two places");
+        seen[card] = true;
+    };
+    Board b;
+    for (int f = 0; f < 4; ++f) {
+        if (p.foundations[f] < 0 || p.foundations[f] > kKing)
+            fail("foundation " + std::to_string(f + 1) + " holds " + std::to_string(p.foundations[f]));
+        b.home[f] = static_cast<std::uint8_t>(p.foundations[f]);
+        for (int v = 1; v <= p.foundations[f]; ++v)
+            place(13 * f + v);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (p.freeCells[i] != 0)
+            place(p.freeCells[i]);
+        b.cell[i] = static_cast<Card>(p.freeCells[i]);
+    }
+    for (int c = 0; c < 8; ++c) {
+        for (int card : p.columns[c]) {
+            place(card);
+            b.column[c][b.height[c]++] = static_cast<Card>(card);
+        }
+    }
+    if (std::count(seen.begin() + 1, seen.end(), true) != kDeckSize)
+        fail("cards are missing");
+    if (p.jokers < 0 || p.jokers > 2)
+        fail(std::to_string(p.jokers) + " jokers");
+    b.jokers = static_cast<std::uint8_t>(p.jokers);
+    return b;
+}
+
+bool Locate(const Board& b, Move& m)
+{
+    m.fromColumn = -1;
+    m.fromCell = -1;
+    for (int i = 0; i < 4; ++i)
+        if (b.cell[i] == m.card && m.count == 1)
+            m.fromCell = static_cast<std::int8_t>(i);
+    for (int c = 0; c < 8 && m.fromCell < 0; ++c)
+        if (b.height[c] >= m.count && b.column[c][b.height[c] - m.count] == m.card)
+            m.fromColumn = static_cast<std::int8_t>(c);
+    if (m.fromCell < 0 && m.fromColumn < 0)
+        return false;
+    int to = -1;
+    switch (m.to) {
+    case To::Foundation:
+        to = SuitOf(m.card) - 1;
+        break;
+    case To::FreeCell:
+        to = b.FirstEmptyCell();
+        break;
+    case To::EmptyColumn:
+        to = b.FirstEmptyColumn(m.fromColumn);
+        break;
+    case To::OntoCard:
+        for (int c = 0; c < 8; ++c)
+            if (c != m.fromColumn && b.Top(c) == m.onto && m.onto != 0)
+                to = c;
+        break;
+    }
+    m.toIndex = static_cast<std::int8_t>(to);
+    return to >= 0;
+}
+
+LineMove ToLineMove(const Move& m)
+{
+    using Kind = SolverPlace::Kind;
+    LineMove line;
+    line.card = m.card;
+    line.count = m.count;
+    line.from = m.fromColumn >= 0 ? SolverPlace{Kind::Column, m.fromColumn + 1} : SolverPlace{Kind::FreeCell, m.fromCell + 1};
+    switch (m.to) {
+    case To::Foundation:
+        line.to = {Kind::Foundation, m.toIndex + 1};
+        break;
+    case To::FreeCell:
+        line.to = {Kind::FreeCell, m.toIndex + 1};
+        break;
+    case To::EmptyColumn:
+    case To::OntoCard:
+        line.to = {Kind::Column, m.toIndex + 1};
+        break;
+    }
+    line.spendsJoker = m.joker;
+    return line;
+}
+
+} // namespace quorvel::solver

@@ -1,0 +1,113 @@
+#pragma once
+
+// The search's own compact table and the moves on it. Only the solver uses
+// it; the rest of the game sees Solver.h.
+
+#include "common/CardIdentity.h"
+#include "moves/Solver.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quorvel::solver {
+
+using Card = std::uint8_t;
+
+constexpr bool IsRed(int card) { return IsRedSuit(SuitOf(card)); }
+
+// A joker's stack move can pile every card in one column.
+inline constexpr int kMostInColumn = kDeckSize;
+
+struct Board {
+    std::array<std::uint8_t, 8> height{};
+    std::array<std::array<Card, kMostInColumn>, 8> column{};
+    std::array<Card, 4> cell{};        // 0 for an empty cell
+    std::array<std::uint8_t, 4> home{}; // top value of each suit's foundation
+    std::uint8_t jokers = 0;
+
+    Card Top(int c) const { return height[c] == 0 ? 0 : column[c][height[c] - 1]; }
+    int OpenCells() const;
+    int FirstEmptyCell() const;                 // -1 when none
+    int FirstEmptyColumn(int other = -1) const; // -1 when none; never other
+    bool Won() const { return home[0] == kKing && home[1] == kKing && home[2] == kKing && home[3] == kKing; }
+};
+
+// Where a move takes its card or run. A move is written by cards, not by
+// column numbers, so that it means the same on a table whose columns stand
+// in another order: the search keeps each position with its columns sorted.
+enum class To : std::uint8_t { Foundation, FreeCell, EmptyColumn, OntoCard };
+
+struct Move {
+    Card card = 0;          // the card, or the run's head
+    std::uint8_t count = 1; // cards moved
+    std::int8_t fromColumn = -1;
+    std::int8_t fromCell = -1;
+    To to = To::Foundation;
+    std::int8_t toIndex = 0; // suit, cell or column, from 0
+    Card onto = 0;           // the card it is laid on, for OntoCard
+    bool joker = false;
+};
+
+// Every move worth trying: each legal move but those that change nothing that
+// matters (a king alone in its column into another empty column), and with
+// jokers, each rule-breaking move that the rules without them do not allow.
+// Moves home come first.
+void GenerateMoves(const Board& board, bool withJokers, std::vector<Move>& moves);
+
+void Apply(Board& board, const Move& move);
+
+// Sends home every card that can never be wanted on the table again: one
+// whose two foundations of the other colour have reached one below it, so
+// that no card left could be built on it (aces and twos always). Calls
+// played(move) for each, in the order made.
+template <class Played>
+void PlayHomeSafely(Board& board, Played&& played);
+bool SafeHome(const Board& board, int card);
+
+// The table as a fixed block, columns sorted by their first card and free
+// cells by card, so that positions the rules cannot tell apart pack alike.
+struct Packed {
+    std::array<std::uint64_t, 9> words{};
+    bool operator==(const Packed&) const = default;
+};
+Packed Pack(const Board& board);
+Board Unpack(const Packed& packed);
+std::uint64_t HashOf(const Packed& packed);
+
+Board BoardOf(const SolverPosition& position); // throws std::invalid_argument
+
+// The move on a table in its own column order: the same cards, found where
+// they lie there. Nothing when the move does not fit that table.
+bool Locate(const Board& board, Move& move);
+LineMove ToLineMove(const Move& move);
+
+template <class Played>
+void PlayHomeSafely(Board& board, Played&& played)
+{
+    for (bool more = true; more;) {
+        more = false;
+        for (int c = 0; c < 8; ++c) {
+            const Card top = board.Top(c);
+            if (top != 0 && SafeHome(board, top)) {
+                Move move{top, 1, static_cast<std::int8_t>(c), -1, To::Foundation,
+                          static_cast<std::int8_t>(SuitOf(top) - 1), 0, false};
+                Apply(board, move);
+                played(move);
+                more = true;
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Card card = board.cell[i];
+            if (card != 0 && SafeHome(board, card)) {
+                Move move{card, 1, -1, static_cast<std::int8_t>(i), To::Foundation,
+                          static_cast<std::int8_t>(SuitOf(card) - 1), 0, false};
+                Apply(board, move);
+                played(move);
+                more = true;
+            }
+        }
+    }
+}
+
+} // namespace quorvel::solver

@@ -1,0 +1,434 @@
+#include "moves/Rules.h"
+#include "moves/Solver.h"
+
+#include "support/Positions.h"
+#include "support/SeededRandom.h"
+#include "support/TableFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <string>
+
+namespace quorvel::testing {
+namespace {
+
+using Kind = SolverPlace::Kind;
+
+SolverPosition SolverPositionOf(const Position& p, int jokers = 0)
+{
+    SolverPosition s;
+    for (int c = 0; c < 8; ++c)
+        for (const std::string& name : p.columns[c])
+            s.columns[c].push_back(Card(name));
+    for (int i = 0; i < 4; ++i)
+        s.freeCells[i] = p.freeCells[i].empty() ? 0 : Card(p.freeCells[i]);
+    s.foundations = p.foundations;
+    s.jokers = jokers;
+    return s;
+}
+
+std::string PlaceName(const SolverPlace& place)
+{
+    switch (place.kind) {
+    case Kind::Column:
+        return "column " + std::to_string(place.index);
+    case Kind::FreeCell:
+        return "free cell " + std::to_string(place.index);
+    case Kind::Foundation:
+        return "foundation " + std::to_string(place.index);
+    }
+    return "?";
+}
+
+std::string Describe(const LineMove& m)
+{
+    std::string text = CardName(m.card);
+    if (m.count > 1)
+        text += " and the " + std::to_string(m.count - 1) + (m.count == 2 ? " card" : " cards") + " on it";
+    text += " from " + PlaceName(m.from) + " to " + PlaceName(m.to);
+    return m.spendsJoker ? text + " with a joker" : text;
+}
+
+// Makes a line's moves one by one on a plain table, each judged first by the
+// game's own rules (Rules.h, with the real card library's ranks, suits and
+// colours), as the player's right-click or drag would be judged.
+class Referee {
+public:
+    explicit Referee(const SolverPosition& start) : table_(start) {}
+
+    // "" when the move is legal here and made; otherwise why it is not.
+    std::string Make(const LineMove& m)
+    {
+        std::vector<int> moving;
+        std::string why = Take(m, moving);
+        if (why.empty())
+            why = Judge(m, moving);
+        if (!why.empty())
+            return Describe(m) + ": " + why;
+        Put(m, moving);
+        return "";
+    }
+
+    bool Won() const
+    {
+        for (int top : table_.foundations)
+            if (top != 13)
+                return false;
+        return true;
+    }
+    const SolverPosition& Table() const { return table_; }
+
+private:
+    int OpenCells() const
+    {
+        int open = 0;
+        for (int card : table_.freeCells)
+            open += card == 0 ? 1 : 0;
+        return open;
+    }
+
+    // The cards that would leave, or why they cannot.
+    std::string Take(const LineMove& m, std::vector<int>& moving) const
+    {
+        if (m.count < 1)
+            return "no cards";
+        if (m.from.kind == Kind::FreeCell) {
+            if (m.count != 1 || table_.freeCells.at(m.from.index - 1) != m.card)
+                return "the free cell does not hold it";
+            moving = {m.card};
+            return "";
+        }
+        if (m.from.kind != Kind::Column)
+            return "a card on a foundation never comes back";
+        const auto& column = table_.columns.at(m.from.index - 1);
+        if (static_cast<int>(column.size()) < m.count || column[column.size() - m.count] != m.card)
+            return "that many cards do not lie on it there";
+        moving.assign(column.end() - m.count, column.end());
+        return "";
+    }
+
+    std::string Judge(const LineMove& m, const std::vector<int>& moving) const
+    {
+        if (m.spendsJoker && table_.jokers == 0)
+            return "no joker is left";
+        bool legalWithoutJoker = true;
+        if (m.count > 1) {
+            for (std::size_t k = 1; k < moving.size(); ++k)
+                legalWithoutJoker = legalWithoutJoker && BuildsOn(lib_, moving[k], moving[k - 1]);
+            legalWithoutJoker = legalWithoutJoker && m.count <= RunLimit(OpenCells());
+            if (m.to.kind != Kind::Column)
+                return "a run goes only to a column";
+        }
+        switch (m.to.kind) {
+        case Kind::Foundation:
+            if (lib_.GetCardSuit(m.card) != m.to.index)
+                return "another suit's foundation";
+            if (!IsNextOnFoundation(lib_.GetCardValue(m.card), table_.foundations.at(m.to.index - 1)))
+                return "not the next card of its foundation";
+            break;
+        case Kind::FreeCell:
+            if (m.from.kind == Kind::FreeCell)
+                return "from one free cell to another";
+            if (table_.freeCells.at(m.to.index - 1) != 0)
+                return "the free cell is taken";
+            break;
+        case Kind::Column: {
+            if (m.from == m.to)
+                return "onto its own column";
+            const auto& column = table_.columns.at(m.to.index - 1);
+            if (column.empty()) {
+                legalWithoutJoker = legalWithoutJoker && IsKing(lib_, m.card);
+            } else {
+                const bool builds = BuildsOn(lib_, m.card, column.back());
+                // A joker lets only a stack onto a card it does not build on.
+                if (!builds && (m.count == 1 || !m.spendsJoker))
+                    return "does not build on " + CardName(column.back());
+                legalWithoutJoker = legalWithoutJoker && builds;
+            }
+            break;
+        }
+        }
+        if (!legalWithoutJoker && !m.spendsJoker)
+            return "breaks a rule without a joker";
+        if (legalWithoutJoker && m.spendsJoker)
+            return "spends a joker on a move the rules allow";
+        return "";
+    }
+
+    void Put(const LineMove& m, const std::vector<int>& moving)
+    {
+        if (m.from.kind == Kind::FreeCell)
+            table_.freeCells[m.from.index - 1] = 0;
+        else
+            table_.columns[m.from.index - 1].resize(table_.columns[m.from.index - 1].size() - moving.size());
+        if (m.to.kind == Kind::Foundation)
+            table_.foundations[m.to.index - 1] = lib_.GetCardValue(m.card);
+        else if (m.to.kind == Kind::FreeCell)
+            table_.freeCells[m.to.index - 1] = m.card;
+        else
+            table_.columns[m.to.index - 1].insert(table_.columns[m.to.index - 1].end(), moving.begin(), moving.end());
+        if (m.spendsJoker)
+            --table_.jokers;
+    }
+
+    SolverPosition table_;
+    CardTable lib_;
+};
+
+// Every move of the line legal in turn, and all four foundations complete at
+// the end. "" when so.
+std::string LineProblems(const SolverPosition& start, const std::vector<LineMove>& line)
+{
+    Referee referee(start);
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const std::string why = referee.Make(line[k]);
+        if (!why.empty())
+            return "move " + std::to_string(k + 1) + ", " + why;
+    }
+    return referee.Won() ? "" : "the line ends before every card is home";
+}
+
+// The foundation of the suit after the card's own, which never takes it.
+int CardSuitAfter(int card) { return ((card - 1) / 13 + 1) % 4 + 1; }
+
+const char* VerdictName(SolverVerdict verdict)
+{
+    switch (verdict) {
+    case SolverVerdict::WinningLine:
+        return "a winning line";
+    case SolverVerdict::NoWinningLine:
+        return "no winning line";
+    case SolverVerdict::GaveUp:
+        return "gave up";
+    case SolverVerdict::Cancelled:
+        return "cancelled";
+    }
+    return "?";
+}
+
+// A search whose budget ends it by size alone, so that its outcome is the
+// same on a busy machine as on a quiet one.
+SolverLimits CountedLimits(bool useJokers = true)
+{
+    SolverLimits limits;
+    limits.maxPositions = 400000;
+    limits.maxTime = std::chrono::minutes(1);
+    limits.useJokers = useJokers;
+    return limits;
+}
+
+struct SolverCase {
+    const char* name;
+    const char* position;
+    int jokers;
+    SolverVerdict verdict;
+    bool jokersCounted;
+    // When not empty: the line's first move, as Describe writes it.
+    const char* firstMove = "";
+};
+
+// The clubs from the two up lie in one column, the nine to the queen fill the
+// free cells: only a king may go into an empty column, and every card of
+// that column waits for the one under it.
+constexpr const char* kClubsWall = "fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 3C 4C 5C 6C 7C 8C | 2: KC";
+// The same with the three to the eight in reverse: one stack moved with a
+// joker uncovers the two, and the rest follow it home.
+constexpr const char* kClubsReversed = "fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 8C 7C 6C 5C 4C 3C | 2: KC";
+// The two of hearts under a king, or under a queen, with the free cells full
+// of hearts waiting for it: the king may go into an empty column, the queen
+// only with a joker.
+constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
+constexpr const char* kQueenOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H QH | 2: KH JH TH 9H 8H 7H";
+// The two of hearts under the run 9H 8S 7H, whose head builds on the ten of
+// spades; nothing else will ever take the eight or the seven. With two free
+// cells open the run moves (whole, or card by card through them); with one
+// it may not, and the four empty columns add nothing.
+constexpr const char* kRunTwoCellsOpen =
+    "fc: 3H 4H -- -- | f: 13 13 6 1 | 1: 7S 2H 9H 8S 7H | 2: 5H TS | 3: 6H JS QH KS | 5: JH | 6: 9S 8H TH QS KH";
+constexpr const char* kRunOneCellOpen =
+    "fc: 3H 4H 5H -- | f: 13 13 6 1 | 1: 7S 2H 9H 8S 7H | 2: TS | 3: 6H JS QH KS | 5: JH | 6: 9S 8H TH QS KH";
+
+const SolverCase kCases[] = {
+    {"a won table needs no move", "f: 13 13 13 13", 0, SolverVerdict::WinningLine, false},
+    {"three cards from home", "f: 13 13 12 11 | 1: KS | 2: KH QH", 0, SolverVerdict::WinningLine, false,
+     "QH from column 2 to foundation 4"},
+    {"a wall of clubs is lost", kClubsWall, 0, SolverVerdict::NoWinningLine, false},
+    {"a wall of clubs is lost even with both jokers", kClubsWall, 2, SolverVerdict::NoWinningLine, true},
+    {"reversed clubs are lost without a joker", kClubsReversed, 0, SolverVerdict::NoWinningLine, false},
+    {"reversed clubs are won with one joker's stack move", kClubsReversed, 1, SolverVerdict::WinningLine, true},
+    {"a king goes into an empty column", kKingOnTwo, 0, SolverVerdict::WinningLine, false,
+     "KH from column 1 to column 3"},
+    {"a queen may not go into an empty column", kQueenOnTwo, 0, SolverVerdict::NoWinningLine, false},
+    {"a queen goes into an empty column with a joker", kQueenOnTwo, 1, SolverVerdict::WinningLine, true,
+     "QH from column 1 to column 3 with a joker"},
+    {"a run of three leaves with two free cells open", kRunTwoCellsOpen, 0, SolverVerdict::WinningLine, false},
+    {"a run of three stays with one free cell open and empty columns", kRunOneCellOpen, 0,
+     SolverVerdict::NoWinningLine, false},
+};
+
+TEST(Solver, FindsTheWinningLineOrProvesThereIsNone)
+{
+    for (const SolverCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SolverPosition start = SolverPositionOf(Position::Parse(c.position), c.jokers);
+        const SolverResult result = FindWinningLine(start, CountedLimits());
+        ASSERT_EQ(VerdictName(result.verdict), std::string(VerdictName(c.verdict)));
+        EXPECT_EQ(result.jokersCounted, c.jokersCounted) << "whether the verdict counted the jokers";
+        if (c.verdict != SolverVerdict::WinningLine) {
+            EXPECT_TRUE(result.line.empty());
+            continue;
+        }
+        EXPECT_EQ(LineProblems(start, result.line), "");
+        EXPECT_TRUE(LineWins(start, result.line));
+        if (*c.firstMove != '\0') {
+            ASSERT_FALSE(result.line.empty());
+            EXPECT_EQ(Describe(result.line.front()), c.firstMove);
+        }
+    }
+}
+
+TEST(Solver, AStackMovedWithAJokerIsNamedByItsHead)
+{
+    const SolverPosition start = SolverPositionOf(Position::Parse(kClubsReversed), 2);
+    const SolverResult result = FindWinningLine(start, CountedLimits());
+    ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+    ASSERT_FALSE(result.line.empty());
+    const LineMove& first = result.line.front();
+    EXPECT_EQ(CardName(first.card), "8C");
+    EXPECT_EQ(first.count, 6);
+    EXPECT_TRUE(first.spendsJoker);
+    int spent = 0;
+    for (const LineMove& m : result.line)
+        spent += m.spendsJoker ? 1 : 0;
+    EXPECT_EQ(spent, 1) << "a second joker was spent where none was needed";
+}
+
+TEST(Solver, LeavesTheJokersOutWhenTold)
+{
+    const SolverPosition start = SolverPositionOf(Position::Parse(kQueenOnTwo), 2);
+    const SolverResult result = FindWinningLine(start, CountedLimits(false));
+    EXPECT_EQ(result.verdict, SolverVerdict::NoWinningLine);
+    EXPECT_FALSE(result.jokersCounted);
+}
+
+// A deal's search cannot end within a handful of positions.
+TEST(Solver, GivesUpWhenTheBudgetRunsOutAndStopsWhenCancelled)
+{
+    SolverPosition deal;
+    for (int card = 1; card <= 52; ++card)
+        deal.columns[(card * 7) % 8].push_back(card);
+    SolverLimits tight = CountedLimits();
+    tight.maxPositions = 20;
+    EXPECT_EQ(VerdictName(FindWinningLine(deal, tight).verdict), std::string("gave up"));
+
+    SolverLimits quick = CountedLimits();
+    quick.maxTime = std::chrono::milliseconds(0);
+    EXPECT_EQ(VerdictName(FindWinningLine(deal, quick).verdict), std::string("gave up"));
+
+    std::atomic<bool> cancel{true};
+    const SolverResult cancelled = FindWinningLine(deal, CountedLimits(), &cancel);
+    EXPECT_EQ(VerdictName(cancelled.verdict), std::string("cancelled"));
+    EXPECT_LT(cancelled.positions, 2000) << "the search ran on after it was cancelled";
+}
+
+TEST(Solver, RefusesAPositionThatIsNotOneDeck)
+{
+    SolverPosition missing = SolverPositionOf(Position::Parse("f: 13 13 13 12"));
+    EXPECT_THROW(FindWinningLine(missing), std::invalid_argument);
+    SolverPosition twice = SolverPositionOf(Position::Parse("f: 13 13 13 12 | 1: KH"));
+    twice.freeCells[0] = Card("KH");
+    EXPECT_THROW(FindWinningLine(twice), std::invalid_argument);
+}
+
+// Freshly dealt games, shuffled and dealt by the game itself.
+class SolverOnDeals : public TableFixture {
+protected:
+    SolverPosition Deal(std::uint64_t seed)
+    {
+        SeededRandom numbers(seed);
+        random.numbers.clear();
+        for (int k = 0; k < 520; ++k)
+            random.numbers.push_back(numbers.Rnd());
+        StartUp();
+        SolverPosition p = SolverPositionOf(PositionOf(*game), 2);
+        return p;
+    }
+};
+
+TEST_F(SolverOnDeals, EveryLineFoundWinsTheDealByTheRules)
+{
+    int won = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "deal from seed " << seed);
+        const SolverPosition start = Deal(seed);
+        const SolverResult result = FindWinningLine(start, CountedLimits());
+        if (result.verdict != SolverVerdict::WinningLine)
+            continue;
+        ++won;
+        EXPECT_EQ(LineProblems(start, result.line), "");
+    }
+    EXPECT_GE(won, 10) << "most deals are won, and the search finds them";
+}
+
+// The hint shows only the first move; the player makes it and asks again.
+TEST_F(SolverOnDeals, FollowingTheFirstMoveEachTimeWinsTheDeal)
+{
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "deal from seed " << seed);
+        Referee referee(Deal(seed));
+        for (int hint = 1; !referee.Won(); ++hint) {
+            ASSERT_LE(hint, 300) << "the hints go round in circles";
+            const SolverResult result = FindWinningLine(referee.Table(), CountedLimits());
+            ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line")) << "at hint " << hint;
+            ASSERT_FALSE(result.line.empty());
+            ASSERT_EQ(referee.Make(result.line.front()), "") << "at hint " << hint;
+        }
+    }
+}
+
+// The hint remembers the line it showed: once the player has made some of its
+// moves, the rest still wins from where they stand, and a line that misses a
+// move or breaks a rule does not.
+TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
+{
+    const SolverPosition start = Deal(1);
+    const SolverResult result = FindWinningLine(start, CountedLimits());
+    ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+    ASSERT_GT(result.line.size(), 20u);
+    Referee referee(start);
+    for (std::size_t k = 0; k < 10; ++k)
+        ASSERT_EQ(referee.Make(result.line[k]), "");
+    const std::vector<LineMove> rest(result.line.begin() + 10, result.line.end());
+    EXPECT_TRUE(LineWins(referee.Table(), rest));
+
+    std::vector<LineMove> skipped = rest;
+    skipped.erase(skipped.begin());
+    EXPECT_FALSE(LineWins(referee.Table(), skipped)) << "a line that misses a move";
+
+    std::vector<LineMove> wrongSuit = rest;
+    LineMove& first = wrongSuit.front();
+    first.count = 1;
+    first.to = {Kind::Foundation, CardSuitAfter(first.card)};
+    EXPECT_FALSE(LineWins(referee.Table(), wrongSuit)) << "a card sent to another suit's foundation";
+
+    EXPECT_FALSE(LineWins(referee.Table(), {})) << "no moves, and cards still out";
+}
+
+TEST(Solver, AKeptLineThatNeedsAJokerWinsOnlyWithOne)
+{
+    const SolverPosition withJoker = SolverPositionOf(Position::Parse(kQueenOnTwo), 1);
+    const SolverResult result = FindWinningLine(withJoker, CountedLimits());
+    ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+    EXPECT_TRUE(LineWins(withJoker, result.line));
+
+    const SolverPosition withoutJoker = SolverPositionOf(Position::Parse(kQueenOnTwo), 0);
+    EXPECT_FALSE(LineWins(withoutJoker, result.line)) << "a joker spent that the player no longer has";
+    std::vector<LineMove> unpaid = result.line;
+    unpaid.front().spendsJoker = false;
+    EXPECT_FALSE(LineWins(withJoker, unpaid)) << "a queen into an empty column without a joker";
+}
+
+} // namespace
+} // namespace quorvel::testing

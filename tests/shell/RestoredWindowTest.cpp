@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 // Placement and frames are the window manager's: this runs only on a real
-// X server with one (tests/window/check_restore.sh starts Xvfb and openbox
+// X server with one (tests/shell/check_restore.sh starts Xvfb and openbox
 // for it) and is skipped anywhere else.
 bool WindowManagerRuns()
 {
@@ -31,7 +31,7 @@ struct Restore {
 TEST(RestoredWindow, UnMaximisedItLiesOnTheScreenSmallerThanItWithTheTableFitted)
 {
     if (!WindowManagerRuns())
-        GTEST_SKIP() << "needs an X server with a window manager: tests/window/check_restore.sh";
+        GTEST_SKIP() << "needs an X server with a window manager: tests/shell/check_restore.sh";
     const Restore ways[] = {
         {"the window manager un-maximises it",
          [](Cards& w) {

@@ -31,23 +31,7 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
      "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) memory, Qt $qt, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine slows the wall-clock figures)"
 
-# Starts a private Xvfb of the given size; the server picks a free display
-# itself and writes its number to fd 3.
-start_xvfb() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$work/display" ]; then
-        echo "Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    display=":$(head -n1 "$work/display")"
-}
+. "$(dirname "$0")/xserver.sh"
 
 # One benchmark that fails does not keep the others from printing.
 failed=0
@@ -61,7 +45,7 @@ on_x_server() {
     if [ "$scale" != 1 ]; then
         scaling=(QT_SCALE_FACTOR="$scale")
     fi
-    start_xvfb "$size"
+    start_xvfb "$size" || exit 1
     env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" \
         "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
         || { echo "launch_benchmark failed at $size" >&2; failed=1; }

@@ -5,7 +5,7 @@
 #
 #   tools/screenshot.sh [build dir] [out.png]
 #
-# Needs xvfb, openbox, xdotool and imagemagick; pngquant or optipng, when
+# Needs xvfb, openbox, wmctrl, xdotool and imagemagick; pngquant or optipng, when
 # there, make the picture smaller.
 set -euo pipefail
 
@@ -13,7 +13,7 @@ build=${1:-build}
 out=${2:-docs/screenshot.png}
 width=1280
 height=800
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox wmctrl xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
 done
 [ -x "$build/quorvel" ] || { echo "screenshot.sh: no game at $build/quorvel (build it first)" >&2; exit 1; }
@@ -26,14 +26,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+. "$(dirname "$0")/xserver.sh"
+start_xvfb "${width}x${height}" || exit 1
+pids+=("$xvfb")
+start_openbox
+pids+=("$wm")
+export DISPLAY=$display
 "$build/quorvel" >/dev/null 2>&1 &
 pids+=($!)
 xdotool search --sync --onlyvisible --name '^Quorvel$' >/dev/null

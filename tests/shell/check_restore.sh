@@ -15,6 +15,7 @@ for tool in Xvfb openbox wmctrl; do
 done
 
 work=$(mktemp -d)
+. "$(dirname "$0")/../../tools/xserver.sh"
 xvfb=
 wm=
 stop() {
@@ -27,26 +28,9 @@ trap 'stop; rm -rf "$work"' EXIT
 
 faults=0
 for size in "${sizes[@]}"; do
-    # Xvfb picks a free display itself and names it once it listens.
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$work/display" ]; then
-        echo "FAULT: Xvfb did not start at $size" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    export DISPLAY=:$(head -n1 "$work/display")
-    openbox >"$work/openbox.log" 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    start_xvfb "$size" || exit 1
+    start_openbox
+    export DISPLAY=$display
 
     QT_QPA_PLATFORM=xcb "$tests" --gtest_filter='RestoredWindow.*' >"$work/test.log" 2>&1
     status=$?

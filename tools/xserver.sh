@@ -1,0 +1,34 @@
+# Sourced, not run: a private X server for the scripts that need the real
+# window (bench.sh, screenshot.sh, tests/shell/check_restore.sh). The caller
+# has set $work to a scratch folder of its own.
+
+# Starts Xvfb with a screen of the given size (WIDTHxHEIGHT). The server
+# picks a free display itself and writes its number to fd 3 once it listens,
+# so nothing polls a display that may belong to someone else. Sets $xvfb to
+# its process and $display to ":N"; fails, saying why, if it never listens.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start at $1:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    display=":$(head -n1 "$work/display")"
+}
+
+# Starts openbox on $display and waits until it manages the screen: frames,
+# placement, focus and un-maximising are a window manager's. Sets $wm.
+start_openbox() {
+    DISPLAY="$display" openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        DISPLAY="$display" wmctrl -m >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+}

@@ -135,6 +135,7 @@ public:
     void Appologize(const std::string& description);
 
     CardLibrary& cardlib() { return lib; }
+    const CardLibrary& cardlib() const { return lib; }
     HWnd window() const { return hWnd; }
 
 private:

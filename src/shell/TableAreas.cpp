@@ -1,0 +1,46 @@
+#include "shell/TableAreas.h"
+
+#include "table/Game.h"
+#include "table/Geometry.h"
+
+namespace quorvel {
+
+TableArea CardArea(const Game& game, int card)
+{
+    if (game.WhereIs(static_cast<Int16>(card)) == Place{})
+        return {};
+    const CardLibrary& lib = game.cardlib();
+    return {lib.GetCardX(card), lib.GetCardY(card), kCardWidth, kCardHeight};
+}
+
+TableArea RunArea(const Game& game, int head)
+{
+    const Place place = game.WhereIs(static_cast<Int16>(head));
+    TableArea area = CardArea(game, head);
+    if (!place.IsColumn() || area.IsEmpty())
+        return area;
+    const int top = game.Tableau(game.ColumnHeight(place.index), place.index);
+    area.height = game.cardlib().GetCardY(top) + kCardHeight - area.y;
+    return area;
+}
+
+TableArea PlaceArea(const Game& game, Place place)
+{
+    switch (place.kind) {
+    case Place::Kind::Nowhere:
+        return {};
+    case Place::Kind::FreeCell:
+        return {game.FreeCell(2, place.index), 0, kCardWidth, kCardHeight};
+    case Place::Kind::Foundation:
+        return {game.Foundation(2, place.index), 0, kCardWidth, kCardHeight};
+    case Place::Kind::Column: {
+        const int height = game.ColumnHeight(place.index);
+        if (height == 0)
+            return {SlotX(place.index), RowY(1), kCardWidth, kCardHeight};
+        return CardArea(game, game.Tableau(height, place.index));
+    }
+    }
+    return {};
+}
+
+} // namespace quorvel

@@ -28,23 +28,31 @@ void Game::PickUp(float x, float y)
     }
 
     SourceCard = static_cast<Int16>(lib.InitDrag(hWnd, px, py));
+    TakeHold();
+}
+
+// The card the library's drag took up at a press is held: alone when free,
+// or as the head of a stack, armed until it is carried, when the run on it
+// may travel. Otherwise the drag is let go and nothing is held.
+bool Game::TakeHold()
+{
     if (SourceCard == 0) {
         lib.AbortDrag();
-        return;
+        return false;
     }
     SourceX = static_cast<Int16>(lib.GetCardX(SourceCard));
     SourceY = static_cast<Int16>(lib.GetCardY(SourceCard));
 
     if (lib.GetCardBlocked(SourceCard) == kClear) {
         Dragging = kSet;
-        return;
+        return true;
     }
 
     // A blocked card in the top row lies on a foundation and stays there.
     // Without a joker a stack needs at least one open free cell to travel.
     if (WhereIs(SourceCard).InTopRow() || (!JokerHeld() && !RunsCanTravel(FreeCellsOpen))) {
         lib.AbortDrag();
-        return;
+        return false;
     }
 
     SourceColumn = static_cast<Int16>(lib.GetUser4(SourceCard));
@@ -52,9 +60,10 @@ void Game::PickUp(float x, float y)
     BlockCount = static_cast<Int16>(RunLength(*this, SourceColumn, SourceRow));
     if (!IsMovableRun(*this, lib, SourceColumn, SourceRow)) {
         lib.AbortDrag();
-        return;
+        return false;
     }
     BlockPending = kSet;
+    return true;
 }
 
 } // namespace quorvel

@@ -16,9 +16,6 @@ void Game::SingleDrop(float x, float y)
     if (TargetCard != 0)
         TargetColumn = static_cast<Int16>(lib.GetUser4(TargetCard));
 
-    // The library has the card where it was let go; where it was taken from
-    // is the pick-up's position.
-    const Place from = PlaceAt(SourceX, SourceY, SourceColumn);
     const bool topRow = y < kTopRowHeight;
     const bool foundationSide = x >= kFoundationSideX;
     Place to;
@@ -48,6 +45,16 @@ void Game::SingleDrop(float x, float y)
         }
     }
 
+    LetGoCard(to);
+}
+
+// The single card held is let go on a place, whatever chose it: the place
+// takes it, or it goes back to where it was picked up.
+bool Game::LetGoCard(Place to)
+{
+    // The library has the card where it was let go; where it was taken from
+    // is the pick-up's position.
+    const Place from = PlaceAt(SourceX, SourceY, static_cast<Int16>(lib.GetUser4(SourceCard)));
     // The drag is over before the move: a move to a foundation ends with the
     // win test, which may run other handlers.
     Dragging = kClear;
@@ -61,6 +68,7 @@ void Game::SingleDrop(float x, float y)
     }
     if (!landed)
         lib.ReturnDrag(hWnd, SourceCard, SourceX, SourceY);
+    return landed;
 }
 
 } // namespace quorvel

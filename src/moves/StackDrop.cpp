@@ -31,6 +31,13 @@ void Game::StackDrop(float x, float y)
             to = ColumnPlace(column);
     }
 
+    LetGoRun(to, px, py);
+}
+
+// The stack held is let go on a place with the head gripped at (px, py): the
+// place takes it, or it goes back to where it was picked up.
+bool Game::LetGoRun(Place to, int px, int py)
+{
     bool landed = false;
     try {
         // The stack is carried to its place as one more drag, keeping the
@@ -45,6 +52,7 @@ void Game::StackDrop(float x, float y)
         lib.ReturnBlockDrag(hWnd, BlockCards.data(), BlockCount, SourceX, SourceY);
     BlockPending = kClear;
     BlockDragging = kClear;
+    return landed;
 }
 
 } // namespace quorvel

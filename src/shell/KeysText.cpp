@@ -2,15 +2,13 @@
 
 #include "shell/HelpLines.h"
 
-#include <array>
-
 namespace quorvel {
 
 namespace {
 
 // Each key is shown beside the menu item it stands for, in the menu bar's
 // order, with the body in column 12 as under "Undo:".
-constexpr std::array<const char*, 13> kKeysLines = {
+constexpr const char* kKeysLines[] = {
     "",
     "                                  Keys",
     "",
@@ -24,6 +22,18 @@ constexpr std::array<const char*, 13> kKeysLines = {
     "Mark:      Ctrl+M",
     "Undo Mark: Ctrl+U",
     "Help:      F1 shows this information.",
+    "",
+    "Every move can be made from the keyboard, too:",
+    "",
+    "Arrows:    The first shows a frame, the cursor, on column 1. Left and",
+    "           Right go from column to column, or slot to slot along the",
+    "           top. Up goes to the card under the one framed, and on to the",
+    "           free cell or foundation above the column; Down comes back.",
+    "Enter:     Plays the framed card as a right-click on it would.",
+    "Space:     Picks up the framed card, with the cards lying on it; the",
+    "           arrows carry it, and Space lets it go where the frame is.",
+    "Escape:    Puts back what Space picked up.",
+    "J:         Takes the next joker.",
 };
 
 } // namespace

@@ -72,6 +72,10 @@ public:
     Int16 SourceY = 0;
     std::vector<std::int32_t> BlockCards;
     Int16 BlockCount = 0;
+    // Where the keys carry what is held: the pointer the library's drag
+    // was last given.
+    int CarryX = 0;
+    int CarryY = 0;
 
     // ---- table ------------------------------------------------------------
     // Tableau column 1..8 for an x, 0 right of the last column. In the top
@@ -125,6 +129,29 @@ public:
     // picking it up and letting go there does.
     bool DropOn(Int16 card, Place place);
 
+    // ---- carried by the keys -------------------------------------------------
+    // The keyboard's pick-up, carry and drop, by card and place: what a press,
+    // the drag and a release make, with the same rules, jokers, records and
+    // drawing.
+
+    // Picks up card as a press on it would: a free card alone, a covered
+    // column card with the run on it when that may travel. Returns whether
+    // anything is held. Whatever was held before goes back first.
+    bool Lift(Int16 card);
+    // Whether cards are held, by the keys or by the mouse.
+    bool Holding() const { return Dragging == kSet || BlockPending == kSet; }
+    // Draws what is held over place, a little below and right of where it
+    // would land there, as a drag draws it under the pointer.
+    void CarryOver(Place place);
+    // Lets what is held go on place, as a release over it would: a column
+    // (any of its cards), a free cell, or a foundation (an empty one stands
+    // for the card's own). Nowhere puts it back as a refused drop does.
+    // Returns whether the move was made.
+    bool LetGoOn(Place place);
+    // Takes the next joker still on the table into the hand, joker 110
+    // first, as clicking it does. Returns whether one was taken.
+    bool TakeJoker();
+
     // ---- history -------------------------------------------------------------
     void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
     void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
@@ -147,12 +174,15 @@ private:
     void RightButtonDown(float x, float y);
     bool MoveRun(Int16 head, Int16 column);
     void PickUp(float x, float y);
+    bool TakeHold();
     void TrackDrag(float x, float y);
     void SingleDrop(float x, float y);
     void StackDrop(float x, float y);
     // Where a card picked up at (x, y) lay, with its column field.
     Place PlaceAt(int x, int y, int column) const;
     bool DropCardOn(Int16 card, Place from, Place to);
+    bool LetGoCard(Place to);
+    bool LetGoRun(Place to, int px, int py);
     bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
     void MoveCard(Int16 card, Place from, Place to);
     bool SpendJoker();

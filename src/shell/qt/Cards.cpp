@@ -76,6 +76,8 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     table_->SetPlayedHandler([this] { showStatus(); });
     game_->Load();
     showStatus();
+    // The keys of play go to the table from the start.
+    table_->setFocus();
 }
 
 Cards::~Cards()

@@ -1,16 +1,19 @@
 #include "shell/qt/TableWidget.h"
 
 #include "cardlib/TableSurface.h"
+#include "shell/KeyboardPlay.h"
 #include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -31,6 +34,23 @@ int gameShift(Qt::KeyboardModifiers modifiers)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// The keys of play, on the main keys or the keypad alike; 0 for any other.
+std::optional<PlayKey> playKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return PlayKey::Left;
+    case Qt::Key_Right: return PlayKey::Right;
+    case Qt::Key_Up: return PlayKey::Up;
+    case Qt::Key_Down: return PlayKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return PlayKey::Play;
+    case Qt::Key_Space: return PlayKey::LiftOrDrop;
+    case Qt::Key_Escape: return PlayKey::PutBack;
+    case Qt::Key_J: return PlayKey::Joker;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
@@ -40,10 +60,19 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    // Holding the focus, the table hears when a menu or another window takes
-    // the keyboard from it in the middle of a drag.
-    setFocusPolicy(Qt::ClickFocus);
+    // Holding the focus, the table hears the keys of play, and when a menu
+    // or another window takes the keyboard from it in the middle of a drag.
+    setFocusPolicy(Qt::StrongFocus);
     surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
+}
+
+TableWidget::~TableWidget() = default;
+
+void TableWidget::SetGame(Game* game)
+{
+    game_ = game;
+    keys_ = game != nullptr ? std::make_unique<KeyboardPlay>(*game) : nullptr;
+    cursorDrawn_ = QRect();
 }
 
 // A hint rather than a minimum size: setting one would resize the widget at
@@ -95,6 +124,55 @@ void TableWidget::paintEvent(QPaintEvent* event)
     const qreal dpr = devicePixelRatioF();
     const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
     painter.drawImage(QRectF(area), surface_.Image(), source);
+    paintCursor(painter);
+}
+
+namespace {
+
+// The cursor's frame: a bright band between two dark lines, so that it shows
+// on a white card and on the green cloth alike, a little wider at every zoom.
+int frameWidth(qreal zoom) { return std::max(3, qRound(4 * zoom)); }
+
+} // namespace
+
+QRect TableWidget::cursorFrame() const
+{
+    if (keys_ == nullptr)
+        return {};
+    const TableArea area = keys_->CursorArea();
+    if (area.IsEmpty())
+        return {};
+    // Around the area, but inside the window: the top row's slots stand at
+    // its very top.
+    const int pad = frameWidth(zoom_);
+    return ToWidget(QRect(area.x, area.y, area.width, area.height)).adjusted(-pad, -pad, pad, pad).intersected(rect());
+}
+
+void TableWidget::paintCursor(QPainter& painter) const
+{
+    const QRect frame = cursorFrame();
+    if (frame.isEmpty())
+        return;
+    const int width = frameWidth(zoom_);
+    const QRectF band = QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 20), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRoundedRect(band, width, width);
+    painter.setPen(QPen(QColor(255, 196, 0), std::max(1, width - 2), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRoundedRect(band, width, width);
+}
+
+// The frame is drawn again wherever it was and wherever it goes: the keys
+// move it, and so does anything that changes the table under it.
+void TableWidget::updateCursor()
+{
+    const QRect now = cursorFrame();
+    if (now == cursorDrawn_)
+        return;
+    update(cursorDrawn_);
+    update(now);
+    cursorDrawn_ = now;
 }
 
 int TableWidget::longestColumn() const
@@ -162,6 +240,9 @@ void TableWidget::resizeEvent(QResizeEvent* event)
     fitSurface();
     if (firstPaintDone_)
         repaintTable();
+    // The whole widget is drawn again, the frame wherever it now is.
+    if (keys_ != nullptr)
+        cursorDrawn_ = cursorFrame();
 }
 
 void TableWidget::showEvent(QShowEvent* event)
@@ -189,6 +270,9 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
 {
     if (game_ == nullptr || anotherButtonDown(event))
         return;
+    // The mouse takes over from the keys: their cursor goes, and whatever
+    // they carried goes back.
+    keys_->Hide();
     heldButton_ = event->button();
     const QPointF at = ToTable(event->position());
     game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
@@ -199,7 +283,8 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (game_ == nullptr)
+    // What the keys carry stays at the cursor while the pointer wanders.
+    if (game_ == nullptr || keys_->Carrying())
         return;
     if (heldButton_ != Qt::NoButton && !(event->buttons() & heldButton_)) {
         // The button came up where the table could not hear it: a menu, a
@@ -238,8 +323,26 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     }
     if (game_ == nullptr || anotherButtonDown(event))
         return;
+    keys_->Hide();
     heldButton_ = Qt::NoButton;
     game_->DblClick();
+    FitZoom();
+    played();
+}
+
+// The keys of play go to the game while no mouse button holds anything;
+// every other key, and any with Ctrl, Alt or Meta, is the window's.
+void TableWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<PlayKey> key = playKey(event->key());
+    if (game_ == nullptr || !key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (heldButton_ != Qt::NoButton)
+        return;
+    keys_->Press(*key);
     FitZoom();
     played();
 }
@@ -276,6 +379,7 @@ void TableWidget::pickUpLost()
 
 void TableWidget::played()
 {
+    updateCursor();
     if (played_)
         played_();
 }

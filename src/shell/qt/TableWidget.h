@@ -5,10 +5,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 namespace quorvel {
 
 class Game;
+class KeyboardPlay;
 class TableSurface;
 
 // The table window's client area. It shows the backing image, which holds the
@@ -19,8 +23,11 @@ class TableWidget final : public QWidget {
 
 public:
     TableWidget(TableSurface& surface, QWidget* parent = nullptr);
+    ~TableWidget() override;
 
-    void SetGame(Game* game) { game_ = game; }
+    void SetGame(Game* game);
+    // Play from the keyboard on this table; null while no game is set.
+    KeyboardPlay* Keys() const { return keys_.get(); }
     // Told the scale (zoom times the screen's device pixel ratio) the table
     // is about to take, before the backing image for it is made and cleared.
     void SetScaleHandler(std::function<void(qreal)> handler) { scaleChanging_ = std::move(handler); }
@@ -56,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -68,6 +76,9 @@ private:
     void tableChanged(const QRect& area);
     void pickUpLost();
     void played();
+    void paintCursor(QPainter& painter) const;
+    QRect cursorFrame() const;
+    void updateCursor();
 
     TableSurface& surface_;
     Game* game_ = nullptr;
@@ -79,6 +90,9 @@ private:
     bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.
     Qt::MouseButton heldButton_ = Qt::NoButton;
+    std::unique_ptr<KeyboardPlay> keys_;
+    // The widget area the cursor's frame was last drawn in.
+    QRect cursorDrawn_;
 };
 
 } // namespace quorvel

@@ -1,0 +1,219 @@
+#include "shell/KeyboardPlay.h"
+
+#include "table/Game.h"
+
+#include <exception>
+
+namespace quorvel {
+namespace {
+
+// The top row's slots count 1..8 from the left, one above each column: the
+// free cells over columns 1-4, the foundations over columns 5-8.
+constexpr int kFreeCells = 4;
+constexpr int kColumns = 8;
+
+Place SlotAbove(int column)
+{
+    return column <= kFreeCells ? FreeCellPlace(column) : FoundationPlace(column - kFreeCells);
+}
+
+int ColumnBelow(Place slot) { return slot.IsFreeCell() ? slot.index : slot.index + kFreeCells; }
+
+} // namespace
+
+bool KeyboardPlay::Carrying() const { return carrying_ && game_.Holding(); }
+
+int KeyboardPlay::TopRow(int column) const { return game_.ColumnHeight(column); }
+
+int KeyboardPlay::CursorRow() const
+{
+    if (!place_.IsColumn())
+        return 0;
+    const int top = TopRow(place_.index);
+    return row_ >= 1 && row_ <= top ? row_ : top;
+}
+
+int KeyboardPlay::CursorCard() const
+{
+    switch (place_.kind) {
+    case Place::Kind::Nowhere:
+        return 0;
+    case Place::Kind::FreeCell:
+        return game_.FreeCell(1, place_.index) != 0 ? game_.Tableau(0, place_.index) : 0;
+    case Place::Kind::Foundation:
+        return game_.Foundation(1, place_.index) != 0 ? game_.Tableau(0, place_.index + kFreeCells) : 0;
+    case Place::Kind::Column:
+        if (const int row = CursorRow(); row != 0)
+            return game_.Tableau(row, place_.index);
+        return 0;
+    }
+    return 0;
+}
+
+// A column card is framed with everything lying on it, the run Enter and
+// Space would move.
+TableArea KeyboardPlay::CursorArea() const
+{
+    if (!shown_ || game_.FinaleRunning == kSet)
+        return {};
+    if (Carrying())
+        return PlaceArea(game_, place_);
+    if (place_.IsColumn() && CursorCard() != 0)
+        return RunArea(game_, CursorCard());
+    return PlaceArea(game_, place_);
+}
+
+bool KeyboardPlay::Press(PlayKey key)
+{
+    // The celebration answers the menu's commands only.
+    if (game_.FinaleRunning == kSet)
+        return false;
+    try {
+        if (key == PlayKey::Joker) {
+            // As clicking a joker does, taking one lets go of what is held.
+            PutBack();
+            return game_.TakeJoker();
+        }
+        if (!shown_) {
+            if (key == PlayKey::PutBack)
+                return false;
+            shown_ = true;
+            place_ = ColumnPlace(1);
+            row_ = TopRow(1);
+            return true;
+        }
+        switch (key) {
+        case PlayKey::Left:
+        case PlayKey::Right:
+        case PlayKey::Up:
+        case PlayKey::Down:
+            Move(key);
+            if (Carrying())
+                game_.CarryOver(place_);
+            break;
+        case PlayKey::Play:
+            // Enter while cards are carried lets them go, as Space does.
+            if (Carrying())
+                LiftOrDrop();
+            else
+                Play();
+            break;
+        case PlayKey::LiftOrDrop:
+            LiftOrDrop();
+            break;
+        case PlayKey::PutBack:
+            PutBack();
+            break;
+        case PlayKey::Joker:
+            break;
+        }
+    } catch (const std::exception& error) {
+        carrying_ = false;
+        game_.PickUpLost();
+        game_.Appologize(error.what());
+    }
+    // The cursor stays on the card it shows now, whatever later comes or
+    // goes above it.
+    row_ = CursorRow();
+    return true;
+}
+
+// While cards are carried the cursor goes from place to place only: up from
+// a column to the slot above it, down from a slot to the column's top.
+void KeyboardPlay::Move(PlayKey key)
+{
+    const bool carrying = Carrying();
+    if (place_.IsColumn()) {
+        const int column = place_.index;
+        const int row = CursorRow();
+        switch (key) {
+        case PlayKey::Left:
+            if (column > 1)
+                place_ = ColumnPlace(column - 1), row_ = TopRow(column - 1);
+            break;
+        case PlayKey::Right:
+            if (column < kColumns)
+                place_ = ColumnPlace(column + 1), row_ = TopRow(column + 1);
+            break;
+        case PlayKey::Up:
+            if (!carrying && row > 1)
+                row_ = row - 1;
+            else
+                place_ = SlotAbove(column), row_ = 0;
+            break;
+        case PlayKey::Down:
+            if (!carrying && row < TopRow(column))
+                row_ = row + 1;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    const int slot = ColumnBelow(place_);
+    switch (key) {
+    case PlayKey::Left:
+        if (slot > 1)
+            place_ = SlotAbove(slot - 1);
+        break;
+    case PlayKey::Right:
+        if (slot < kColumns)
+            place_ = SlotAbove(slot + 1);
+        break;
+    case PlayKey::Down:
+        place_ = ColumnPlace(slot);
+        row_ = TopRow(slot);
+        break;
+    default:
+        break;
+    }
+}
+
+// As a right-click on the card: a free card to the first place that takes
+// it, a covered column card with its run to the first column that does.
+void KeyboardPlay::Play()
+{
+    const int card = CursorCard();
+    if (card == 0)
+        return;
+    const auto id = static_cast<Int16>(card);
+    if (place_.IsColumn() && CursorRow() != TopRow(place_.index))
+        game_.MoveRunFrom(id);
+    else
+        game_.PlayFreeCard(id);
+}
+
+void KeyboardPlay::LiftOrDrop()
+{
+    if (Carrying()) {
+        carrying_ = false;
+        game_.LetGoOn(place_);
+        // The cursor stays on the place, on whatever now lies on top.
+        if (place_.IsColumn())
+            row_ = TopRow(place_.index);
+        return;
+    }
+    const int card = CursorCard();
+    if (card == 0 || !game_.Lift(static_cast<Int16>(card)))
+        return;
+    carrying_ = true;
+    game_.CarryOver(place_);
+}
+
+void KeyboardPlay::PutBack()
+{
+    if (!Carrying()) {
+        carrying_ = false;
+        return;
+    }
+    carrying_ = false;
+    game_.LetGoOn(Place{});
+}
+
+void KeyboardPlay::Hide()
+{
+    shown_ = false;
+    PutBack();
+}
+
+} // namespace quorvel

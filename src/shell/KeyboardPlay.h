@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/TableAreas.h"
+#include "table/Place.h"
+
+namespace quorvel {
+
+class Game;
+
+// The keys the game plays by, whatever keyboard sends them.
+enum class PlayKey { Left, Right, Up, Down, Play, LiftOrDrop, PutBack, Joker };
+
+// Play from the keyboard: a cursor on the table and the keys that move it,
+// play, lift, carry and drop what is under it. Every move goes through the
+// game's moves by card and place, so a move by the keys is the move the mouse
+// makes, recorded and taken back alike.
+//
+// The cursor is always on one of the sixteen places (free cells 1-4 and
+// foundations 1-4 along the top, one above each column, then the eight
+// columns) or on a card in a column. It never wraps: pressing toward a corner
+// always finds one.
+class KeyboardPlay {
+public:
+    explicit KeyboardPlay(Game& game) : game_(game) {}
+
+    // Answers a key. The first key shows the cursor on column 1's top card
+    // and does nothing else. Returns whether anything it draws changed.
+    bool Press(PlayKey key);
+    // The mouse was used: the cursor goes, and whatever the keys held goes
+    // back as a refused drop sends it.
+    void Hide();
+
+    bool Shown() const { return shown_; }
+    bool Carrying() const;
+    // Where the cursor is. In a column, row is the card's row (1 nearest the
+    // top row), 0 when the column is empty; the cursor follows the table, so
+    // a row the column no longer has reads as its top card.
+    Place CursorPlace() const { return place_; }
+    int CursorRow() const;
+    // The card under the cursor, 0 on an empty place.
+    int CursorCard() const;
+    // What the cursor frames: a card, or an empty place; the place a carry
+    // would land on while cards are carried.
+    TableArea CursorArea() const;
+
+private:
+    void Move(PlayKey key);
+    void Play();
+    void LiftOrDrop();
+    void PutBack();
+    void Carry();
+    int TopRow(int column) const;
+
+    Game& game_;
+    bool shown_ = false;
+    bool carrying_ = false;
+    Place place_ = ColumnPlace(1);
+    int row_ = 0;
+};
+
+} // namespace quorvel

@@ -7,16 +7,6 @@
 namespace quorvel::testing {
 namespace {
 
-// Deal number 1 of the free-cell deals players have numbered and published
-// for decades (the same numbering every free-cell game shares), column by
-// column from row 1 up.
-Position PublishedDealOne()
-{
-    return Position::Parse("1: JD KD 2S 4C 3S 6D 6S | 2: 2D KC KS 5C TD 8S 9C | 3: 9H 9S 9D TS 4S 8D 2H"
-                           " | 4: JC 5S QD QH TH QS 6H | 5: 5D AD JS 4H 8H 6C | 6: 7H QC AS AC 2C 3D"
-                           " | 7: 7C KH AH 4D JH 8C | 8: 5H 3H 3C 7S 7D TC");
-}
-
 class WholeDealByPlace : public TableFixture {};
 
 // A whole deal won through the moves by card and place alone, no pointer:

@@ -1,0 +1,117 @@
+#include "shell/KeyboardPlay.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/TableWidget.h"
+#include "support/FreeCellSolver.h"
+#include "support/Positions.h"
+#include "support/TableProblems.h"
+#include "support/WindowFixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quorvel::testing {
+namespace {
+
+// The real window played from the keyboard alone: key events go through the
+// window, Qt's shortcuts and the table widget as a player's keys do.
+class KeyboardWindowTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "keys would not reach the window";
+    }
+
+    KeyboardPlay& keys() { return *window->table().Keys(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    // Walks the cursor to a column's top card or to a slot of the top row,
+    // pressing only arrows, as a player finds their way.
+    void GoTo(Place target)
+    {
+        if (!keys().Shown())
+            Key(Qt::Key_Down);
+        for (int presses = 0; keys().CursorPlace() != target; ++presses) {
+            ASSERT_LT(presses, 80) << "the cursor never reached the place";
+            const Place now = keys().CursorPlace();
+            const int at = now.IsColumn() ? now.index : now.IsFreeCell() ? now.index : now.index + 4;
+            const int want = target.IsColumn() ? target.index : target.IsFreeCell() ? target.index : target.index + 4;
+            if (now.InTopRow() != target.InTopRow() && at == want)
+                Key(target.InTopRow() ? Qt::Key_Up : Qt::Key_Down);
+            else if (at != want)
+                Key(at < want ? Qt::Key_Right : Qt::Key_Left);
+            else
+                Key(Qt::Key_Down);
+        }
+        if (target.IsColumn())
+            ASSERT_EQ(keys().CursorRow(), game().ColumnHeight(target.index)) << "not on the column's top card";
+    }
+};
+
+// Published deal 1, won by keys alone: foundation plays by Enter, every other
+// move carried with Space and the arrows. The table is whole after every
+// move, each move one record, and the last king starts the celebration.
+TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAlone)
+{
+    Lay(PublishedDealOne());
+    auto solution = Solve(SolverTableOf(game()), 200000);
+    ASSERT_TRUE(solution.has_value()) << "the solver found no way home for deal 1";
+
+    bool celebrated = false;
+    QTimer ender;
+    QObject::connect(&ender, &QTimer::timeout, [&] {
+        if (game().FinaleRunning == kSet) {
+            celebrated = true;
+            game().FinaleRunning = kClear;
+        }
+    });
+    ender.start(20);
+
+    int moves = 0;
+    for (const SolverMove& m : *solution) {
+        SCOPED_TRACE(::testing::Message() << "move " << moves + 1 << ": " << CardName(m.card));
+        const auto card = static_cast<Int16>(m.card);
+        GoTo(game().WhereIs(card).IsFreeCell() ? game().WhereIs(card) : ColumnPlace(game().WhereIs(card).index));
+        ASSERT_EQ(keys().CursorCard(), m.card);
+        Place to;
+        switch (m.to) {
+        case SolverMove::Place::Foundation:
+            to = FoundationPlace(lib().GetCardSuit(card));
+            Key(Qt::Key_Return);
+            break;
+        case SolverMove::Place::Cell: {
+            int cell = 1;
+            while (game().FreeCell(1, cell) != 0)
+                ++cell;
+            to = FreeCellPlace(cell);
+            break;
+        }
+        case SolverMove::Place::Column:
+            to = ColumnPlace(m.toIndex);
+            break;
+        }
+        if (!to.IsFoundation()) {
+            Key(Qt::Key_Space);
+            ASSERT_TRUE(keys().Carrying());
+            GoTo(to);
+            Key(Qt::Key_Space);
+        }
+        ++moves;
+        ASSERT_EQ(game().WhereIs(card), to) << "the card is not where the keys sent it";
+        ASSERT_EQ(TableProblems(game(), lib()), "");
+        ASSERT_EQ(game().UndoCount, moves) << "not one record per move";
+        ASSERT_FALSE(game().Holding());
+    }
+    for (int f = 1; f <= 4; ++f)
+        EXPECT_EQ(game().Foundation(1, f), 13) << "foundation " << f;
+    EXPECT_TRUE(celebrated) << "the last king did not start the celebration";
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -213,7 +213,13 @@ void KeyboardPlay::PutBack()
 void KeyboardPlay::Hide()
 {
     shown_ = false;
-    PutBack();
+    try {
+        PutBack();
+    } catch (const std::exception& error) {
+        carrying_ = false;
+        game_.PickUpLost();
+        game_.Appologize(error.what());
+    }
 }
 
 } // namespace quorvel

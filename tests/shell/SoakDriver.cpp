@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -205,8 +207,10 @@ bool SoakDriver::Step()
 
 std::string SoakDriver::Spell(const Input& in) const
 {
-    static const char* kinds[] = {"press", "move", "release", "double-click", "menu", "close help", "undo all"};
+    static const char* kinds[] = {"press", "move", "release", "double-click", "menu", "close help", "undo all", "key"};
     std::string text = kinds[static_cast<int>(in.kind)];
+    if (in.kind == Input::Kind::Key)
+        return text + " " + QKeySequence(in.key).toString().toStdString();
     if (in.kind == Input::Kind::Menu)
         return text + " " + in.action->text().toStdString();
     if (in.kind == Input::Kind::CloseHelp || in.kind == Input::Kind::UndoAll)
@@ -241,7 +245,7 @@ void SoakDriver::Deliver(const Input& in)
         ~Restore() { flag = was; }
     } restore{injecting_, injecting_};
     injecting_ = in.kind == Input::Kind::Press || in.kind == Input::Kind::Release || in.kind == Input::Kind::Move
-        || in.kind == Input::Kind::DoubleClick
+        || in.kind == Input::Kind::DoubleClick || in.kind == Input::Kind::Key
         || (in.kind == Input::Kind::Menu && (in.action == window_->mnuUndo || in.action == window_->mnuUndoMark));
 
     switch (in.kind) {
@@ -277,6 +281,13 @@ void SoakDriver::Deliver(const Input& in)
     case Input::Kind::UndoAll:
         UndoAll();
         break;
+    case Input::Kind::Key: {
+        QKeyEvent press(QEvent::KeyPress, in.key, in.modifiers);
+        QApplication::sendEvent(&window_->table(), &press);
+        QKeyEvent release(QEvent::KeyRelease, in.key, in.modifiers);
+        QApplication::sendEvent(&window_->table(), &release);
+        break;
+    }
     }
 }
 

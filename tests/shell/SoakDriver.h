@@ -71,12 +71,13 @@ public:
 private:
     // One input of the stream.
     struct Input {
-        enum class Kind { Press, Move, Release, DoubleClick, Menu, CloseHelp, UndoAll };
+        enum class Kind { Press, Move, Release, DoubleClick, Menu, CloseHelp, UndoAll, Key };
         Kind kind = Kind::Move;
         Qt::MouseButton button = Qt::NoButton;
         QPointF at;
         Qt::KeyboardModifiers modifiers;
         QAction* action = nullptr;
+        int key = 0; // a key of play pressed and let go on the table
     };
 
     // A move the stream means to make: one card or a run, from where it lies
@@ -119,6 +120,7 @@ private:
     void PlanDoubleClick(Qt::MouseButton button, QPointF at);
     void PlanClick(Qt::MouseButton button, QPointF at);
     void PlanJokerTake();
+    void PlanKeys();
     bool PlanJokerMove();
     void PlanIntent(const Intent& intent, bool rightClickAllowed);
     void PlanGesture(Qt::MouseButton button, QPointF from, QPointF to, int moves);

@@ -193,8 +193,24 @@ void SoakDriver::Plan()
             PlanClick(RandomButton(), RandomPoint());
     } else if (r < 0.88) {
         PlanInterruptedDrag();
+    } else if (r < 0.92) {
+        PlanKeys();
     } else {
         PlanLegalMove();
+    }
+}
+
+// A few keys of play: the cursor walked, cards played, lifted, carried, let
+// go or put back, and a joker taken only in deals that want them. What the
+// keys leave carried, the next press of the mouse puts back.
+void SoakDriver::PlanKeys()
+{
+    static const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,
+                                Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Return, Qt::Key_Space,
+                                Qt::Key_Space, Qt::Key_Escape};
+    for (int n = Uniform(1, 8); n > 0; --n) {
+        const int key = jokersWanted_ && Chance(0.05) ? int(Qt::Key_J) : kKeys[Uniform(0, std::size(kKeys) - 1)];
+        queue_.push_back({Input::Kind::Key, Qt::NoButton, {}, RandomModifiers(), nullptr, key});
     }
 }
 

@@ -139,7 +139,14 @@ QRect TableWidget::cursorFrame() const
 {
     if (keys_ == nullptr)
         return {};
-    const TableArea area = keys_->CursorArea();
+    TableArea area;
+    try {
+        area = keys_->CursorArea();
+    } catch (const std::exception&) {
+        // A card library that cannot say where its cards lie shows no frame;
+        // the next move that reaches it ends in the apology.
+        return {};
+    }
     if (area.IsEmpty())
         return {};
     // Around the area, but inside the window: the top row's slots stand at

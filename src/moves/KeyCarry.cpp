@@ -4,18 +4,6 @@
 #include "table/Geometry.h"
 
 namespace quorvel {
-namespace {
-
-// The keys take a card by the middle of its top strip, which shows whether
-// or not other cards lie on it.
-constexpr int kGripX = kCardWidth / 2;
-constexpr int kGripY = kRowStep / 2;
-// Carried cards hang this far right of and below where they would land, so
-// that the place under them still shows.
-constexpr int kCarryOffset = 12;
-
-} // namespace
-
 bool Game::Lift(Int16 card)
 {
     if (Holding())
@@ -23,8 +11,8 @@ bool Game::Lift(Int16 card)
     const Place at = WhereIs(card);
     if (!IsDeckCard(card) || at == Place{} || at.IsFoundation())
         return false;
-    CarryX = lib.GetCardX(card) + kGripX;
-    CarryY = lib.GetCardY(card) + kGripY;
+    CarryX = lib.GetCardX(card) + kKeyGripX;
+    CarryY = lib.GetCardY(card) + kKeyGripY;
     SourceCard = static_cast<Int16>(lib.InitDrag(hWnd, CarryX, CarryY));
     if (SourceCard != card) {
         // The library took up another card than the one named: a table
@@ -66,8 +54,8 @@ void Game::CarryOver(Place place)
             break;
         }
     }
-    CarryX = x + kCarryOffset + kGripX;
-    CarryY = y + kCarryOffset + kGripY;
+    CarryX = x + kCarryOffset + kKeyGripX;
+    CarryY = y + kCarryOffset + kKeyGripY;
     TrackDrag(static_cast<float>(CarryX), static_cast<float>(CarryY));
 }
 

@@ -1,6 +1,9 @@
 #include "shell/KeyboardPlay.h"
 
 #include "table/Game.h"
+#include "table/Geometry.h"
+
+#include <algorithm>
 
 #include <exception>
 
@@ -56,8 +59,17 @@ TableArea KeyboardPlay::CursorArea() const
 {
     if (!shown_ || game_.FinaleRunning == kSet)
         return {};
-    if (Carrying())
-        return PlaceArea(game_, place_);
+    if (Carrying()) {
+        // The place the cards would land on, and the cards hanging over it.
+        const TableArea place = PlaceArea(game_, place_);
+        const int count = game_.Dragging == kSet ? 1 : game_.BlockCount;
+        const TableArea carried{game_.CarryX - kKeyGripX, game_.CarryY - kKeyGripY, kCardWidth,
+                                kCardHeight + kRowStep * (count - 1)};
+        const int left = std::min(place.x, carried.x);
+        const int top = std::min(place.y, carried.y);
+        return {left, top, std::max(place.Right(), carried.Right()) - left,
+                std::max(place.Bottom(), carried.Bottom()) - top};
+    }
     if (place_.IsColumn() && CursorCard() != 0)
         return RunArea(game_, CursorCard());
     return PlaceArea(game_, place_);

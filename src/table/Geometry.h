@@ -54,6 +54,13 @@ inline constexpr int FanX(int width, int k) { return (width - kCardWidth) * (k -
 inline constexpr int FanFacesY(int row) { return kFirstRowY + kCardHeight * (row - 1); }
 inline constexpr double FanBacksY(int row) { return kFirstRowY * (row + 0.5); }
 
+// The keys take a card by the middle of its top strip, which shows whether
+// or not other cards lie on it, and carry it hanging this far right of and
+// below where it would land, so that the place under it still shows.
+inline constexpr int kKeyGripX = kCardWidth / 2;
+inline constexpr int kKeyGripY = kRowStep / 2;
+inline constexpr int kCarryOffset = 12;
+
 // Empty-slot marks drawn by the card library.
 inline constexpr int kFoundationSymbol = 1;
 inline constexpr int kFreeCellSymbol = 3;

@@ -7,9 +7,11 @@ namespace quorvel {
 // The count is raised first and the record stored at it. On a full journal
 // the store raises the index error with the count one past the last record,
 // which is the record the apology's recovery drops: the one the cut-short
-// move never wrote.
+// move never wrote. A record posted is a move made: whatever was taken back
+// before it can no longer be made again from here.
 void Game::PostToUndo(Int16 card, Int16 arrayid, Int16 Counter)
 {
+    RedoList.clear();
     ++UndoCount;
     UndoList(UndoCount) = UndoRecord{card, arrayid, Counter};
 }
@@ -50,14 +52,21 @@ void Game::Undo()
 }
 
 // A stack header is posted after its stack's card records, so it is the
-// first record Undo meets.
+// first record Undo meets. What Redo needs to make the move again is read
+// before it goes back: the card, or the run's head, and where it lies now.
 void Game::UndoSteps()
 {
     UndoRecord newest = UndoList(UndoCount);
-    if (IsStackHeader(newest))
+    RedoStep redo;
+    if (IsStackHeader(newest)) {
+        const UndoRecord head = UndoList(UndoCount - StackCards(newest));
+        redo = {head.card, WhereIs(head.card), true, head.Counter};
         UndoStack(newest);
-    else
+    } else {
+        redo = {newest.card, WhereIs(newest.card), false, 0};
         UndoCard(newest);
+    }
+    RedoList.push_back(redo);
 }
 
 void Game::mnuUndo_Click() { Undo(); }

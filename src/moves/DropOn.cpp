@@ -42,7 +42,27 @@ bool Game::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
               : !RunGoesOnto(lib, head, Tableau(ColumnHeight(column), column), JokerHeld()))
         return false;
 
-    SourceColumn = from;
+    CarryRun(head, to, grabX, grabY, headY, lib.GetUser3(head));
+
+    // A joker's move can never be taken back, nor anything before it.
+    if (SpendJoker())
+        UndoCount = 0;
+    return true;
+}
+
+// The run from head into column `to`, onto its top card or into it when
+// empty, with the run's records; the head's record takes headCounter. No rule
+// is asked: the drop has asked already, and Redo makes a move that was made
+// from this very position before. Nothing is changed when the journal cannot
+// take the records.
+void Game::CarryRun(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter)
+{
+    if (!to.IsColumn())
+        throw RuntimeError(kSubscriptOutOfRange);
+    const auto column = static_cast<Int16>(to.index);
+    const bool empty = ColumnHeight(column) == 0;
+
+    SourceColumn = static_cast<Int16>(lib.GetUser4(head));
     SourceRow = static_cast<Int16>(lib.GetUser3(head));
     BlockCards = RunCards(*this, SourceColumn, SourceRow);
     BlockCount = static_cast<Int16>(BlockCards.size());
@@ -62,12 +82,7 @@ bool Game::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
 
     TopCardsLeave(SourceColumn, BlockCount);
     RunArrives(column, BlockCards);
-    PostRunRecords(BlockCards, SourceColumn, SourceRow, SourceRow, headY);
-
-    // A joker's move can never be taken back, nor anything before it.
-    if (SpendJoker())
-        UndoCount = 0;
-    return true;
+    PostRunRecords(BlockCards, SourceColumn, SourceRow, headCounter, headY);
 }
 
 } // namespace quorvel

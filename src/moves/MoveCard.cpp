@@ -45,13 +45,21 @@ bool Game::DropCardOn(Int16 card, Place from, Place to)
     return true;
 }
 
+// A move of one card, and the win test after it. The win test comes last,
+// after every change is made and recorded, because the celebration lets other
+// handlers (a new deal among them) run before it returns: nothing may follow
+// it.
+void Game::MoveCard(Int16 card, Place from, Place to)
+{
+    CarryCard(card, from, to);
+    if (to.IsFoundation())
+        Finale();
+}
+
 // One card from a free cell or a column's top to a free cell, a foundation or
 // a column (onto its top card, or into it when empty), with its one journal
-// record. Nothing is changed when the journal cannot take the record. The win
-// test comes last, after every change is made and recorded, because the
-// celebration lets other handlers (a new deal among them) run before it
-// returns: nothing may follow it.
-void Game::MoveCard(Int16 card, Place from, Place to)
+// record. Nothing is changed when the journal cannot take the record.
+void Game::CarryCard(Int16 card, Place from, Place to)
 {
     JournalMustHold(1);
     const auto index = static_cast<Int16>(to.index);
@@ -77,8 +85,6 @@ void Game::MoveCard(Int16 card, Place from, Place to)
         break;
     }
     CardLeaves(card, from);
-    if (to.IsFoundation())
-        Finale();
 }
 
 } // namespace quorvel

@@ -19,7 +19,9 @@ std::string UpperCase(std::string text)
 // The one answer to an unexpected error in play: a redeal of the same hand,
 // or a try at recovery that forgets the newest record (whose move the error
 // may have cut short) and takes back the one below it. Nothing the error left
-// half done is repaired.
+// half done is repaired, so no move taken back before or by the recovery may
+// be made again by Redo on a table the error may have left half changed: the
+// recovery empties the redo list, as the redeal does.
 void Game::Appologize(const std::string& description)
 {
     const std::string lines[] = {
@@ -46,6 +48,7 @@ void Game::Appologize(const std::string& description)
     if (UndoCount > 0)
         --UndoCount;
     Undo();
+    RedoList.clear();
 }
 
 } // namespace quorvel

@@ -18,6 +18,7 @@ constexpr const char* kKeysLines[] = {
     "Exit:      Ctrl+Q",
     "Deal:      Ctrl+N or F2",
     "UnDo:      Ctrl+Z",
+    "Redo:      Ctrl+Shift+Z or Ctrl+Y",
     "Redeal:    Ctrl+R",
     "Mark:      Ctrl+M",
     "Undo Mark: Ctrl+U",

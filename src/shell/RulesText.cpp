@@ -10,7 +10,7 @@ namespace {
 
 // One entry a line of the text box. The blanks are part of the layout: the
 // titles are centred by hand and every body line keeps its section's indent.
-constexpr std::array<const char*, 101> kRulesLines = {
+constexpr std::array<const char*, 104> kRulesLines = {
     "                      How to Play Quorvel",
     "",
     "Quorvel follows the rules of traditional single-deck free cell, with a",
@@ -91,6 +91,9 @@ constexpr std::array<const char*, 101> kRulesLines = {
     "           by double-clicking, all the way back to the start of the",
     "           deal if you wish. When there is nothing left to undo,",
     "           Quorvel tells you so.",
+    "",
+    "Redo:      The Redo menu item makes the undone moves again, one at a",
+    "           time, the last undone first. A new move or deal ends them.",
     "",
     "Mark/Undo Mark:",
     "          Mark sets a point to return to. Undo Mark undoes every move",

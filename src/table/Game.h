@@ -18,13 +18,25 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
+// A move Undo took back, as Redo makes it again: the card (a run's head) and
+// the place it lay on before it went back. A run's head keeps the Counter of
+// its journal record, which a right-clicked run writes as kLeftColumnEmpty
+// where a dropped one writes the head's row, so the move made again posts
+// the very records it had.
+struct RedoStep {
+    Int16 card = 0;
+    Place to;
+    bool run = false;
+    Int16 headCounter = 0;
+};
+
 // The game on the table window: its state and every handler of the window's
 // events and menu commands. Plain C++: it reaches the screen only through the
 // card library and the window system.
 //
 // The handlers live in files named for what they do: table/ (start-up, deal,
 // repaint, GetCol), moves/ (right-click play, stack move, pick-up, drops),
-// history/ (journal, Undo, marks) and shell/ (celebration, apology).
+// history/ (journal, Undo, Redo, marks) and shell/ (celebration, apology).
 class Game {
 public:
     Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd hWnd);
@@ -50,6 +62,9 @@ public:
     Int16 UndoCount = 0;
     // 0 free, -1 spent, p > 0 active: a mark at journal position p.
     CheckedArray<Int16, 1, 5> Marks;
+    // The moves Undo took back, the newest taken back last. Any new move,
+    // deal or apology clears it.
+    std::vector<RedoStep> RedoList;
     Int16 FreeCellsOpen = 0;
     Int16 ColumnGap = 0;
 
@@ -91,6 +106,7 @@ public:
     void mnuDeal_Click();
     void mnuRedeal_Click();
     void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuMark_Click();
     void mnuUndoMark_Click();
 
@@ -156,6 +172,8 @@ public:
     void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
     void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
     void Undo();
+    // Makes again the move Undo took back last, as it was first made.
+    void Redo();
 
     // ---- celebration and apology ---------------------------------------------
     void Finale();
@@ -184,7 +202,9 @@ private:
     bool LetGoCard(Place to);
     bool LetGoRun(Place to, int px, int py);
     bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
+    void CarryRun(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter);
     void MoveCard(Int16 card, Place from, Place to);
+    void CarryCard(Int16 card, Place from, Place to);
     bool SpendJoker();
     // table/CardPlaces.cpp: a card or a run leaving its place or arriving at
     // another, the bookkeeping every move and Undo share.
@@ -205,6 +225,7 @@ private:
     void JournalMustHold(int records);
     void UndoCard(UndoRecord r);
     void UndoStack(UndoRecord header);
+    void RedoSteps();
     // shell/
     void FinaleScatterPass();
     void FinaleRowsPass();

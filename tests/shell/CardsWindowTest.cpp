@@ -23,7 +23,7 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     QStringList captions;
     for (QAction* action : window.menuBar()->actions())
         captions << caption(action);
-    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "UnDo", "Redeal", "Mark", "Undo Mark", "Help"}));
+    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "UnDo", "Redo", "Redeal", "Mark", "Undo Mark", "Help"}));
 
     for (QAction* action : window.menuBar()->actions())
         EXPECT_EQ(action->menu() != nullptr, caption(action) == "Help") << action->text().toStdString();

@@ -1,6 +1,7 @@
 #include "shell/KeysText.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/HelpAbout.h"
+#include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/ScriptedRandom.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ namespace {
 
 // What a command leaves behind, from a table that was dealt, marked, and
 // then played one move on.
-enum class Outcome { TakenBack, DealtAnew, DealtAgain, Marked, BackToMark, RulesShown };
+enum class Outcome { TakenBack, MadeAgain, DealtAnew, DealtAgain, Marked, BackToMark, RulesShown };
 
 struct KeyCase {
     const char* keys;
@@ -38,6 +40,7 @@ struct KeyCase {
 const KeyCase kKeys[] = {
     {"Ctrl+Z", {Qt::CTRL | Qt::Key_Z}, Outcome::TakenBack},
     {"Alt+U", {Qt::ALT | Qt::Key_U}, Outcome::TakenBack},
+    {"Alt+U, Alt+E", {Qt::ALT | Qt::Key_U, Qt::ALT | Qt::Key_E}, Outcome::MadeAgain},
     {"Ctrl+N", {Qt::CTRL | Qt::Key_N}, Outcome::DealtAnew},
     {"F2", {QKeyCombination(Qt::Key_F2)}, Outcome::DealtAnew},
     {"Alt+D", {Qt::ALT | Qt::Key_D}, Outcome::DealtAnew},
@@ -123,6 +126,11 @@ TEST(Keys, EachKeyRunsItsMenuCommand)
             EXPECT_EQ(g.UndoCount, 0);
             EXPECT_EQ(g.Marks(1), 1) << "UnDo spent the mark";
             break;
+        case Outcome::MadeAgain:
+            EXPECT_EQ(Describe(g), moved) << "the move taken back was not made again";
+            EXPECT_EQ(g.UndoCount, 1);
+            EXPECT_EQ(g.Marks(1), 1);
+            break;
         case Outcome::DealtAnew:
             EXPECT_EQ(t.random.randomized, t.shuffles + 1) << "no new shuffle";
             EXPECT_EQ(Describe(g), Describe(DealtFrom(g)));
@@ -156,6 +164,34 @@ TEST(Keys, EachKeyRunsItsMenuCommand)
     }
 }
 
+// Both Redo keys, pressed as the player presses them (through the window
+// system), make again the move Ctrl+Z took back, and the status line counts
+// it again.
+TEST(Keys, RedoKeysMakeAgainWhatCtrlZTookBack)
+{
+    const QKeyCombination redoKeys[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
+    KeysWindow t;
+    Game& g = t.game();
+    t.PlayOneMove();
+    ASSERT_EQ(g.UndoCount, 1) << "the right-click made no move";
+    const std::string moved = Describe(g);
+    QWindow* handle = t.window.windowHandle();
+    // The status line's move count, as "Moves: 1".
+    const auto moves = [&t] { return t.window.statusLine().Text().section(QLatin1Char(' '), 0, 1).toStdString(); };
+    for (QKeyCombination redo : redoKeys) {
+        SCOPED_TRACE(QKeySequence(redo).toString().toStdString());
+        QTest::keyClick(handle, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(Describe(g), Describe(t.dealt)) << "Ctrl+Z took nothing back";
+        EXPECT_EQ(moves(), "Moves: 0");
+
+        QTest::keyClick(handle, redo.key(), redo.keyboardModifiers());
+
+        EXPECT_EQ(Describe(g), moved) << "the move was not made again";
+        EXPECT_EQ(g.UndoCount, 1);
+        EXPECT_EQ(moves(), "Moves: 1") << "the status line was not brought up to date";
+    }
+}
+
 TEST(Keys, ExitKeysEndTheProcessAtOnceWithStatusZero)
 {
     const std::vector<QKeyCombination> exits[] = {{Qt::CTRL | Qt::Key_Q}, {Qt::ALT | Qt::Key_X}};
@@ -181,7 +217,8 @@ TEST(Keys, TheHelpNamesOnlyKeysThatWork)
     const QStringList lines = keys.split(QStringLiteral("\r\n"));
     const QRegularExpression named(QStringLiteral("\\b(?:(?:Ctrl|Shift|Alt)\\+)*(?:F\\d{1,2}|[A-Z])\\b"));
     Cards& w = t.window;
-    for (QAction* command : {w.mnuExit, w.mnuDeal, w.mnuUndo, w.mnuRedeal, w.mnuMark, w.mnuUndoMark, w.mnuHelpHow}) {
+    for (QAction* command :
+         {w.mnuExit, w.mnuDeal, w.mnuUndo, w.mnuRedo, w.mnuRedeal, w.mnuMark, w.mnuUndoMark, w.mnuHelpHow}) {
         QString caption = command->text().remove(QLatin1Char('&'));
         if (command == t.window.mnuHelpHow)
             caption = QStringLiteral("Help");

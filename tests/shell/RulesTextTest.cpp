@@ -40,7 +40,7 @@ bool Blank(const std::string& line) { return LeadingBlanks(line) == line.size();
 // The sections' labels, in the order the player reads them.
 const std::vector<std::string> kSectionLabels = {
     "Free cells:", "Foundations:", "Tableau:", "Jokers:", "Mouse Buttons:", "Dragging:",
-    "Undo:", "Mark/Undo Mark:", "Deal:", "Redeal:", "Exit:", "Help:"};
+    "Undo:", "Redo:", "Mark/Undo Mark:", "Deal:", "Redeal:", "Exit:", "Help:"};
 
 // The rules as the text box shows them, one entry a line.
 class RulesTextLines : public ::testing::Test {
@@ -101,11 +101,11 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(RulesTextLines, Has101LinesEachEndedByCrLfAndAtMost73Wide)
+TEST_F(RulesTextLines, Has104LinesEachEndedByCrLfAndAtMost73Wide)
 {
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << "the last line has no line break";
-    EXPECT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.size(), 104u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].size(), 73u) << "line " << i + 1 << " is too wide: " << lines[i];
         EXPECT_EQ(lines[i].find_first_of("\r\n\t"), std::string::npos)

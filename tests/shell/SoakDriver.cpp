@@ -235,7 +235,7 @@ void SoakDriver::SendMouse(QEvent::Type type, const Input& in)
 }
 
 // Library errors are injected only where the game catches them: in the mouse
-// handlers and in Undo. Elsewhere (a deal, say) an error would end the
+// handlers, in Undo and in Redo. Elsewhere (a deal, say) an error would end the
 // program, as it would in any program that did not expect it.
 void SoakDriver::Deliver(const Input& in)
 {
@@ -246,7 +246,8 @@ void SoakDriver::Deliver(const Input& in)
     } restore{injecting_, injecting_};
     injecting_ = in.kind == Input::Kind::Press || in.kind == Input::Kind::Release || in.kind == Input::Kind::Move
         || in.kind == Input::Kind::DoubleClick || in.kind == Input::Kind::Key
-        || (in.kind == Input::Kind::Menu && (in.action == window_->mnuUndo || in.action == window_->mnuUndoMark));
+        || (in.kind == Input::Kind::Menu
+            && (in.action == window_->mnuUndo || in.action == window_->mnuRedo || in.action == window_->mnuUndoMark));
 
     switch (in.kind) {
     case Input::Kind::Press:
@@ -265,6 +266,8 @@ void SoakDriver::Deliver(const Input& in)
         SendMouse(QEvent::MouseMove, in);
         break;
     case Input::Kind::Menu:
+        if (in.action == window_->mnuRedo && !game().RedoList.empty())
+            ++stats_.redos;
         in.action->trigger();
         if (IsDealCommand(*window_, in.action))
             dealPending_ = true;
@@ -433,7 +436,7 @@ MsgAnswer SoakDriver::Answer(const std::string& text, MsgButtons buttons, const 
         Fail("an unexpected question: " + text);
         return MsgAnswer::No;
     }
-    if (text != "Nothing to undo" && text != "Mark limit reached" && text != "error2")
+    if (text != "Nothing to undo" && text != "Nothing to redo" && text != "Mark limit reached" && text != "error2")
         Fail("an unexpected message: " + text);
     return MsgAnswer::Ok;
 }

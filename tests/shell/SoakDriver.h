@@ -46,6 +46,7 @@ struct SoakStats {
     int undoAllChecks = 0;
     std::map<std::string, int> undoAllSkipped; // why a deal was not taken back
     int jokerStackMoves = 0;
+    int redos = 0; // Redo chosen with a move taken back to make again
     int solved = 0;
     int unsolved = 0;
     int injectedFaults = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quorvel::testing {
 namespace {
@@ -175,7 +176,15 @@ void SoakDriver::Plan()
     } else if (r < 0.72) {
         PlanDoubleClick(Chance(0.7) ? Qt::LeftButton : RandomButton(), RandomPoint());
     } else if (r < 0.77) {
-        PlanMenu(window_->mnuUndo);
+        // Redo most often right after an UnDo, where it has a move to make;
+        // by itself, often after a new move, where it has none.
+        if (Chance(0.8)) {
+            PlanMenu(window_->mnuUndo);
+            if (Chance(0.4))
+                PlanMenu(window_->mnuRedo);
+        } else {
+            PlanMenu(window_->mnuRedo);
+        }
     } else if (r < 0.79) {
         PlanMenu(window_->mnuMark);
     } else if (r < 0.805) {
@@ -281,10 +290,12 @@ void SoakDriver::PlanInterruptedDrag()
     for (int k = Uniform(0, 2); k > 0; --k)
         queue_.push_back({Input::Kind::Move, Qt::NoButton, from + (to - from) * (1.0 / (k + 1)), {}, nullptr});
     // A deal chosen here cuts the game short, so it comes less often.
-    QAction* commands[] = {window_->mnuDeal,   window_->mnuRedeal,   window_->mnuUndo,     window_->mnuUndo,
-                           window_->mnuUndo,   window_->mnuUndo,     window_->mnuMark,     window_->mnuMark,
-                           window_->mnuUndoMark, window_->mnuUndoMark, window_->mnuHelpHow, window_->mnuHelpAbout};
-    PlanMenu(commands[Chance(0.5) ? Uniform(2, 11) : Uniform(0, 11)]);
+    QAction* commands[] = {window_->mnuDeal,     window_->mnuRedeal,   window_->mnuUndo,    window_->mnuUndo,
+                           window_->mnuUndo,     window_->mnuUndo,     window_->mnuRedo,    window_->mnuRedo,
+                           window_->mnuMark,     window_->mnuMark,     window_->mnuUndoMark, window_->mnuUndoMark,
+                           window_->mnuHelpHow,  window_->mnuHelpAbout};
+    const int last = static_cast<int>(std::size(commands)) - 1;
+    PlanMenu(commands[Chance(0.5) ? Uniform(2, last) : Uniform(0, last)]);
     for (int k = Uniform(0, 2); k > 0; --k)
         queue_.push_back({Input::Kind::Move, Qt::NoButton, to + QPointF(Uniform(-5, 5), Uniform(-5, 5)), {}, nullptr});
     queue_.push_back({Input::Kind::Move, Qt::NoButton, to, {}, nullptr});

@@ -38,7 +38,8 @@ void Report(const char* name, const SoakOptions& options, const SoakStats& s, do
               << seconds << " s; " << s.deals << " deals, " << s.wins << " celebrations (" << s.eventsInCelebration
               << " inputs during celebrations, up to " << s.deepestCelebration << " at once), longest journal "
               << s.longestJournal << ", " << s.undoAllChecks << " deals taken back to the start, "
-              << s.jokerStackMoves << " joker stack moves, plans " << s.solved << " found / " << s.unsolved
+              << s.jokerStackMoves << " joker stack moves, " << s.redos << " Redos with a move to make, plans "
+              << s.solved << " found / " << s.unsolved
               << " not\n[ soak     ] messages:";
     for (const auto& [text, count] : s.messages)
         std::cout << " \"" << text << "\" x" << count << ";";
@@ -71,6 +72,7 @@ TEST(Soak, RandomInputKeepsTheTableWhole)
         // A stream that never won or never took a deal back proved little.
         EXPECT_GT(stats.wins, 0) << "no game was won";
         EXPECT_GT(stats.undoAllChecks, 0) << "no deal was taken back to its start";
+        EXPECT_GT(stats.redos, 0) << "no move taken back was made again";
     }
 }
 

@@ -34,6 +34,15 @@ TableState StateOf(Game& g, CardTable& lib)
     }
     for (int m = 1; m <= 5; ++m)
         put("Marks(" + std::to_string(m) + ")", g.Marks(m));
+    put("RedoList size", static_cast<int>(g.RedoList.size()));
+    for (std::size_t i = 0; i < g.RedoList.size(); ++i) {
+        const RedoStep& step = g.RedoList[i];
+        const std::string name = "RedoList[" + std::to_string(i) + "].";
+        put(name + "card", step.card);
+        put(name + "to", static_cast<int>(step.to.kind) * 100 + step.to.index);
+        put(name + "run", step.run ? 1 : 0);
+        put(name + "headCounter", step.headCounter);
+    }
     put("Dragging", g.Dragging);
     put("BlockPending", g.BlockPending);
     put("BlockDragging", g.BlockDragging);

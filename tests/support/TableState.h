@@ -9,9 +9,10 @@
 namespace quorvel::testing {
 
 // Every piece of table state a move may change, by name: the game's arrays,
-// counts, flags and marks, the live journal, and each card's record in the
-// library. A test compares two of them through Differences, so a failure
-// names only what changed ("Tableau(3,2): 27 -> 0"), not two pages of table.
+// counts, flags and marks, the live journal, the moves Redo would make again,
+// and each card's record in the library. A test compares two of them through
+// Differences, so a failure names only what changed ("Tableau(3,2): 27 -> 0"),
+// not two pages of table.
 using TableState = std::map<std::string, int>;
 TableState StateOf(Game& game, CardTable& lib);
 // The entries that differ, "name: before -> after", or "" when none do.

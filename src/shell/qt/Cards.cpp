@@ -18,15 +18,22 @@ namespace quorvel {
 
 namespace {
 
-// The desktop's own keys for a standard command, with ours among them: the
-// help names ours, and some platforms bind none at all (no Quit key on a
-// Windows-like desktop).
-QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QKeySequence& ours)
+// The desktop's own keys for a standard command, with ours among them, ours
+// first: the help names ours, and some platforms bind none at all (no Quit
+// key on a Windows-like desktop).
+QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QList<QKeySequence>& ours)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    if (!keys.contains(ours))
-        keys.prepend(ours);
+    for (auto key = ours.crbegin(); key != ours.crend(); ++key) {
+        if (!keys.contains(*key))
+            keys.prepend(*key);
+    }
     return keys;
+}
+
+QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QKeySequence& ours)
+{
+    return DesktopKeys(standard, QList<QKeySequence>{ours});
 }
 
 } // namespace
@@ -97,6 +104,7 @@ void Cards::buildMenuBar()
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
     mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); showStatus(); });
     mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); showStatus(); });
+    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, [this] { game_->mnuRedo_Click(); showStatus(); });
     mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); showStatus(); });
     mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); showStatus(); });
     mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); showStatus(); });
@@ -108,6 +116,7 @@ void Cards::buildMenuBar()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
     mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
     mnuRedeal->setObjectName(QStringLiteral("mnuRedeal"));
     mnuMark->setObjectName(QStringLiteral("mnuMark"));
     mnuUndoMark->setObjectName(QStringLiteral("mnuUndoMark"));
@@ -120,14 +129,17 @@ void Cards::buildMenuBar()
 // A key triggers the menu item's own action, so it does exactly what choosing
 // the item does, during a drag or a celebration alike; while a message box
 // holds the window, the keys wait for its answer just as the menu does.
-// Undo Mark is Ctrl+U rather than Ctrl+Shift+Z: that is Redo on every
-// desktop, and Undo Mark takes moves back instead, many at once.
+// Undo Mark is Ctrl+U rather than Ctrl+Shift+Z: that is Redo's, here as on
+// every desktop.
 void Cards::setShortcuts()
 {
     mnuExit->setShortcuts(DesktopKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     mnuDeal->setShortcuts(DesktopKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N))
                           << QKeySequence(Qt::Key_F2));
     mnuUndo->setShortcuts(DesktopKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    // Both keys on every desktop, whichever of them the desktop binds.
+    mnuRedo->setShortcuts(DesktopKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                           QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     mnuRedeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuUndoMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -135,7 +147,7 @@ void Cards::setShortcuts()
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items.
-    const QList<QAction*> commands{mnuExit, mnuDeal, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit, mnuDeal, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);

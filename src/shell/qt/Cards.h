@@ -44,6 +44,7 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuDeal = nullptr;
     QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
     QAction* mnuRedeal = nullptr;
     QAction* mnuMark = nullptr;
     QAction* mnuUndoMark = nullptr;

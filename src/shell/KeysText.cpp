@@ -10,7 +10,7 @@ namespace {
 
 // Each key is shown beside the menu item it stands for, in the menu bar's
 // order, with the body in column 12 as under "Undo:".
-constexpr std::array<const char*, 13> kKeysLines = {
+constexpr std::array<const char*, 14> kKeysLines = {
     "",
     "                                  Keys",
     "",
@@ -23,6 +23,7 @@ constexpr std::array<const char*, 13> kKeysLines = {
     "Redeal:    Ctrl+R",
     "Mark:      Ctrl+M",
     "Undo Mark: Ctrl+U",
+    "Hint:      H",
     "Help:      F1 shows this information.",
 };
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "shell/TableAreas.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace quorvel {
 
@@ -39,6 +44,11 @@ public:
     // The widget pixels a rectangle of the table touches, rounded outward.
     QRect ToWidget(const QRect& tableArea) const;
 
+    // The hint's marks: areas of the table, in table pixels, framed over the
+    // cards until they are set again (empty clears them).
+    void SetHintMarks(std::vector<TableArea> marks);
+    const std::vector<TableArea>& HintMarks() const { return hintMarks_; }
+
     // The zoom follows the window's size and the longest column: a column
     // grown past what the window shows makes it shrink, and it grows back
     // once the column is gone. The table is drawn again when it changes, but
@@ -68,6 +78,8 @@ private:
     void tableChanged(const QRect& area);
     void pickUpLost();
     void played();
+    QRect hintMarkRect(const TableArea& mark) const;
+    void paintHintMarks(QPainter& painter, const QRect& area) const;
 
     TableSurface& surface_;
     Game* game_ = nullptr;
@@ -79,6 +91,7 @@ private:
     bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.
     Qt::MouseButton heldButton_ = Qt::NoButton;
+    std::vector<TableArea> hintMarks_;
 };
 
 } // namespace quorvel

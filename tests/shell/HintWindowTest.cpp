@@ -213,6 +213,19 @@ TEST_F(HintWindowTest, TheWindowAnswersWhileTheSearchRuns)
     EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 0    Marks: 1 of 5") << "a verdict on a search that gave up";
 }
 
+// Closing the window in the middle of a search stops it and waits for its
+// thread; an outcome it had already posted never reaches the window that is
+// gone (a sanitizer run sees any that did).
+TEST_F(HintWindowTest, TheWindowGoesWhileTheSearchRuns)
+{
+    Lay(kLongSearch);
+    Press(QKeyCombination(Qt::Key_H));
+    ASSERT_TRUE(window->hint().Searching());
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.empty()) << "the Hint answered for a window that is gone";
+}
+
 // After each change the status line's right end says what the search
 // found, and a table that moved on drops what was said of the one before.
 TEST_F(HintWindowTest, TheVerdictFollowsTheTable)

@@ -1,8 +1,20 @@
 #include "shell/qt/HintSearch.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <exception>
 
 namespace quorvel {
+namespace {
+
+QEvent::Type OutcomeReady()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
 
 HintSearch::HintSearch(FoundHandler found, SolverLimits limits)
     : found_(std::move(found))
@@ -74,8 +86,16 @@ void HintSearch::Work()
             std::lock_guard lock(mutex_);
             finished_ = Outcome{std::move(job), std::move(result)};
         }
-        QMetaObject::invokeMethod(this, [this] { Collect(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(OutcomeReady()));
     }
+}
+
+bool HintSearch::event(QEvent* event)
+{
+    if (event->type() != OutcomeReady())
+        return QObject::event(event);
+    Collect();
+    return true;
 }
 
 void HintSearch::Collect()

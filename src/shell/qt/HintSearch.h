@@ -23,8 +23,10 @@ namespace quorvel {
 // under mutex_, and the cancel flag. A new Start raises the flag, so the
 // search still running stops soon; each job carries a generation number, and
 // an outcome whose generation is not the latest is dropped on arrival. The
-// worker hands its outcome over under mutex_ and only then asks, by a queued
-// call, for the event thread to collect it. The destructor cancels and joins.
+// worker hands its outcome over under mutex_ and only then posts an event
+// asking the event thread to collect it: a plain event, which the worker lets
+// go of as it posts, where a queued functor would still be the worker's to
+// release while the event thread runs it. The destructor cancels and joins.
 class HintSearch final : public QObject {
 public:
     using FoundHandler = std::function<void(const SolverPosition&, const SolverResult&)>;
@@ -38,6 +40,9 @@ public:
     void Stop();
     // Whether the latest position's outcome is still to come.
     bool Searching() const { return searching_; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     struct Job {

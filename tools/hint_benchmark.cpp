@@ -15,6 +15,7 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "moves/GamePosition.h"
 #include "moves/Solver.h"
 #include "table/Game.h"
 
@@ -63,48 +64,6 @@ public:
 private:
     TableSurface& surface_;
 };
-
-SolverPosition PositionOf(Game& g)
-{
-    SolverPosition p;
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= g.ColumnHeight(c); ++r)
-            p.columns[c - 1].push_back(g.Tableau(r, c));
-    for (int i = 1; i <= 4; ++i)
-        p.freeCells[i - 1] = g.FreeCell(1, i) != 0 ? g.Tableau(0, i) : 0;
-    for (int f = 1; f <= 4; ++f)
-        p.foundations[f - 1] = g.Foundation(1, f);
-    p.jokers = 2;
-    return p;
-}
-
-// The move made on the plain position, trusting the search: the benchmark
-// only needs the positions along the line.
-void Make(SolverPosition& p, const LineMove& m)
-{
-    std::vector<int> cards;
-    if (m.from.kind == SolverPlace::Kind::FreeCell) {
-        cards.push_back(p.freeCells[m.from.index - 1]);
-        p.freeCells[m.from.index - 1] = 0;
-    } else {
-        auto& column = p.columns[m.from.index - 1];
-        cards.assign(column.end() - m.count, column.end());
-        column.resize(column.size() - m.count);
-    }
-    switch (m.to.kind) {
-    case SolverPlace::Kind::Foundation:
-        p.foundations[m.to.index - 1] = (m.card - 1) % 13 + 1;
-        break;
-    case SolverPlace::Kind::FreeCell:
-        p.freeCells[m.to.index - 1] = m.card;
-        break;
-    case SolverPlace::Kind::Column:
-        p.columns[m.to.index - 1].insert(p.columns[m.to.index - 1].end(), cards.begin(), cards.end());
-        break;
-    }
-    if (m.spendsJoker)
-        --p.jokers;
-}
 
 struct Tally {
     std::vector<double> seconds;
@@ -186,7 +145,7 @@ int main(int argc, char** argv)
             game.Deck(j) = static_cast<Int16>(j);
         random.Seed(static_cast<unsigned>(deal));
         game.mnuDeal_Click();
-        SolverPosition position = PositionOf(game);
+        SolverPosition position = SolverPositionOf(game);
         const SolverResult result = fresh.Time(position);
         if (result.verdict != SolverVerdict::WinningLine)
             continue;

@@ -33,6 +33,7 @@ struct SolverPosition {
     // Jokers not yet spent, 0 to 2, whether still on the table or in hand:
     // the player can take one whenever a move needs it.
     int jokers = 0;
+    bool operator==(const SolverPosition&) const = default;
 };
 
 // A place on the table; index from 1, as the player counts them.

@@ -22,6 +22,7 @@ constexpr const char* kKeysLines[] = {
     "Redeal:    Ctrl+R",
     "Mark:      Ctrl+M",
     "Undo Mark: Ctrl+U",
+    "Hint:      H",
     "Help:      F1 shows this information.",
     "",
     "Every move can be made from the keyboard, too:",

@@ -1,5 +1,6 @@
 #include "shell/TableAreas.h"
 
+#include "common/CardIdentity.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -41,6 +42,15 @@ TableArea PlaceArea(const Game& game, Place place)
     }
     }
     return {};
+}
+
+TableArea JokerArea(const Game& game, int joker)
+{
+    const CardLibrary& lib = game.cardlib();
+    const Int16 held = joker == kJoker1 ? game.Joker1Held : game.Joker2Held;
+    if (!IsJoker(joker) || held != kClear || lib.IsCardDisabled(joker) == kSet)
+        return {};
+    return {lib.GetCardX(joker), lib.GetCardY(joker), kCardWidth, kCardHeight};
 }
 
 } // namespace quorvel

@@ -30,5 +30,8 @@ TableArea RunArea(const Game& game, int head);
 // A place as a target: a free cell's or a foundation's slot, a column's top
 // card, or the first row of an empty column.
 TableArea PlaceArea(const Game& game, Place place);
+// A joker lying on the table, waiting to be taken; empty once it is held or
+// spent.
+TableArea JokerArea(const Game& game, int joker);
 
 } // namespace quorvel

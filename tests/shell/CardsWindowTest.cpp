@@ -30,7 +30,7 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     QStringList help;
     for (QAction* action : window.mnuHelp->actions())
         help << caption(action);
-    EXPECT_EQ(help, (QStringList{"How to play", "About Quorvel"}));
+    EXPECT_EQ(help, (QStringList{"Hint", "How to play", "About Quorvel"}));
     EXPECT_EQ(window.windowTitle(), "Quorvel");
 }
 

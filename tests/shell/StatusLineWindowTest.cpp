@@ -1,3 +1,4 @@
+#include "shell/qt/HintControl.h"
 #include "shell/qt/StatusLine.h"
 #include "support/Positions.h"
 #include "support/WindowFixture.h"
@@ -36,7 +37,13 @@ public:
         command->trigger();
         QCoreApplication::processEvents();
     }
-    QString Line() { return window->statusLine().Text(); }
+    // The line but its verdict, which the hint's search keeps as it finds out.
+    QString Line()
+    {
+        const QString verdict = window->statusLine().Verdict();
+        const QString line = window->statusLine().Text();
+        return verdict.isEmpty() ? line : line.chopped(verdict.size() + 4);
+    }
 };
 
 using Step = std::function<void(StatusLineWindowTest&)>;
@@ -103,16 +110,18 @@ TEST_F(StatusLineWindowTest, TheLineFollowsMovesUndoMarksAndJokers)
     }
 }
 
-// The verdict has its place at the end of the same line, and is kept as
-// the moves change the rest.
+// The verdict has its place at the end of the same line, after the rest.
 TEST_F(StatusLineWindowTest, TheVerdictSitsAtTheEndOfTheLine)
 {
     Lay(StatusTable());
-    window->statusLine().SetVerdict(QStringLiteral("Can still be won"));
     RightClick("9C");
-    EXPECT_EQ(Line().toStdString(), "Moves: 1    Marks: 0 of 5    Can still be won");
+    // Set once the search for the table after the move has answered.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+    QCoreApplication::processEvents();
+    window->statusLine().SetVerdict(QStringLiteral("Can still be won"));
+    EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 1    Marks: 0 of 5    Can still be won");
     window->statusLine().SetVerdict({});
-    EXPECT_EQ(Line().toStdString(), "Moves: 1    Marks: 0 of 5");
+    EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 1    Marks: 0 of 5");
 }
 
 // One line under the table, which keeps the rest: the table widget and the

@@ -3,6 +3,7 @@
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "shell/qt/HelpAbout.h"
+#include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
@@ -80,6 +81,8 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     table_->SetGame(game_.get());
+    hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
+    hint_->ClearMarksOn({mnuExit, mnuDeal, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });
     game_->Load();
     showStatus();
@@ -89,6 +92,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
 Cards::~Cards()
 {
+    hint_.reset();
     table_->SetGame(nullptr);
     table_->SetScaleHandler({});
     table_->SetPlayedHandler({});
@@ -109,6 +113,8 @@ void Cards::buildMenuBar()
     mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); showStatus(); });
     mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); showStatus(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    // Alt+H opens Help itself, so the hint's letter is the i.
+    mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { hint_->ShowHint(); });
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
@@ -121,6 +127,7 @@ void Cards::buildMenuBar()
     mnuMark->setObjectName(QStringLiteral("mnuMark"));
     mnuUndoMark->setObjectName(QStringLiteral("mnuUndoMark"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHint->setObjectName(QStringLiteral("mnuHint"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     setShortcuts();
@@ -143,19 +150,27 @@ void Cards::setShortcuts()
     mnuRedeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuUndoMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items.
-    const QList<QAction*> commands{mnuExit, mnuDeal, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuUndo, mnuRedo,   mnuRedeal,
+                                   mnuMark,     mnuUndoMark, mnuHint, mnuHelpHow};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);
 }
 
 // After every command: Mark changes nothing on the table, and a command run
-// from inside the celebration returns to it, not to the event loop.
-void Cards::showStatus() { statusLine_->Show(*game_); }
+// from inside the celebration returns to it, not to the event loop. The
+// hint reads the table too, and searches it again when it changed.
+void Cards::showStatus()
+{
+    statusLine_->Show(*game_);
+    if (hint_)
+        hint_->PositionChanged();
+}
 
 HelpAbout& Cards::LoadedHelpAbout()
 {

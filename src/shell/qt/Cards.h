@@ -13,6 +13,7 @@ class CardLibrary;
 class CardTable;
 class Game;
 class HelpAbout;
+class HintControl;
 class QtWindowSystem;
 class Random;
 class StatusLine;
@@ -40,6 +41,8 @@ public:
     CardLibrary& cardlib() { return *cardlib_; }
     // The help window while it is loaded, null otherwise.
     HelpAbout* helpAbout() const { return helpAbout_; }
+    // The hint's marks, box and verdict, and its search.
+    HintControl& hint() { return *hint_; }
 
     QAction* mnuExit = nullptr;
     QAction* mnuDeal = nullptr;
@@ -49,6 +52,7 @@ public:
     QAction* mnuMark = nullptr;
     QAction* mnuUndoMark = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuHint = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -71,6 +75,9 @@ private:
     CardLibrary* cardlib_ = nullptr;
     WindowSystem* windows_ = nullptr;
     std::unique_ptr<Game> game_;
+    // After the game, so that it goes first: its search thread is joined
+    // before the game it reads is gone.
+    std::unique_ptr<HintControl> hint_;
     HelpAbout* helpAbout_ = nullptr;
 };
 

@@ -31,6 +31,8 @@ void StatusLine::Show(const Game& game)
 
 void StatusLine::SetVerdict(const QString& verdict) { verdict_->setText(verdict); }
 
+QString StatusLine::Verdict() const { return verdict_->text(); }
+
 QString StatusLine::Text() const
 {
     return verdict_->text().isEmpty() ? state_->text() : state_->text() + QStringLiteral("    ") + verdict_->text();

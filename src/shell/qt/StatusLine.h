@@ -24,6 +24,7 @@ public:
 
     // The line as the player reads it, left part and verdict.
     QString Text() const;
+    QString Verdict() const;
 
 private:
     QLabel* state_ = nullptr;

@@ -124,13 +124,15 @@ void TableWidget::paintEvent(QPaintEvent* event)
     const qreal dpr = devicePixelRatioF();
     const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
     painter.drawImage(QRectF(area), surface_.Image(), source);
+    paintHintMarks(painter, area);
     paintCursor(painter);
 }
 
 namespace {
 
-// The cursor's frame: a bright band between two dark lines, so that it shows
-// on a white card and on the green cloth alike, a little wider at every zoom.
+// The cursor's frame: a sky-blue band between two dark lines, so that it
+// shows on a white card and on the cloth alike, a little wider at every
+// zoom, and is never taken for the hint's amber marks.
 int frameWidth(qreal zoom) { return std::max(3, qRound(4 * zoom)); }
 
 } // namespace
@@ -166,7 +168,7 @@ void TableWidget::paintCursor(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(20, 20, 20), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRoundedRect(band, width, width);
-    painter.setPen(QPen(QColor(255, 196, 0), std::max(1, width - 2), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(QColor(70, 180, 255), std::max(1, width - 2), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRoundedRect(band, width, width);
 }
 
@@ -180,6 +182,55 @@ void TableWidget::updateCursor()
     update(cursorDrawn_);
     update(now);
     cursorDrawn_ = now;
+
+// ---- the hint's marks -------------------------------------------------------
+
+void TableWidget::SetHintMarks(std::vector<TableArea> marks)
+{
+    if (marks == hintMarks_)
+        return;
+    for (const TableArea& mark : hintMarks_)
+        update(hintMarkRect(mark));
+    hintMarks_ = std::move(marks);
+    for (const TableArea& mark : hintMarks_)
+        update(hintMarkRect(mark));
+}
+
+QRect TableWidget::hintMarkRect(const TableArea& mark) const
+{
+    return ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
+}
+
+// A light tint over the whole area and a thick frame just inside it: an
+// amber band between two dark lines, which stands out on a white face, a
+// red or black pip and the green cloth alike. The band keeps a few widget
+// pixels at the smallest zoom and grows with it.
+void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
+{
+    const QColor tint(255, 190, 0, 60);
+    const QColor band(255, 176, 0);
+    const QColor edge(40, 24, 0);
+    const int width = std::max(3, qRound(4 * zoom_));
+    for (const TableArea& mark : hintMarks_) {
+        const QRect r = hintMarkRect(mark);
+        if (r.isEmpty() || !r.intersects(area))
+            continue;
+        painter.fillRect(r, tint);
+        const auto frame = [&painter, &r](int inset, int thickness, const QColor& color) {
+            const QRect outer = r.adjusted(inset, inset, -inset, -inset);
+            if (outer.width() <= 2 * thickness || outer.height() <= 2 * thickness)
+                return;
+            painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), thickness), color);
+            painter.fillRect(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), color);
+            painter.fillRect(QRect(outer.left(), outer.top() + thickness, thickness, outer.height() - 2 * thickness),
+                             color);
+            painter.fillRect(QRect(outer.right() - thickness + 1, outer.top() + thickness, thickness,
+                                   outer.height() - 2 * thickness),
+                             color);
+        };
+        frame(0, width + 2, edge);
+        frame(1, width, band);
+    }
 }
 
 int TableWidget::longestColumn() const

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/TableAreas.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -46,6 +49,11 @@ public:
     // The widget pixels a rectangle of the table touches, rounded outward.
     QRect ToWidget(const QRect& tableArea) const;
 
+    // The hint's marks: areas of the table, in table pixels, framed over the
+    // cards until they are set again (empty clears them).
+    void SetHintMarks(std::vector<TableArea> marks);
+    const std::vector<TableArea>& HintMarks() const { return hintMarks_; }
+
     // The zoom follows the window's size and the longest column: a column
     // grown past what the window shows makes it shrink, and it grows back
     // once the column is gone. The table is drawn again when it changes, but
@@ -79,6 +87,8 @@ private:
     void paintCursor(QPainter& painter) const;
     QRect cursorFrame() const;
     void updateCursor();
+    QRect hintMarkRect(const TableArea& mark) const;
+    void paintHintMarks(QPainter& painter, const QRect& area) const;
 
     TableSurface& surface_;
     Game* game_ = nullptr;
@@ -93,6 +103,7 @@ private:
     std::unique_ptr<KeyboardPlay> keys_;
     // The widget area the cursor's frame was last drawn in.
     QRect cursorDrawn_;
+    std::vector<TableArea> hintMarks_;
 };
 
 } // namespace quorvel

@@ -1,0 +1,129 @@
+#include "shell/Hint.h"
+
+#include "common/CardIdentity.h"
+#include "moves/GamePosition.h"
+#include "table/Game.h"
+#include "table/WindowSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace quorvel {
+namespace {
+
+bool SpendsJoker(const std::vector<LineMove>& line)
+{
+    return std::any_of(line.begin(), line.end(), [](const LineMove& m) { return m.spendsJoker; });
+}
+
+std::string NoLineText(const SolverResult& result, int jokers)
+{
+    const std::string first = "No winning line from here";
+    if (jokers == 0)
+        return first + ",\nand no joker is left to help.";
+    const std::string held = jokers == 1 ? "the joker still held" : "the jokers still held";
+    if (result.jokersCounted)
+        return first + ",\neven with " + held + ".";
+    return first + "\nwithout " + held + "; with " + (jokers == 1 ? "it" : "them") + ", none was found in time.";
+}
+
+} // namespace
+
+Hint::Change Hint::PositionChanged()
+{
+    SolverPosition now;
+    try {
+        now = SolverPositionOf(game_);
+    } catch (const std::exception&) {
+        // A table the arrays cannot describe (the apology is about to put it
+        // right): nothing to search, nothing to say.
+        const bool changed = read_;
+        read_ = false;
+        answer_ = SolverResult{};
+        return changed ? Change::Answered : Change::None;
+    }
+    if (read_ && now == position_)
+        return Change::None;
+    read_ = true;
+    position_ = std::move(now);
+    answer_.reset();
+    if (auto rest = line_.WinningRest(position_)) {
+        SolverResult known;
+        known.verdict = SolverVerdict::WinningLine;
+        known.line = std::move(*rest);
+        answer_ = std::move(known);
+        return Change::Answered;
+    }
+    return Change::Search;
+}
+
+void Hint::Found(const SolverPosition& position, const SolverResult& result)
+{
+    if (!read_ || position != position_ || result.verdict == SolverVerdict::Cancelled)
+        return;
+    answer_ = result;
+    if (result.verdict == SolverVerdict::WinningLine)
+        line_.Remember(position, result.line);
+}
+
+std::string Hint::Verdict() const
+{
+    if (!answer_)
+        return "";
+    switch (answer_->verdict) {
+    case SolverVerdict::WinningLine:
+        if (answer_->line.empty())
+            return "";
+        return SpendsJoker(answer_->line) ? "Can be won with a joker" : "Can still be won";
+    case SolverVerdict::NoWinningLine:
+        // With jokers left uncounted, a line that spends them may still exist.
+        return answer_->jokersCounted || position_.jokers == 0 ? "Cannot be won" : "Cannot be won without a joker";
+    case SolverVerdict::GaveUp:
+    case SolverVerdict::Cancelled:
+        break;
+    }
+    return "";
+}
+
+std::optional<Hint::Step> Hint::NextStep() const
+{
+    if (!answer_ || answer_->verdict != SolverVerdict::WinningLine || answer_->line.empty())
+        return std::nullopt;
+    Step step{answer_->line.front()};
+    if (step.move.spendsJoker && !game_.JokerHeld()) {
+        for (int joker : {kJoker1, kJoker2}) {
+            if (!JokerArea(game_, joker).IsEmpty()) {
+                step.joker = joker;
+                break;
+            }
+        }
+    }
+    return step;
+}
+
+std::vector<TableArea> Hint::Show(WindowSystem& windows) const
+{
+    if (!answer_)
+        return {};
+    switch (answer_->verdict) {
+    case SolverVerdict::WinningLine:
+        break;
+    case SolverVerdict::NoWinningLine:
+        windows.MsgBox(NoLineText(*answer_, position_.jokers), MsgButtons::Ok);
+        return {};
+    case SolverVerdict::GaveUp:
+    case SolverVerdict::Cancelled:
+        windows.MsgBox("No hint found", MsgButtons::Ok);
+        return {};
+    }
+    const std::optional<Step> step = NextStep();
+    if (!step)
+        return {};
+    if (step->joker != 0)
+        return {JokerArea(game_, step->joker)};
+    const LineMove& move = step->move;
+    const TableArea card = move.count > 1 ? RunArea(game_, move.card) : CardArea(game_, move.card);
+    return {card, PlaceArea(game_, PlaceOf(move.to))};
+}
+
+} // namespace quorvel

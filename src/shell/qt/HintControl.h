@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/Hint.h"
+#include "shell/qt/HintSearch.h"
+
+#include <QObject>
+
+#include <initializer_list>
+
+class QAction;
+class QWidget;
+
+namespace quorvel {
+
+class Game;
+class StatusLine;
+class TableWidget;
+class WindowSystem;
+
+// The hint in the window: the Hint command's marks on the table and its
+// message box, and the verdict at the status line's right, kept by a search
+// on a thread of its own after every change of position.
+//
+// The marks stay until the next input: any key or mouse press in the window
+// (the table, the menu bar), or any other command.
+class HintControl final : public QObject {
+public:
+    HintControl(Game& game, WindowSystem& windows, QWidget& window, TableWidget& table, StatusLine& line);
+
+    // Every command but Hint clears the marks.
+    void ClearMarksOn(std::initializer_list<QAction*> commands);
+
+    // After every command and every move: a new position clears the marks
+    // and the verdict, and sets the search going unless the rest of the last
+    // line answers at once.
+    void PositionChanged();
+    // The Hint command: shows the answer now, or as soon as the search for
+    // the table as it stands gives it.
+    void ShowHint();
+    void ClearMarks();
+
+    const Hint& hint() const { return hint_; }
+    // Whether a search for the table now is still running.
+    bool Searching() const { return search_.Searching(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void found(const SolverPosition& position, const SolverResult& result);
+
+    WindowSystem& windows_;
+    QWidget& window_;
+    TableWidget& table_;
+    StatusLine& line_;
+    Hint hint_;
+    bool hintWanted_ = false;
+    // Last, so that it is destroyed first: its thread is joined before
+    // anything its outcome would reach.
+    HintSearch search_;
+};
+
+} // namespace quorvel

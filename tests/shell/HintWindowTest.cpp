@@ -1,0 +1,251 @@
+#include "cardlib/CardTable.h"
+#include "shell/TableAreas.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/HintControl.h"
+#include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/StatusLine.h"
+#include "shell/qt/TableWidget.h"
+#include "support/LayPosition.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoakWindowSystem.h"
+#include "table/Game.h"
+#include "table/Geometry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+namespace {
+
+// The real window driven with real keys and clicks; its message boxes are
+// answered at once and their texts kept.
+class HintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        windows.onMsgBox = [this](const std::string& text, MsgButtons, const std::string&) {
+            boxes.push_back(text);
+            return MsgAnswer::Ok;
+        };
+        window = std::make_unique<Cards>(nullptr, &windows, &random);
+        real = std::make_unique<QtWindowSystem>(*window, window->surface());
+        windows.Attach(*real);
+        window->resize(1024, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        real.reset();
+    }
+
+    Game& game() { return window->game(); }
+    TableWidget& table() { return window->table(); }
+
+    // Laid as a player would find it: the window has read the new table.
+    void Lay(const char* position)
+    {
+        LayPosition(game(), window->cardlib(), Complete(Position::Parse(position)));
+        QCoreApplication::processEvents();
+    }
+
+    void Press(QKeyCombination key)
+    {
+        QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+
+    void Click(Qt::MouseButton button, QPoint tablePoint)
+    {
+        const QPoint at = table().mapTo(window.get(), table().ToWidget(tablePoint));
+        QTest::mouseClick(window->windowHandle(), button, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    // H, and the marks once the search has answered.
+    std::vector<TableArea> PressHint()
+    {
+        Press(QKeyCombination(Qt::Key_H));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !table().HintMarks().empty() || !boxes.empty(); }, 5000))
+            << "Hint showed nothing";
+        return table().HintMarks();
+    }
+
+    QImage Grab() { return table().grab().toImage(); }
+
+    // Pixels of the area that differ between two pictures of the table.
+    int Changed(const QImage& before, const QImage& after, const TableArea& area)
+    {
+        const QRect r = table().ToWidget(QRect(area.x, area.y, area.width, area.height)).intersected(before.rect());
+        int changed = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+        return changed;
+    }
+
+    SoakWindowSystem windows;
+    ScriptedRandom random;
+    std::vector<std::string> boxes;
+    std::unique_ptr<QtWindowSystem> real;
+    std::unique_ptr<Cards> window;
+};
+
+// Three cards from home: the queen of hearts goes onto the jack.
+constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
+// The king of hearts goes into the empty third column, the bare cloth.
+constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
+
+// Deal 42 of the hint's benchmark: the search keeps 400,000 positions, or
+// runs its 700 ms, without finding a line, and gives up.
+constexpr const char* kLongSearch =
+    "1: KC AC TC TH 9S 7D 6C | 2: 7H 8H 5H AS KS 8D 5D | 3: 2S 4C 7S 4S QC 9C AH | 4: JD QH TD 9H TS 2D 6S"
+    " | 5: 5S KH 8C 2C JH 3D | 6: 3C 9D 3S 5C QD 7C | 7: 4H QS AD 2H KD JC | 8: 8S 4D 3H 6H 6D JS";
+
+struct ClearCase {
+    const char* input;
+    std::function<void(HintWindowTest&)> give;
+};
+
+class HintMarks : public HintWindowTest {
+public:
+    using HintWindowTest::Click;
+    using HintWindowTest::Press;
+    using HintWindowTest::window;
+};
+
+// H marks the card and where it goes, drawn over the table; the next input
+// of any kind takes the marks away and leaves the table as it was.
+TEST_F(HintMarks, MarkTheMoveUntilTheNextInput)
+{
+    const ClearCase cases[] = {
+        {"a key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(QKeyCombination(Qt::Key_Space)); }},
+        {"a press on the bare table",
+         [](HintWindowTest& t) { static_cast<HintMarks&>(t).Click(Qt::LeftButton, {SlotX(6) + 30, RowY(1) + 300}); }},
+        {"a command's key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(Qt::CTRL | Qt::Key_M); }},
+        {"a command from the menu bar",
+         [](HintWindowTest& t) {
+             static_cast<HintMarks&>(t).window->mnuMark->trigger();
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        Lay(kThreeFromHome);
+        const QImage before = Grab();
+        const std::vector<TableArea> marks = PressHint();
+        const std::vector<TableArea> wanted{CardArea(game(), Card("QH")), PlaceArea(game(), FoundationPlace(4))};
+        ASSERT_EQ(marks, wanted) << "not the queen of hearts and the hearts' foundation";
+        const QImage marked = Grab();
+        for (const TableArea& mark : marks)
+            EXPECT_GT(Changed(before, marked, mark), 0) << "a mark that cannot be seen";
+
+        c.give(*this);
+        EXPECT_TRUE(table().HintMarks().empty()) << "the marks stayed";
+        EXPECT_EQ(Grab(), before) << "the marks left something behind";
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// The marks are a frame a player sees at once on a card and on the bare
+// cloth, at a small zoom and a large one: every side of each mark shows it.
+TEST_F(HintMarks, AreSeenOnCardsAndOnTheClothAtEveryZoom)
+{
+    for (QSize size : {QSize(700, 500), QSize(1600, 1000)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        Lay(kKingOnTwo);
+        const QImage before = Grab();
+        const std::vector<TableArea> marks = PressHint();
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(marks[0], CardArea(game(), Card("KH")));
+        EXPECT_EQ(marks[1], PlaceArea(game(), ColumnPlace(3))) << "not the empty column";
+        const QImage marked = Grab();
+        for (const TableArea& mark : marks) {
+            // Each side's strip, a tenth of the mark deep.
+            const int dx = mark.width / 10;
+            const int dy = mark.height / 10;
+            const TableArea sides[] = {{mark.x, mark.y, mark.width, dy},
+                                       {mark.x, mark.Bottom() - dy, mark.width, dy},
+                                       {mark.x, mark.y, dx, mark.height},
+                                       {mark.Right() - dx, mark.y, dx, mark.height}};
+            for (const TableArea& side : sides) {
+                const QRect r = table().ToWidget(QRect(side.x, side.y, side.width, side.height));
+                EXPECT_GE(Changed(before, marked, side), r.width() * r.height() / 4)
+                    << "a side of the mark at " << mark.x << "," << mark.y << " barely shows";
+            }
+        }
+        Press(QKeyCombination(Qt::Key_Space));
+    }
+}
+
+// A table whose search runs out of its budget: hundreds of milliseconds of
+// work before it answers. The window answers the player meanwhile, and the
+// Hint pressed before the answer is shown when it arrives.
+TEST_F(HintWindowTest, TheWindowAnswersWhileTheSearchRuns)
+{
+    Lay(kLongSearch);
+    Press(QKeyCombination(Qt::Key_H));
+    EXPECT_TRUE(boxes.empty()) << "the search answered at once";
+    Press(Qt::CTRL | Qt::Key_M);
+    EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 0    Marks: 1 of 5") << "the key waited";
+    EXPECT_TRUE(boxes.empty()) << "the key's effect came only after the answer";
+    ASSERT_TRUE(window->hint().Searching()) << "the search ended before the key's effect could be seen";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 10000));
+    EXPECT_EQ(boxes, std::vector<std::string>{"No hint found"}) << "the Hint pressed before the answer";
+    EXPECT_TRUE(table().HintMarks().empty());
+    EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 0    Marks: 1 of 5") << "a verdict on a search that gave up";
+}
+
+// Closing the window in the middle of a search stops it and waits for its
+// thread; an outcome it had already posted never reaches the window that is
+// gone (a sanitizer run sees any that did).
+TEST_F(HintWindowTest, TheWindowGoesWhileTheSearchRuns)
+{
+    Lay(kLongSearch);
+    Press(QKeyCombination(Qt::Key_H));
+    ASSERT_TRUE(window->hint().Searching());
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.empty()) << "the Hint answered for a window that is gone";
+}
+
+// After each change the status line's right end says what the search
+// found, and a table that moved on drops what was said of the one before.
+TEST_F(HintWindowTest, TheVerdictFollowsTheTable)
+{
+    auto verdict = [this] {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+        QCoreApplication::processEvents();
+        const QString line = window->statusLine().Text();
+        const QString moves = QStringLiteral("Moves: 0    Marks: 0 of 5");
+        return line.startsWith(moves) ? line.mid(moves.size()).trimmed().toStdString() : line.toStdString();
+    };
+    Lay(kThreeFromHome);
+    EXPECT_EQ(verdict(), "Can still be won");
+    Lay("fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 3C 4C 5C 6C 7C 8C | 2: KC");
+    EXPECT_EQ(verdict(), "Cannot be won");
+    Lay("fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H QH | 2: KH JH TH 9H 8H 7H");
+    EXPECT_EQ(verdict(), "Can be won with a joker");
+    Lay(kLongSearch);
+    EXPECT_EQ(verdict(), "") << "a verdict on a search that gave up";
+}
+
+} // namespace
+} // namespace quorvel::testing

@@ -133,7 +133,9 @@ public:
 TEST_F(HintMarks, MarkTheMoveUntilTheNextInput)
 {
     const ClearCase cases[] = {
-        {"a key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(QKeyCombination(Qt::Key_Space)); }},
+        // A key that does nothing else: a key of play would show the
+        // keyboard's cursor, and the window would rightly differ.
+        {"a key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(QKeyCombination(Qt::Key_A)); }},
         {"a press on the bare table",
          [](HintWindowTest& t) { static_cast<HintMarks&>(t).Click(Qt::LeftButton, {SlotX(6) + 30, RowY(1) + 300}); }},
         {"a command's key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(Qt::CTRL | Qt::Key_M); }},

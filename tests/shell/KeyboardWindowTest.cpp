@@ -57,7 +57,9 @@ protected:
 // Published deal 1, won by keys alone: foundation plays by Enter, every other
 // move carried with Space and the arrows. The table is whole after every
 // move, each move one record, and the last king starts the celebration.
-TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAlone)
+// Then every move is taken back with Ctrl+Z and made again with Ctrl+Y, the
+// table as it was at each step, and the last Ctrl+Y celebrates once more.
+TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
 {
     Lay(PublishedDealOne());
     auto solution = Solve(SolverTableOf(game()), 200000);
@@ -73,6 +75,7 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAlone)
     });
     ender.start(20);
 
+    std::vector<std::string> tables{Describe(game())};
     int moves = 0;
     for (const SolverMove& m : *solution) {
         SCOPED_TRACE(::testing::Message() << "move " << moves + 1 << ": " << CardName(m.card));
@@ -107,10 +110,26 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAlone)
         ASSERT_EQ(TableProblems(game(), lib()), "");
         ASSERT_EQ(game().UndoCount, moves) << "not one record per move";
         ASSERT_FALSE(game().Holding());
+        tables.push_back(Describe(game()));
     }
     for (int f = 1; f <= 4; ++f)
         EXPECT_EQ(game().Foundation(1, f), 13) << "foundation " << f;
     EXPECT_TRUE(celebrated) << "the last king did not start the celebration";
+
+    for (int step = moves - 1; step >= 0; --step) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(Describe(game()), tables[step]) << "Ctrl+Z back to move " << step;
+        ASSERT_EQ(game().UndoCount, step);
+    }
+    celebrated = false;
+    for (int step = 1; step <= moves; ++step) {
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(Describe(game()), tables[step]) << "Ctrl+Y on to move " << step;
+        ASSERT_EQ(game().UndoCount, step);
+        ASSERT_EQ(TableProblems(game(), lib()), "");
+    }
+    EXPECT_TRUE(celebrated) << "the last move made again did not celebrate";
+    EXPECT_TRUE(game().RedoList.empty());
 }
 
 } // namespace

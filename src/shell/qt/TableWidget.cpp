@@ -182,6 +182,7 @@ void TableWidget::updateCursor()
     update(cursorDrawn_);
     update(now);
     cursorDrawn_ = now;
+}
 
 // ---- the hint's marks -------------------------------------------------------
 

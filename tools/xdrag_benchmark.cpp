@@ -225,14 +225,20 @@ int main(int argc, char** argv)
     }
 
     pid_t game = 0;
-    const Client client = StartAndShow(server, game, argv[1]);
+    Client client = StartAndShow(server, game, argv[1]);
     Point grab;
     unsigned long felt = 0;
     if (client.window != 0) {
         Picture picture(display, client);
         if (picture.Valid()) {
-            // No card reaches the window's bottom right corner at any scale.
-            felt = picture.At({client.width - 1, client.height - 1});
+            // No card reaches the window's right edge halfway down at any
+            // scale. The table ends where that edge stops being felt: the
+            // status line lies below it, and the drags stay above.
+            felt = picture.At({client.width - 1, client.height / 2});
+            int bottom = client.height / 2;
+            while (bottom + 1 < client.height && picture.At({client.width - 1, bottom + 1}) == felt)
+                ++bottom;
+            client.height = bottom + 1;
             if (picture.At(BareTable(client)) == felt)
                 grab = TopCard(picture, client, felt);
         }

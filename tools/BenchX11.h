@@ -93,8 +93,17 @@ public:
             while (XPending(display_) > 0) {
                 XEvent event;
                 XNextEvent(display_, &event);
-                if (event.type == MapNotify && event.xmap.event == root_ && WindowPid(event.xmap.window) == pid) {
-                    mapped_ = event.xmap.window;
+                // Under a window manager the program's window is put in a
+                // frame first; the frame's map is what shows it.
+                if (event.type == ReparentNotify && event.xreparent.parent != root_
+                    && WindowPid(event.xreparent.window) == pid) {
+                    client_ = event.xreparent.window;
+                    frame_ = TopLevelOf(event.xreparent.parent);
+                }
+                if (event.type == MapNotify && event.xmap.event == root_
+                    && ((frame_ != 0 && event.xmap.window == frame_) || WindowPid(event.xmap.window) == pid)) {
+                    mapped_ = event.xmap.window == frame_ ? client_ : event.xmap.window;
+                    client_ = frame_ = 0;
                     return NowMilliseconds() - start;
                 }
             }
@@ -109,6 +118,23 @@ public:
     }
 
 private:
+    // The child of the root that holds window: a window manager's frame.
+    Window TopLevelOf(Window window)
+    {
+        for (;;) {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0)
+                return window;
+            if (children != nullptr)
+                XFree(children);
+            if (parent == root_ || parent == 0)
+                return window;
+            window = parent;
+        }
+    }
+
     long WindowPid(Window window)
     {
         Atom type = None;
@@ -128,6 +154,8 @@ private:
     }
 
     Display* display_ = nullptr;
+    Window client_ = 0;
+    Window frame_ = 0;
     Window root_ = 0;
     Atom pidAtom_ = 0;
     Window mapped_ = 0;

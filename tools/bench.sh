@@ -13,7 +13,13 @@ runs=${BENCH_RUNS:-10}
 
 work=$(mktemp -d)
 xvfb=
+wm=
 stop_xvfb() {
+    if [ -n "$wm" ]; then
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
+        wm=
+    fi
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     xvfb=
@@ -38,7 +44,8 @@ failed=0
 
 # The figures that need a real X server, on a screen of the given size, with
 # every Qt program drawing at the given device pixel ratio as it would on a
-# desktop of that density.
+# desktop of that density, and a window manager: it is what maximises the
+# game's window to the screen, as on a player's desktop.
 on_x_server() {
     local size=$1 scale=$2
     local scaling=(-u QT_SCALE_FACTOR)
@@ -46,6 +53,7 @@ on_x_server() {
         scaling=(QT_SCALE_FACTOR="$scale")
     fi
     start_xvfb "$size" || exit 1
+    start_openbox
     env -u QT_QPA_PLATFORM "${scaling[@]}" DISPLAY="$display" \
         "$build/launch_benchmark" "$build/quorvel" "$build/minimal_window" "$runs" \
         || { echo "launch_benchmark failed at $size" >&2; failed=1; }

@@ -25,44 +25,16 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-int Id(const char* name) { return Card(name); }
 auto CardId(const char* name) { return static_cast<Int16>(Card(name)); }
 
 class CardAndPlace : public MovesFixture, public ::testing::WithParamInterface<Case> {
 public:
-    void Press(float x, float y) { game->MouseDown(kLeftButton, 0, x, y); }
-    void Release(float x, float y)
-    {
-        game->MouseMove(0, 0, 300, 300);
-        game->MouseMove(0, 0, x, y);
-        game->MouseUp(kLeftButton, 0, x, y);
-    }
-    void Drag(const char* card, float x, float y)
-    {
-        auto [px, py] = PointOn(card);
-        Press(px, py);
-        Release(x, y);
-    }
-    // A point on a card's face, where a card let go lands on it.
-    std::pair<float, float> Face(const char* card)
-    {
-        return {float(lib.GetCardX(Id(card)) + 35), float(lib.GetCardY(Id(card)) + 50)};
-    }
-    void DragOnto(const char* card, const char* onto)
-    {
-        auto [x, y] = Face(onto);
-        Drag(card, x, y);
-    }
-    void RightClickOnCard(const char* card) { RightClickOn(card); }
-
     TableState After(const Case& c, bool byPlace, bool& made)
     {
         LayOut(Laid());
         windows.shown.clear();
-        if (c.jokerFirst) {
-            Press(float(lib.GetCardX(kJoker1) + 35), float(lib.GetCardY(kJoker1) + 50));
-            game->MouseUp(kLeftButton, 0, 0, 0);
-        }
+        if (c.jokerFirst)
+            ClickJoker();
         const TableState before = State();
         if (byPlace) {
             made = c.byPlace(*game);
@@ -78,15 +50,15 @@ public:
 
 const Case kCases[] = {
     {"RightClickedCardToItsFoundation", false,
-     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOnCard("AC"); },
+     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOn("AC"); },
      [](Game& g) { return g.PlayFreeCard(CardId("AC")); }, true},
     {"RightClickedCardOntoAColumn", false,
-     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOnCard("8C"); },
+     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOn("8C"); },
      [](Game& g) { return g.PlayFreeCard(CardId("8C")); }, true},
     {"RightClickedFreeCellCardThatFitsNowhereStays", false,
-     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOnCard("QD"); },
+     [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOn("QD"); },
      [](Game& g) { return g.PlayFreeCard(CardId("QD")); }, false},
-    {"RightClickedRun", false, [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOnCard("7H"); },
+    {"RightClickedRun", false, [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).RightClickOn("7H"); },
      [](Game& g) { return g.MoveRunFrom(CardId("7H")); }, true},
     {"CardDroppedOntoAColumn", false,
      [](MovesFixture& f, Game&) { static_cast<CardAndPlace&>(f).DragOnto("8C", "9D"); },

@@ -29,6 +29,31 @@ std::pair<float, float> MovesFixture::PointOn(const std::string& name) const
     return {x, static_cast<float>(lib.GetCardY(card) + (covered ? 5 : kCardHeight / 2))};
 }
 
+void MovesFixture::Release(float x, float y)
+{
+    game->MouseMove(0, 0, 300, 300);
+    game->MouseMove(0, 0, x, y);
+    game->MouseUp(kLeftButton, 0, x, y);
+}
+
+void MovesFixture::Drag(const std::string& card, float x, float y)
+{
+    auto [px, py] = PointOn(card);
+    Press(px, py);
+    Release(x, y);
+}
+
+void MovesFixture::DragOnto(const std::string& card, const std::string& onto)
+{
+    Drag(card, float(lib.GetCardX(Card(onto)) + kCardWidth / 2), float(lib.GetCardY(Card(onto)) + kCardHeight / 2));
+}
+
+void MovesFixture::ClickJoker()
+{
+    Press(float(lib.GetCardX(kJoker1) + kCardWidth / 2), float(lib.GetCardY(kJoker1) + kCardHeight / 2));
+    game->MouseUp(kLeftButton, 0, 0, 0);
+}
+
 std::string MovesFixture::WhereIs(const std::string& name) const
 {
     const Game& g = *game;

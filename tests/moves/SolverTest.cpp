@@ -2,7 +2,6 @@
 #include "moves/Solver.h"
 
 #include "support/Positions.h"
-#include "support/SeededRandom.h"
 #include "support/TableFixture.h"
 
 #include <gtest/gtest.h>
@@ -347,11 +346,7 @@ class SolverOnDeals : public TableFixture {
 protected:
     SolverPosition Deal(std::uint64_t seed)
     {
-        SeededRandom numbers(seed);
-        random.numbers.clear();
-        for (int k = 0; k < 520; ++k)
-            random.numbers.push_back(numbers.Rnd());
-        StartUp();
+        StartUpDealing(seed);
         SolverPosition p = SolverPositionOf(PositionOf(*game), 2);
         return p;
     }

@@ -2,7 +2,6 @@
 #include "shell/Hint.h"
 
 #include "support/Positions.h"
-#include "support/SeededRandom.h"
 #include "support/TableFixture.h"
 #include "table/Geometry.h"
 
@@ -29,14 +28,7 @@ SolverLimits CountedLimits(long positions = 400000)
 // run at once where the window runs it on a thread.
 class HintTest : public TableFixture {
 protected:
-    void Deal(std::uint64_t seed)
-    {
-        SeededRandom numbers(seed);
-        random.numbers.clear();
-        for (int k = 0; k < 520; ++k)
-            random.numbers.push_back(numbers.Rnd());
-        StartUp();
-    }
+    void Deal(std::uint64_t seed) { StartUpDealing(seed); }
 
     // What the window does after every change; true when a search ran.
     bool Read(Hint& hint, const SolverLimits& limits = CountedLimits())

@@ -148,30 +148,6 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KeysAndMouse : public KeyboardPlayTest, public ::testing::WithParamInterface<Case> {
 public:
-    void Press(float x, float y) { game->MouseDown(kLeftButton, 0, x, y); }
-    void Release(float x, float y)
-    {
-        game->MouseMove(0, 0, 300, 300);
-        game->MouseMove(0, 0, x, y);
-        game->MouseUp(kLeftButton, 0, x, y);
-    }
-    void Drag(const char* card, float x, float y)
-    {
-        auto [px, py] = PointOn(card);
-        Press(px, py);
-        Release(x, y);
-    }
-    void DragOnto(const char* card, const char* onto)
-    {
-        Drag(card, float(lib.GetCardX(Card(onto)) + 35), float(lib.GetCardY(Card(onto)) + 50));
-    }
-    void RightClickOnCard(const char* card) { RightClickOn(card); }
-    void ClickJoker()
-    {
-        Press(float(lib.GetCardX(kJoker1) + 35), float(lib.GetCardY(kJoker1) + 50));
-        game->MouseUp(kLeftButton, 0, 0, 0);
-    }
-
     TableState After(const Case& c, bool byKeys, bool& made)
     {
         LayOut(Laid());
@@ -197,15 +173,15 @@ public:
 
 auto Drag(const char* card, float x, float y)
 {
-    return [=](KeyboardPlayTest& f) { static_cast<KeysAndMouse&>(f).Drag(card, x, y); };
+    return [=](KeyboardPlayTest& f) { f.Drag(card, x, y); };
 }
 auto DragOnto(const char* card, const char* onto)
 {
-    return [=](KeyboardPlayTest& f) { static_cast<KeysAndMouse&>(f).DragOnto(card, onto); };
+    return [=](KeyboardPlayTest& f) { f.DragOnto(card, onto); };
 }
 auto RightClick(const char* card)
 {
-    return [=](KeyboardPlayTest& f) { static_cast<KeysAndMouse&>(f).RightClickOnCard(card); };
+    return [=](KeyboardPlayTest& f) { f.RightClickOn(card); };
 }
 
 const Case kCases[] = {
@@ -232,7 +208,7 @@ const Case kCases[] = {
     // Lifted and let go where it lay, a run is only clicked.
     {"RunLetGoWhereItLay", false, DragOnto("7H", "7H"), "DRRU  ", false},
     // J takes the next joker, as clicking it does.
-    {"JokerTaken", false, [](KeyboardPlayTest& f) { static_cast<KeysAndMouse&>(f).ClickJoker(); }, "J", true},
+    {"JokerTaken", false, [](KeyboardPlayTest& f) { f.ClickJoker(); }, "J", true},
 };
 
 TEST_P(KeysAndMouse, MakeTheMoveTheMouseMakes)

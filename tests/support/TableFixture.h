@@ -7,6 +7,7 @@
 #include "support/Position.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedWindowSystem.h"
+#include "support/SeededRandom.h"
 #include "support/TableProblems.h"
 #include "support/TableState.h"
 #include "table/Game.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,17 @@ protected:
     {
         game->Load();
         game->Paint();
+    }
+
+    // Start-up with the game's own shuffle and deal, its generator fed from
+    // a seed: a test names a deal by a number.
+    void StartUpDealing(std::uint64_t seed)
+    {
+        SeededRandom numbers(seed);
+        random.numbers.clear();
+        for (int k = 0; k < 520; ++k)
+            random.numbers.push_back(numbers.Rnd());
+        StartUp();
     }
 
     void Lay(const Position& p) { LayPosition(*game, lib, p); }

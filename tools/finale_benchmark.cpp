@@ -1,7 +1,10 @@
 // Celebration figures on the real card library and a 1920 x 1080 surface: the
 // processor time of one rows pass (488 drawing calls) and the scatter passes
-// drawn in a second, each beside a baseline that draws the same kept pictures
-// at the same places straight onto the image, the least a pass could cost.
+// drawn in a second, each pass painted as the window paints what it changed,
+// beside a baseline that draws the same kept pictures at the same places
+// straight onto an image, the least a pass could cost. Then the memory an
+// hour of celebration keeps: the scatter's passes of an hour at the window's
+// pace, painted as they come, against its first minute's.
 //
 // The game runs its own Finale on a won table; the window system here counts
 // the passes (each ends in one DoEvents) and ends the celebration after
@@ -32,6 +35,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -54,13 +58,32 @@ constexpr int kWindowSeconds = 4;
 
 double ThreadSeconds() { return bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
+// The process's resident memory now, in MiB.
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
 // Ends the celebration once `stop` says so; notes the processor time at the
-// end of every pass.
+// end of every pass. Each pass ends with what it changed painted, as the
+// window paints it.
 class CountingWindowSystem final : public WindowSystem {
 public:
     explicit CountingWindowSystem(TableSurface& surface)
         : surface_(surface)
+        , frame_(QSize(kWidth, kHeight), QImage::Format_ARGB32_Premultiplied)
     {
+        surface_.SetChangedHandler([this](const QRect& area) { changed_ = changed_.united(area); });
     }
 
     Game* game = nullptr;
@@ -70,6 +93,9 @@ public:
     MsgAnswer MsgBox(const std::string&, MsgButtons, const std::string&) override { return MsgAnswer::Ok; }
     void DoEvents() override
     {
+        const QRect pixels = surface_.DeviceRect(changed_);
+        surface_.Paint(frame_, QPoint(0, 0), pixels);
+        changed_ = QRect();
         // As if something had drawn over the rows picture, so that every pass
         // draws it again: these figures are what drawing a pass costs.
         surface_.Changed(QRect());
@@ -87,6 +113,8 @@ public:
 
 private:
     TableSurface& surface_;
+    QImage frame_;
+    QRect changed_;
 };
 
 std::vector<double> Durations(double start, const std::vector<double>& ends)
@@ -99,19 +127,19 @@ std::vector<double> Durations(double start, const std::vector<double>& ends)
     return d;
 }
 
-// The rows pass's drawing, every picture already rendered, straight onto the
+// The rows pass's drawing, every picture already rendered, straight onto an
 // image with nothing of the library's around it.
-double RowsBaselineSeconds(TableSurface& surface, CardArt& art)
+double RowsBaselineSeconds(QImage& image, CardArt& art)
 {
     std::vector<double> passes;
     for (int n = 0; n < kRowsPasses; ++n) {
         double start = ThreadSeconds();
         for (int i = 1; i <= 4; ++i) {
             for (int k = 1; k <= 61; ++k)
-                art.Get(CardArt::Kind::Face, k, 1.0).DrawOn(surface.Image(), QPoint(12 * (k - 1), 96 * i + 5));
+                art.Get(CardArt::Kind::Face, k, 1.0).DrawOn(image, QPoint(12 * (k - 1), 96 * i + 5));
             int backY = RoundHalfEven(101 * (i + 0.5));
             for (int k = 61; k >= 1; --k)
-                art.Get(CardArt::Kind::Back, i, 1.0).DrawOn(surface.Image(), QPoint(12 * (k - 1), backY));
+                art.Get(CardArt::Kind::Back, i, 1.0).DrawOn(image, QPoint(12 * (k - 1), backY));
         }
         passes.push_back(ThreadSeconds() - start);
     }
@@ -120,7 +148,7 @@ double RowsBaselineSeconds(TableSurface& surface, CardArt& art)
 
 // Scatter passes a second, each picture drawn straight onto the image: the
 // same random places and faces.
-double ScatterBaselinePerSecond(TableSurface& surface, CardArt& art, Random& rnd)
+double ScatterBaselinePerSecond(QImage& image, CardArt& art, Random& rnd)
 {
     long passes = 0;
     double start = ThreadSeconds();
@@ -128,7 +156,7 @@ double ScatterBaselinePerSecond(TableSurface& surface, CardArt& art, Random& rnd
         int card = static_cast<int>(std::floor(52 * rnd.Rnd())) + 1;
         int x = static_cast<int>(std::floor((kWidth - 70) * rnd.Rnd() + 1));
         int y = static_cast<int>(std::floor((kHeight - 191) * rnd.Rnd() + 96));
-        art.Get(CardArt::Kind::Face, card, 1.0).DrawOn(surface.Image(), QPoint(x, y));
+        art.Get(CardArt::Kind::Face, card, 1.0).DrawOn(image, QPoint(x, y));
         ++passes;
     }
     return passes / (ThreadSeconds() - start);
@@ -208,9 +236,26 @@ int main(int argc, char** argv)
     game.Finale();
     const double scatterPerSecond = windows.passEnds.size() / (windows.passEnds.back() - scatterStart);
 
+    // An hour of the scatter at 40 cards a second, the window's pace.
+    constexpr int kPerMinute = 40 * 60;
+    windows.passEnds.clear();
+    double minuteMiB = 0;
+    std::size_t minuteImprints = 0;
+    windows.stop = [&](int passes) {
+        if (passes == kPerMinute) {
+            minuteMiB = ResidentMiB();
+            minuteImprints = surface.Imprints().size();
+        }
+        return passes >= 60 * kPerMinute;
+    };
+    game.Finale();
+    const double hourMiB = ResidentMiB();
+    const std::size_t hourImprints = surface.Imprints().size();
+
     CardArt art;
-    const double rowsBase = RowsBaselineSeconds(surface, art);
-    const double scatterBase = ScatterBaselinePerSecond(surface, art, random);
+    QImage image(QSize(kWidth, kHeight), QImage::Format_ARGB32_Premultiplied);
+    const double rowsBase = RowsBaselineSeconds(image, art);
+    const double scatterBase = ScatterBaselinePerSecond(image, art, random);
 
     PrintTitle("Celebration on the card library, surface 1920x1080, processor time (baseline: the same "
                "kept pictures drawn straight onto the image)");
@@ -220,6 +265,12 @@ int main(int argc, char** argv)
     PrintRow("  first rows pass, rendering its pictures", Format("%.2f ms", firstRows * 1e3));
     PrintRow("scatter passes per second", Format("%.0f", scatterPerSecond), Format("%.0f", scatterBase),
              Ratio(scatterPerSecond, scatterBase));
+    PrintTitle("An hour of the scatter (144000 passes, each painted), resident memory (baseline: after its "
+               "first minute)");
+    PrintRow("resident memory after the hour", Format("%.1f MiB", hourMiB), Format("%.1f MiB", minuteMiB),
+             Format("%+.1f MiB", hourMiB - minuteMiB), "within 2 MiB", Verdict(hourMiB - minuteMiB <= 2));
+    PrintRow("  imprints kept (after the first minute)", Format("%.0f", static_cast<double>(hourImprints)),
+             Format("%.0f", static_cast<double>(minuteImprints)));
 
     const WindowCelebration scatter = CelebrateInWindow(kClear);
     const WindowCelebration rowsShown = CelebrateInWindow(kSet);

@@ -30,6 +30,12 @@ bool CardArt::Draws(Kind kind, int id)
     return false;
 }
 
+bool CardArt::Renders()
+{
+    constexpr qreal kSmall = 0.25;
+    return !RenderCardFace(1, kSmall).isNull() && !RenderCardBack(1, kSmall).isNull() && !RenderSymbol(1, kSmall).isNull();
+}
+
 namespace {
 
 CardPicture render(CardArt::Kind kind, int id, qreal devicePixelRatio)

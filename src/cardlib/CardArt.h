@@ -52,6 +52,9 @@ public:
     const CardPicture& Get(Kind kind, int id, qreal devicePixelRatio);
     // Whether the picture exists, without rendering it.
     static bool Draws(Kind kind, int id);
+    // Whether the art renders at all: a face, a back and a mark, rendered
+    // small and not kept, so that no table size pays for the check.
+    static bool Renders();
 
     // Starts rendering, on a thread of its own, every picture a deal shows at
     // the ratio: the deck, the jokers and the slot marks. A window that has

@@ -151,6 +151,45 @@ void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const
     }
 }
 
+// Row by row, a row like the one above it widening that row's rectangles
+// rather than adding its own, so a card's region is its band of whole rows
+// and a few rectangles down each rounded corner.
+const QRegion& CardPicture::Opaque() const
+{
+    if (opaque_)
+        return *opaque_;
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> above; // the opaque stretches of the row above, [from, to)
+    std::size_t aboveFirst = 0;             // where the row above's rectangles start in rects
+    for (int y = 0; y < size_.height(); ++y) {
+        std::vector<std::pair<int, int>> stretches;
+        for (std::uint32_t s = rows_[y].first; s < rows_[y].end; ++s) {
+            const Span& span = spans_[s];
+            if (span.kind == kBlend)
+                continue;
+            const int from = span.x;
+            const int to = from + int(span.length);
+            if (!stretches.empty() && stretches.back().second == from)
+                stretches.back().second = to;
+            else
+                stretches.emplace_back(from, to);
+        }
+        if (y > 0 && stretches == above) {
+            for (std::size_t r = aboveFirst; r < rects.size(); ++r)
+                rects[r].setBottom(y);
+            continue;
+        }
+        aboveFirst = rects.size();
+        for (const auto& [from, to] : stretches)
+            rects.emplace_back(from, y, to - from, 1);
+        above = std::move(stretches);
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    opaque_ = region;
+    return *opaque_;
+}
+
 QImage CardPicture::ToImage() const
 {
     if (IsNull())

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -37,6 +39,10 @@ public:
     // no row is opaque.
     int OpaqueFrom() const { return opaqueFrom_; }
     int OpaqueTo() const { return opaqueTo_; }
+
+    // The pixels where the picture hides whatever lies under it, from its
+    // top-left pixel: every opaque pixel. Worked out once, when first asked.
+    const QRegion& Opaque() const;
 
     // Draws the picture with its top-left pixel at `at`, changing only the
     // target's pixels inside `clip` (and inside the target). A table surface
@@ -77,6 +83,7 @@ private:
     std::vector<Row> rows_;
     std::vector<Span> spans_;
     std::vector<std::uint32_t> pixels_;
+    mutable std::optional<QRegion> opaque_;
 };
 
 } // namespace quorvel

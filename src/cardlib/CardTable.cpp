@@ -29,7 +29,7 @@ int CardTable::recordIndex(int card)
     unknownCard(card);
 }
 
-bool CardTable::usable(HWnd hWnd) { return hWnd != nullptr && !hWnd->Image().isNull(); }
+bool CardTable::usable(HWnd hWnd) { return hWnd != nullptr && !hWnd->Pixels().isEmpty(); }
 
 void CardTable::checkSurface(HWnd hWnd)
 {
@@ -42,11 +42,10 @@ int CardTable::InitializeDeck(HWnd hWnd)
     if (hWnd == nullptr)
         return 0;
     // The art has to render, or there is nothing to play with.
-    qreal dpr = hWnd->Scale();
-    if (art_.Get(CardArt::Kind::Face, 1, dpr).IsNull() || art_.Get(CardArt::Kind::Back, 1, dpr).IsNull()
-        || art_.Get(CardArt::Kind::Symbol, 1, dpr).IsNull())
+    if (!CardArt::Renders())
         return 0;
     surface_ = hWnd;
+    hWnd->SetPainter(this);
     SetDefaultValues();
     return 1;
 }
@@ -188,68 +187,23 @@ int CardTable::droppedOn(QPoint pointer) const
 }
 
 // ---- drawing ---------------------------------------------------------------
+//
+// Nothing is drawn here: the window paints from the records when it shows
+// them (CardTablePaint.cpp). Drawing tells the window what changed, and keeps
+// what has no record as an imprint on the surface.
 
-// Where a picture placed at a table point lies in the surface's device pixels.
-QRect CardTable::pictureRect(HWnd hWnd, QPoint at)
-{
-    return QRect(hWnd->DevicePoint(at), PictureSize(hWnd->Scale()));
-}
-
-void CardTable::put(HWnd hWnd, const CardPicture& picture, QPoint at, const QRect& clip)
-{
-    // Drawn pixel for pixel: the picture was rendered at the surface's scale.
-    picture.DrawOn(hWnd->Image(), hWnd->DevicePoint(at), clip);
-}
-
-// Cards following the pointer are drawn above everything, whatever else is
-// drawn under them meanwhile. The area is in device pixels.
-void CardTable::drawMoving(HWnd hWnd, const QRect& area)
-{
-    for (std::size_t i = 0; i < drag_.moving.size(); ++i) {
-        const QPoint at = position(drag_.moving[i].card);
-        QRect shown = pictureRect(hWnd, at) & area;
-        for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j) {
-            if (liesOn(drag_.moving[j].card, at))
-                shown = unhidden(hWnd, shown, drag_.moving[j].card);
-        }
-        if (!shown.isEmpty())
-            put(hWnd, art_.Get(CardArt::Kind::Face, drag_.moving[i].card, hWnd->Scale()), at, shown);
-    }
-}
-
-// Whether `over` lies on a card at `at` as a column's cards lie: at the same
-// x, lower down, overlapping it.
-bool CardTable::liesOn(int over, QPoint at) const
-{
-    const QPoint on = position(over);
-    return on.x() == at.x() && on.y() > at.y() && on.y() < at.y() + kCardHeight;
-}
-
-// A card lying on another hides all of it from the first row where its own
-// picture is opaque edge to edge, below its rounded top corners, as long as
-// that opaque band reaches past the covered card's bottom. A column's covered
-// cards are drawn only down to there, not over and over under the cards that
-// lie on them.
-QRect CardTable::unhidden(HWnd hWnd, QRect shown, int over)
-{
-    const CardPicture& covering = art_.Get(CardArt::Kind::Face, over, hWnd->Scale());
-    const int top = hWnd->DevicePoint(position(over)).y();
-    if (top + covering.OpaqueTo() > shown.bottom())
-        shown.setBottom(std::min(shown.bottom(), top + covering.OpaqueFrom() - 1));
-    return shown;
-}
-
-// A picture is rendered only once it shows: the deal made before the window
-// is laid out falls almost wholly outside its few pixels, and rendering the
-// deck for it at a scale the window will not have cost start-up time twice.
+// A picture's size in device pixels does not depend on where it lies, so an
+// imprint needs no art to know where it lies.
 void CardTable::blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at)
 {
     checkSurface(hWnd);
-    const QRect area = pictureRect(hWnd, at);
-    if (area.intersects(hWnd->Image().rect())) {
-        put(hWnd, art_.Get(kind, id, hWnd->Scale()), at, area);
-        drawMoving(hWnd, area);
+    if (kind == CardArt::Kind::Face && IsShown(id) && !isMoving(id) && position(id) == at) {
+        // A card drawn where its record lies is shown from the record.
+        redraw(hWnd, cardRect(at));
+        return;
     }
+    hWnd->AddImprint(static_cast<int>(kind), id, at, PictureSize(hWnd->Scale()), kind != CardArt::Kind::Symbol);
+    settleImprints(hWnd);
     hWnd->Changed(cardRect(at));
 }
 
@@ -262,41 +216,15 @@ bool CardTable::slotTaken(QPoint at) const
                        [&](int card) { return position(card) == at && !isMoving(card); });
 }
 
-// Paints one area of the table again from what the library knows: the
-// background, the empty-slot marks, the shown cards in stacking order, and the
-// moving cards above everything.
+// The table's own drawing of an area: from now on the window shows there what
+// the library knows, the background, the empty-slot marks, the shown cards
+// and the moving cards above everything. An imprint there is drawn over.
 void CardTable::redraw(HWnd hWnd, const QRect& area)
 {
     if (area.isEmpty())
         return;
     checkSurface(hWnd);
-    // Everything is chosen by the device pixels it covers: at a fractional
-    // scale a card beside the area can reach into the area's edge pixels
-    // without touching the area's table pixels.
-    const QRect pixels = hWnd->DeviceRect(area) & hWnd->Image().rect();
-    const qreal scale = hWnd->Scale();
-    if (!pixels.isEmpty()) {
-        hWnd->FillBackground(pixels);
-        for (const TableSurface::Mark& m : hWnd->Marks()) {
-            if (pictureRect(hWnd, m.at).intersects(pixels) && !slotTaken(m.at))
-                put(hWnd, art_.Get(CardArt::Kind::Symbol, m.symbol, scale), m.at, pixels);
-        }
-        for (std::size_t i = 0; i < stacking_.size(); ++i) {
-            const int card = stacking_[i];
-            if (isMoving(card))
-                continue;
-            const QPoint at = position(card);
-            QRect shown = pictureRect(hWnd, at) & pixels;
-            // Moving cards hide nothing: they are drawn again over everything.
-            for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
-                if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]))
-                    shown = unhidden(hWnd, shown, stacking_[j]);
-            }
-            if (!shown.isEmpty())
-                put(hWnd, art_.Get(CardArt::Kind::Face, card, scale), at, shown);
-        }
-        drawMoving(hWnd, pixels);
-    }
+    hWnd->Uncover(hWnd->DeviceRect(area));
     hWnd->Changed(area);
 }
 
@@ -356,8 +284,7 @@ void CardTable::DrawSymbol(HWnd hWnd, int symbol, int x, int y)
         throw RuntimeError("Invalid symbol " + std::to_string(symbol));
     hWnd->AddMark(symbol, QPoint(x, y));
     // A mark is drawn on bare table: whatever was drawn there before is gone.
-    hWnd->FillBackground(pictureRect(hWnd, QPoint(x, y)));
-    blit(hWnd, CardArt::Kind::Symbol, symbol, QPoint(x, y));
+    redraw(hWnd, cardRect(QPoint(x, y)));
 }
 
 void CardTable::RemoveCard(HWnd hWnd, int card)

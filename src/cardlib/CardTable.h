@@ -2,6 +2,7 @@
 
 #include "cardlib/CardArt.h"
 #include "cardlib/CardLibrary.h"
+#include "cardlib/TableSurface.h"
 
 #include <QRect>
 
@@ -15,7 +16,11 @@ namespace quorvel {
 // it never decides where a card may go. Of the table's shape it knows only
 // what drawing needs: a stack's cards lie a row step apart, and an empty
 // slot shows its mark.
-class CardTable final : public CardLibrary {
+//
+// It paints the window it draws on: whatever part of the table the window
+// asks for, from its records, the surface's marks and imprints, and the cards
+// following the pointer over everything.
+class CardTable final : public CardLibrary, public TableSurface::Painter {
 public:
     CardTable() = default;
 
@@ -56,6 +61,8 @@ public:
     void BlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
     int EndBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
     void ReturnBlockDrag(HWnd hWnd, const std::int32_t* cards, int n, int x, int y) override;
+
+    void PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels) override;
 
     // A table about to be shown at a new scale will deal every card at it:
     // the pictures start rendering now, beside whatever the window does
@@ -118,14 +125,28 @@ private:
     void settle(); // the moving cards land where they are, above everything
     void cancelDrag(HWnd hWnd); // the moving cards go back to where they were lifted
 
-    static QRect pictureRect(HWnd hWnd, QPoint at);
-    static void put(HWnd hWnd, const CardPicture& picture, QPoint at, const QRect& clip);
+    // An image being painted: the target's pixel (0, 0) is the window's
+    // device pixel `origin`, and only the window's device pixels `pixels` are
+    // painted.
+    struct Canvas {
+        const TableSurface& surface;
+        QImage& image;
+        QPoint origin;
+        QRect pixels;
+    };
+
+    static QRect pictureRect(const TableSurface& surface, QPoint at);
+    static void put(const Canvas& canvas, const CardPicture& picture, QPoint at, const QRect& clip);
     void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
-    void drawMoving(HWnd hWnd, const QRect& area);
+    void paintMarks(const Canvas& canvas);
+    void paintCards(const Canvas& canvas);
+    void paintImprints(const Canvas& canvas);
+    void paintMoving(const Canvas& canvas);
     bool liesOn(int over, QPoint at) const;
-    QRect unhidden(HWnd hWnd, QRect shown, int over);
+    QRect unhidden(const TableSurface& surface, QRect shown, int over);
+    void settleImprints(HWnd hWnd);
     static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);
 

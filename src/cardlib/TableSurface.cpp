@@ -34,13 +34,12 @@ void TableSurface::Cover(QSize pixels, qreal scale, QPoint corner)
     pixels = pixels.expandedTo(QSize(1, 1));
     scale_ = scale > 0 ? scale : 1.0;
     corner_ = corner;
+    pixels_ = pixels;
     // From the table pixel that holds the window's left edge to the one that
     // holds its right edge, and the same downwards.
     areaCorner_ = QPoint(-tableCeil(corner.x(), scale_), -tableCeil(corner.y(), scale_));
     size_ = QSize(tableCeil(pixels.width() - corner.x(), scale_) - areaCorner_.x(),
                   tableCeil(pixels.height() - corner.y(), scale_) - areaCorner_.y());
-    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    bare_ = false;
     Clear();
 }
 
@@ -63,27 +62,33 @@ QPoint TableSurface::DevicePoint(QPoint at) const
         + QPoint(static_cast<int>(std::floor(at.x() * scale_ + 0.5)), static_cast<int>(std::floor(at.y() * scale_ + 0.5)));
 }
 
-// A new image is cleared at once, and a repaint clears it again before it
-// draws: the second fill of a whole window's pixels is skipped when nothing
-// has been drawn since the first.
 void TableSurface::Clear()
 {
-    if (!image_.isNull() && !bare_)
-        image_.fill(background_);
+    imprints_.clear();
     Changed(Area());
-    bare_ = true;
 }
 
-void TableSurface::FillBackground(const QRect& pixels)
+void TableSurface::Paint(QImage& target, QPoint origin, const QRect& pixels) const
 {
-    const QRect area = pixels & image_.rect();
+    const QRect area = pixels & QRect(QPoint(0, 0), pixels_) & target.rect().translated(origin);
     if (area.isEmpty())
         return;
     const QRgb colour = qPremultiply(background_.rgba());
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) - origin.x();
         std::fill(line + area.left(), line + area.right() + 1, colour);
     }
+    if (painter_ != nullptr)
+        painter_->PaintTable(*this, target, origin, area);
+}
+
+QImage TableSurface::Image() const
+{
+    if (pixels_.isEmpty())
+        return {};
+    QImage image(pixels_, QImage::Format_ARGB32_Premultiplied);
+    Paint(image, QPoint(0, 0), image.rect());
+    return image;
 }
 
 void TableSurface::AddMark(int symbol, QPoint at)
@@ -93,9 +98,39 @@ void TableSurface::AddMark(int symbol, QPoint at)
     marks_.push_back({symbol, at});
 }
 
+// Drawn again at the same place, a face or back hides all of the older one:
+// they share their outline. Anything else hides only where it is opaque, and
+// that is known once its picture is rendered, when the window paints.
+void TableSurface::AddImprint(int kind, int id, QPoint at, QSize pictureSize, bool cardShaped)
+{
+    const QRect pixels(DevicePoint(at), pictureSize);
+    if (!pixels.intersects(QRect(QPoint(0, 0), pixels_)))
+        return;
+    if (cardShaped) {
+        std::erase_if(imprints_,
+                      [&pixels](const Imprint& older) { return older.cardShaped && older.pixels == pixels; });
+    }
+    imprints_.push_back(Imprint{kind, id, at, pixels, QRegion(pixels), cardShaped, false});
+}
+
+void TableSurface::Uncover(const QRect& pixels)
+{
+    if (imprints_.empty() || pixels.isEmpty())
+        return;
+    for (Imprint& imprint : imprints_) {
+        if (imprint.pixels.intersects(pixels))
+            imprint.shown -= pixels;
+    }
+    DropHidden();
+}
+
+void TableSurface::DropHidden()
+{
+    std::erase_if(imprints_, [](const Imprint& imprint) { return imprint.shown.isEmpty(); });
+}
+
 void TableSurface::Changed(const QRect& rect)
 {
-    bare_ = false;
     ++changes_;
     if (changed_)
         changed_(rect);

@@ -20,32 +20,48 @@ bool ShowsOnlyBackground(const LibraryTable& t, const QRect& area)
     return t.Area(area) == bare;
 }
 
-// A repaint starts from Clear. Clearing skips the fill when nothing has been
-// drawn since the last one, so whatever draws must be seen to have drawn.
-TEST(Clear, LeavesOnlyTheBackgroundWhateverWasDrawnBefore)
+// A repaint starts from Clear: whatever was drawn with no record behind it
+// goes, and the window shows what the library knows, the cards dealt and the
+// marks of empty slots, as a table laid out afresh does.
+TEST(Clear, LeavesOnlyWhatTheLibraryKnows)
 {
     struct Case {
         const char* what;
-        Build drawn; // what was drawn between two clears
+        Build drawn;    // what was drawn before the clear
+        Build expected; // laid out afresh
     };
+    const Build nothing = [](LibraryTable&) {};
     const Case cases[] = {
-        {"nothing", [](LibraryTable&) {}},
-        {"a card dealt", [](LibraryTable& t) { t.Deal("7H", SlotX(3), RowY(1)); }},
-        {"a card drawn where it is not dealt", [](LibraryTable& t) { t.lib.DrawCard(t.hWnd(), Card("KS"), 300, 250); }},
-        {"a slot mark", [](LibraryTable& t) { t.lib.DrawSymbol(t.hWnd(), 1, SlotX(5), 0); }},
-        {"a card dealt and taken off again", [](LibraryTable& t) {
+        {"nothing", nothing, nothing},
+        {"a card dealt", [](LibraryTable& t) { t.Deal("7H", SlotX(3), RowY(1)); },
+         [](LibraryTable& t) { t.Deal("7H", SlotX(3), RowY(1)); }},
+        {"a card drawn where it is not dealt", [](LibraryTable& t) { t.lib.DrawCard(t.hWnd(), Card("KS"), 300, 250); },
+         nothing},
+        {"a back drawn over a dealt card",
+         [](LibraryTable& t) {
+             t.Deal("7H", SlotX(3), RowY(1));
+             t.lib.DrawBack(t.hWnd(), 2, SlotX(3) + 20, RowY(1) + 30);
+         },
+         [](LibraryTable& t) { t.Deal("7H", SlotX(3), RowY(1)); }},
+        {"a slot mark", [](LibraryTable& t) { t.lib.DrawSymbol(t.hWnd(), 1, SlotX(5), 0); },
+         [](LibraryTable& t) { t.lib.DrawSymbol(t.hWnd(), 1, SlotX(5), 0); }},
+        {"a card dealt and taken off again",
+         [](LibraryTable& t) {
              t.Deal("2C", SlotX(1), RowY(1));
              t.lib.RemoveCard(t.hWnd(), Card("2C"));
-         }},
+         },
+         nothing},
     };
     for (const Case& c : cases) {
         LibraryTable t;
-        t.surface.Clear();
         c.drawn(t);
         t.changed.clear();
         t.surface.Clear();
-        EXPECT_TRUE(ShowsOnlyBackground(t, t.surface.Image().rect())) << "after " << c.what;
-        EXPECT_EQ(t.changed.size(), 1u) << "the whole table is reported as repainted after " << c.what;
+        LibraryTable expected;
+        c.expected(expected);
+        EXPECT_EQ(Differences(t.Image(), expected.Image()), "") << "after " << c.what;
+        EXPECT_TRUE(t.surface.Imprints().empty()) << "after " << c.what;
+        EXPECT_EQ(t.changed, std::vector<QRect>{t.surface.Area()}) << "the whole table is reported after " << c.what;
     }
 }
 

@@ -53,7 +53,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     if (cardlib == nullptr) {
         ownCardlib_ = std::make_unique<CardTable>();
         cardlib = ownCardlib_.get();
-        // A new zoom's deck renders while the window clears its new image.
+        // A new zoom's deck renders while the game draws its table again.
         table_->SetScaleHandler([lib = ownCardlib_.get()](qreal scale) { lib->RenderAhead(scale); });
     }
     if (windows == nullptr) {
@@ -67,15 +67,9 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     cardlib_ = cardlib;
     windows_ = windows;
 
-    // Start-up draws a first deal before the window is shown, so the backing
-    // image needs a size already. Nobody sees that deal: the window's first
-    // resize makes the image anew at the table's real size, and the first
-    // paint deals again. So the image starts at one pixel. A screen-sized
-    // image here cost tens of milliseconds of start-up for nothing: every page
-    // of it was touched once, to be cleared, and then dropped. And the deal
-    // lays every card in the first free cell before its column; over an image
-    // of the widget's unlaid-out size the whole deck was rendered there, at a
-    // zoom the window would never have. One pixel lies left of every card.
+    // The game is loaded before the window is shown, so the surface needs a
+    // size already; the window's first resize gives it its real one. One
+    // pixel lies left of every card.
     QScreen* screen = QGuiApplication::primaryScreen();
     surface_->Resize(QSize(1, 1), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
@@ -97,6 +91,7 @@ Cards::~Cards()
     table_->SetScaleHandler({});
     table_->SetPlayedHandler({});
     surface_->SetChangedHandler({});
+    surface_->SetPainter(nullptr);
 }
 
 void Cards::buildMenuBar()

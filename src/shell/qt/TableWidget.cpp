@@ -116,16 +116,43 @@ void TableWidget::tableChanged(const QRect& area)
     }
 }
 
-// The image holds device pixels and so does the screen: the copy is one to one.
+// The table is painted from its cards into Qt's own backing store, then the
+// hint's marks and the cursor's frame over it.
 void TableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    const qreal dpr = devicePixelRatioF();
-    const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
-    painter.drawImage(QRectF(area), surface_.Image(), source);
-    paintHintMarks(painter, area);
+    paintTable(painter, event->region());
+    paintHintMarks(painter, event->rect());
     paintCursor(painter);
+}
+
+// Each area is painted in device pixels, a band of rows at a time, into a
+// small image that is copied to the window one to one as soon as it is
+// painted. The band is all the memory the painting keeps, whatever the
+// window's size.
+void TableWidget::paintTable(QPainter& painter, const QRegion& region)
+{
+    constexpr qsizetype kBandBytes = 256 * 1024;
+    const qreal dpr = devicePixelRatioF();
+    for (const QRect& area : region) {
+        const int left = qFloor(area.left() * dpr);
+        const int top = qFloor(area.top() * dpr);
+        const QRect pixels(left, top, qCeil((area.left() + area.width()) * dpr) - left,
+                           qCeil((area.top() + area.height()) * dpr) - top);
+        if (pixels.isEmpty())
+            continue;
+        const int rows = static_cast<int>(std::clamp<qsizetype>(kBandBytes / (pixels.width() * 4), 1, pixels.height()));
+        if (band_.width() < pixels.width() || band_.height() < rows)
+            band_ = QImage(std::max(band_.width(), pixels.width()), std::max(band_.height(), rows),
+                           QImage::Format_ARGB32_Premultiplied);
+        for (int y = pixels.top(); y <= pixels.bottom(); y += rows) {
+            const QRect strip(pixels.left(), y, pixels.width(), std::min(rows, pixels.bottom() + 1 - y));
+            surface_.Paint(band_, strip.topLeft(), strip);
+            painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band_,
+                              QRectF(QPointF(0, 0), strip.size()));
+        }
+    }
+    painted_ = true;
 }
 
 namespace {
@@ -259,9 +286,11 @@ bool TableWidget::fitSurface()
     const QPoint corner(std::max(0, qRound((pixels.width() - TableWidth() * scale) / 2)),
                         std::max(0, qRound((pixels.height() - TableHeight(longest) * scale) / 2)));
     corner_ = QPointF(corner) / dpr;
-    if (surface_.Image().size() == pixels && surface_.Scale() == scale && surface_.Corner() == corner)
+    if (surface_.Pixels() == pixels && surface_.Scale() == scale && surface_.Corner() == corner)
         return false;
-    if (scaleChanging_ && surface_.Scale() != scale)
+    // A window that has shown its table renders the new deck ahead; before
+    // the first paint, nothing is rendered at a size that may never show.
+    if (scaleChanging_ && painted_ && surface_.Scale() != scale)
         scaleChanging_(scale);
     surface_.Cover(pixels, scale, corner);
     return true;
@@ -280,8 +309,8 @@ void TableWidget::FitZoom()
         repaintTable();
 }
 
-// The game draws its table again whenever the backing image had to be made
-// anew; the first time, it deals the first game.
+// The game draws its table again whenever the window took a new size or
+// zoom; the first time, it deals the first game.
 void TableWidget::repaintTable()
 {
     if (game_ == nullptr)

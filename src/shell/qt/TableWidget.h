@@ -2,6 +2,7 @@
 
 #include "shell/TableAreas.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
@@ -18,8 +19,8 @@ class Game;
 class KeyboardPlay;
 class TableSurface;
 
-// The table window's client area. It shows the backing image, which holds the
-// table at the window's zoom, and turns Qt's mouse events into the game's
+// The table window's client area. It paints the table at the window's zoom
+// from its cards, and turns Qt's mouse events into the game's
 // handlers, in pixels of the table; the game does the rest.
 class TableWidget final : public QWidget {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     // Play from the keyboard on this table; null while no game is set.
     KeyboardPlay* Keys() const { return keys_.get(); }
     // Told the scale (zoom times the screen's device pixel ratio) the table
-    // is about to take, before the backing image for it is made and cleared.
+    // is about to take, once the window has shown its table, before the game
+    // draws it again at that scale.
     void SetScaleHandler(std::function<void(qreal)> handler) { scaleChanging_ = std::move(handler); }
     // Told after anything the table's events did to the game: a mouse
     // handler returned, or a change drawn on the table.
@@ -76,6 +78,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void paintTable(QPainter& painter, const QRegion& region);
     void repaintTable();
     static bool anotherButtonDown(const QMouseEvent* event);
     bool fitSurface();
@@ -97,6 +100,9 @@ private:
     qreal zoom_ = 1.0;
     QPointF corner_;
     bool firstPaintDone_ = false;
+    bool painted_ = false;
+    // The band of rows the table is painted into on its way to the window.
+    QImage band_;
     bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.
     Qt::MouseButton heldButton_ = Qt::NoButton;

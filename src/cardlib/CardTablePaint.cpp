@@ -1,0 +1,139 @@
+#include "cardlib/CardTable.h"
+
+#include "cardlib/CardSize.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+// The window paints an area from what the library knows, bottom to top: the
+// empty-slot marks over the background the surface has filled, the shown
+// cards in stacking order, the imprints in the order they were drawn, and the
+// cards following the pointer over everything.
+void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels)
+{
+    const Canvas canvas{surface, target, origin, pixels};
+    paintMarks(canvas);
+    paintCards(canvas);
+    paintImprints(canvas);
+    paintMoving(canvas);
+}
+
+// Where a picture placed at a table point lies in the window's device pixels.
+QRect CardTable::pictureRect(const TableSurface& surface, QPoint at)
+{
+    return QRect(surface.DevicePoint(at), PictureSize(surface.Scale()));
+}
+
+// Drawn pixel for pixel: the picture was rendered at the window's scale. `at`
+// and `clip` are in the window's device pixels.
+void CardTable::put(const Canvas& canvas, const CardPicture& picture, QPoint at, const QRect& clip)
+{
+    picture.DrawOn(canvas.image, at - canvas.origin, (clip & canvas.pixels).translated(-canvas.origin));
+}
+
+void CardTable::paintMarks(const Canvas& canvas)
+{
+    for (const TableSurface::Mark& m : canvas.surface.Marks()) {
+        const QRect shown = pictureRect(canvas.surface, m.at) & canvas.pixels;
+        if (!shown.isEmpty() && !slotTaken(m.at))
+            put(canvas, art_.Get(CardArt::Kind::Symbol, m.symbol, canvas.surface.Scale()),
+                canvas.surface.DevicePoint(m.at), shown);
+    }
+}
+
+// Cards following the pointer hide nothing: they are painted over everything.
+void CardTable::paintCards(const Canvas& canvas)
+{
+    for (std::size_t i = 0; i < stacking_.size(); ++i) {
+        const int card = stacking_[i];
+        if (isMoving(card))
+            continue;
+        const QPoint at = position(card);
+        QRect shown = pictureRect(canvas.surface, at) & canvas.pixels;
+        for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
+            if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]))
+                shown = unhidden(canvas.surface, shown, stacking_[j]);
+        }
+        if (!shown.isEmpty())
+            put(canvas, art_.Get(CardArt::Kind::Face, card, canvas.surface.Scale()), canvas.surface.DevicePoint(at),
+                shown);
+    }
+}
+
+void CardTable::paintImprints(const Canvas& canvas)
+{
+    for (const TableSurface::Imprint& imprint : canvas.surface.Imprints()) {
+        if (!imprint.pixels.intersects(canvas.pixels))
+            continue;
+        const CardPicture& picture =
+            art_.Get(static_cast<CardArt::Kind>(imprint.kind), imprint.id, canvas.surface.Scale());
+        for (const QRect& shown : imprint.shown & canvas.pixels)
+            put(canvas, picture, imprint.pixels.topLeft(), shown);
+    }
+}
+
+void CardTable::paintMoving(const Canvas& canvas)
+{
+    for (std::size_t i = 0; i < drag_.moving.size(); ++i) {
+        const QPoint at = position(drag_.moving[i].card);
+        QRect shown = pictureRect(canvas.surface, at) & canvas.pixels;
+        for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j) {
+            if (liesOn(drag_.moving[j].card, at))
+                shown = unhidden(canvas.surface, shown, drag_.moving[j].card);
+        }
+        if (!shown.isEmpty())
+            put(canvas, art_.Get(CardArt::Kind::Face, drag_.moving[i].card, canvas.surface.Scale()),
+                canvas.surface.DevicePoint(at), shown);
+    }
+}
+
+// Whether `over` lies on a card at `at` as a column's cards lie: at the same
+// x, lower down, overlapping it.
+bool CardTable::liesOn(int over, QPoint at) const
+{
+    const QPoint on = position(over);
+    return on.x() == at.x() && on.y() > at.y() && on.y() < at.y() + kCardHeight;
+}
+
+// A card lying on another hides all of it from the first row where its own
+// picture is opaque edge to edge, below its rounded top corners, as long as
+// that opaque band reaches past the covered card's bottom. A column's covered
+// cards are painted only down to there, not over and over under the cards
+// that lie on them.
+QRect CardTable::unhidden(const TableSurface& surface, QRect shown, int over)
+{
+    const CardPicture& covering = art_.Get(CardArt::Kind::Face, over, surface.Scale());
+    const int top = surface.DevicePoint(position(over)).y();
+    if (top + covering.OpaqueTo() > shown.bottom())
+        shown.setBottom(std::min(shown.bottom(), top + covering.OpaqueFrom() - 1));
+    return shown;
+}
+
+// An imprint hides the older ones wherever its picture is opaque; an older one
+// hidden everywhere is dropped, so a celebration of hours keeps only what still
+// shows. A few are left as they are: a deal shows one card at a time on its
+// way, and working out what it hides would render its picture at a size the
+// window may never show.
+void CardTable::settleImprints(HWnd hWnd)
+{
+    constexpr std::size_t kLoose = 8;
+    std::vector<TableSurface::Imprint>& imprints = hWnd->Imprints();
+    if (imprints.size() <= kLoose)
+        return;
+    for (std::size_t i = 0; i < imprints.size(); ++i) {
+        if (imprints[i].settled)
+            continue;
+        imprints[i].settled = true;
+        const CardPicture& picture =
+            art_.Get(static_cast<CardArt::Kind>(imprints[i].kind), imprints[i].id, hWnd->Scale());
+        const QRegion opaque = picture.Opaque().translated(imprints[i].pixels.topLeft());
+        for (std::size_t j = 0; j < i; ++j) {
+            if (imprints[j].pixels.intersects(imprints[i].pixels))
+                imprints[j].shown -= opaque;
+        }
+    }
+    hWnd->DropHidden();
+}
+
+} // namespace quorvel

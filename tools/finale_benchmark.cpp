@@ -238,6 +238,7 @@ int main(int argc, char** argv)
 
     // An hour of the scatter at 40 cards a second, the window's pace.
     constexpr int kPerMinute = 40 * 60;
+    game.FinaleStyle = kClear;
     windows.passEnds.clear();
     double minuteMiB = 0;
     std::size_t minuteImprints = 0;

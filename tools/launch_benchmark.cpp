@@ -123,11 +123,12 @@ int main(int argc, char** argv)
     PrintRow("  fastest launch", Format("%.1f ms", Minimum(g.map)), Format("%.1f ms", Minimum(f.map)),
              Ratio(Minimum(g.map), Minimum(f.map)));
     PrintRow("  median, baseline window full-screen", Format("%.1f ms", gm), Format("%.1f ms", fullm),
-             Ratio(gm, fullm));
+             Ratio(gm, fullm), "<= 1.25 x baseline", Verdict(gm <= 1.25 * fullm));
     double gp = Median(g.peak), fp = Median(f.peak), fullp = Median(full.peak);
     PrintRow("peak RSS (VmHWM) 1 s after the map, median", Format("%.1f MiB", gp), Format("%.1f MiB", fp),
              Ratio(gp, fp), "< 40 MiB", Verdict(gp < 40));
-    PrintRow("  baseline window full-screen", Format("%.1f MiB", gp), Format("%.1f MiB", fullp), Ratio(gp, fullp));
+    PrintRow("  baseline window full-screen", Format("%.1f MiB", gp), Format("%.1f MiB", fullp), Ratio(gp, fullp),
+             "<= 1.15 x baseline", Verdict(gp <= 1.15 * fullp));
     PrintRow("processor time in 5 s idle, table dealt", Format("%.2f s", gameIdle.idleSeconds),
              Format("%.2f s", floorIdle.idleSeconds), "", "0 s", Verdict(gameIdle.idleSeconds == 0));
     std::printf("  launches, ms: quorvel%s\n                baseline%s\n                full-screen baseline%s\n",

@@ -278,7 +278,8 @@ int main(int argc, char** argv)
     }
     if (!bare.gameSecondsPer100.empty()) {
         const double f = Median(bare.gameSecondsPer100);
-        PrintRow("  one card, beside the floor window full-screen", Seconds(m), Seconds(f), Ratio(m, f));
+        PrintRow("  one card, beside the floor window full-screen", Seconds(m), Seconds(f), Ratio(m, f),
+                 "<= 2.0 x baseline", Verdict(m <= 2.0 * f));
         PrintRow("  nothing carried, beside the floor window", Seconds(b), Seconds(f), Ratio(b, f));
     }
     PrintRow("  a card followed the pointer / nothing did", card.carried ? "yes" : "NO",

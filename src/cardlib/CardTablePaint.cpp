@@ -64,7 +64,7 @@ void CardTable::paintCards(const Canvas& canvas)
 void CardTable::paintImprints(const Canvas& canvas)
 {
     for (const TableSurface::Imprint& imprint : canvas.surface.Imprints()) {
-        if (!imprint.pixels.intersects(canvas.pixels))
+        if (!TableSurface::Overlap(imprint.pixels, canvas.pixels))
             continue;
         const CardPicture& picture =
             art_.Get(static_cast<CardArt::Kind>(imprint.kind), imprint.id, canvas.surface.Scale());
@@ -121,19 +121,26 @@ void CardTable::settleImprints(HWnd hWnd)
     std::vector<TableSurface::Imprint>& imprints = hWnd->Imprints();
     if (imprints.size() <= kLoose)
         return;
-    for (std::size_t i = 0; i < imprints.size(); ++i) {
-        if (imprints[i].settled)
-            continue;
-        imprints[i].settled = true;
-        const CardPicture& picture =
-            art_.Get(static_cast<CardArt::Kind>(imprints[i].kind), imprints[i].id, hWnd->Scale());
-        const QRegion opaque = picture.Opaque().translated(imprints[i].pixels.topLeft());
+    // The newest are the ones not yet settled.
+    std::size_t first = imprints.size();
+    while (first > 0 && !imprints[first - 1].settled)
+        --first;
+    bool hidden = false;
+    for (std::size_t i = first; i < imprints.size(); ++i) {
+        TableSurface::Imprint& imprint = imprints[i];
+        imprint.settled = true;
+        const QRegion opaque = art_.Get(static_cast<CardArt::Kind>(imprint.kind), imprint.id, hWnd->Scale())
+                                   .Opaque()
+                                   .translated(imprint.pixels.topLeft());
         for (std::size_t j = 0; j < i; ++j) {
-            if (imprints[j].pixels.intersects(imprints[i].pixels))
+            if (TableSurface::Overlap(imprints[j].pixels, imprint.pixels)) {
                 imprints[j].shown -= opaque;
+                hidden = hidden || imprints[j].shown.isEmpty();
+            }
         }
     }
-    hWnd->DropHidden();
+    if (hidden)
+        hWnd->DropHidden();
 }
 
 } // namespace quorvel

@@ -117,11 +117,15 @@ void TableSurface::Uncover(const QRect& pixels)
 {
     if (imprints_.empty() || pixels.isEmpty())
         return;
+    bool hidden = false;
     for (Imprint& imprint : imprints_) {
-        if (imprint.pixels.intersects(pixels))
+        if (Overlap(imprint.pixels, pixels)) {
             imprint.shown -= pixels;
+            hidden = hidden || imprint.shown.isEmpty();
+        }
     }
-    DropHidden();
+    if (hidden)
+        DropHidden();
 }
 
 void TableSurface::DropHidden()

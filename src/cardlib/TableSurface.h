@@ -108,6 +108,13 @@ public:
     const std::vector<Imprint>& Imprints() const { return imprints_; }
     // Drops imprints that nothing of shows any more.
     void DropHidden();
+    // Whether two rectangles share a pixel; inline, for the imprints' many
+    // checks.
+    static bool Overlap(const QRect& a, const QRect& b)
+    {
+        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom()
+            && !a.isEmpty() && !b.isEmpty();
+    }
 
     // Tells the window which part of the table has changed. Whatever draws
     // on the surface says so here.

@@ -2,6 +2,7 @@
 #include "cardlib/TableSurface.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/TableWidget.h"
 #include "table/Game.h"
 
 #include <QMenuBar>
@@ -46,7 +47,7 @@ TEST(CardsWindow, TheFirstShowDealsAShuffledTable)
         for (int r = 1; r <= game.ColumnHeight(c); ++r)
             EXPECT_TRUE(lib.IsShown(game.Tableau(r, c)));
     // The table's background is the dark grey of the felt.
-    EXPECT_EQ(window.surface().Image().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(window.table().grab().toImage().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
 }
 
 // Both ways out of the window end the process at once, with status zero.

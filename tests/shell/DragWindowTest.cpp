@@ -46,7 +46,7 @@ protected:
     {
         CardTable freshLib;
         TableSurface freshSurface;
-        freshSurface.Cover(window->surface().Image().size(), window->surface().Scale(), window->surface().Corner());
+        freshSurface.Cover(window->surface().Pixels(), window->surface().Scale(), window->surface().Corner());
         ScriptedWindowSystem freshWindows;
         ScriptedRandom freshRandom;
         Game fresh(freshLib, freshWindows, freshRandom, &freshSurface);
@@ -56,7 +56,7 @@ protected:
         return freshSurface.Image().copy();
     }
 
-    bool LooksLike(const QImage& expected) { return window->surface().Image() == expected; }
+    bool LooksLike(const QImage& expected) { return WindowPixels() == expected; }
 };
 
 TEST_F(DragWindowTest, CardDraggedToItsFoundationWithLeftOrMiddleButton)

@@ -62,7 +62,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Where the card's picture lies in the backing image (device pixels).
+    // Where the card's picture lies in the window (device pixels).
     QRect PictureOf(const std::string& card)
     {
         const QPoint at(lib().GetCardX(Card(card)), lib().GetCardY(Card(card)));
@@ -79,7 +79,7 @@ protected:
         return QPoint(qFloor((picture.left() + picture.width() / 2.0) / dpr), qFloor(y / dpr));
     }
 
-    // The image shows the card's own picture at the table's scale, pixel for
+    // The window shows the card's own picture at the table's scale, pixel for
     // pixel: the band below its round corners is compared, where the picture
     // is opaque and hides whatever lies under it.
     bool ShowsCrisp(const std::string& card)
@@ -89,7 +89,7 @@ protected:
         const int corner = qCeil(8 * surface().Scale());
         const QRect band(0, corner, art.width(), art.height() - 2 * corner);
         return art.size() == picture.size()
-            && surface().Image().copy(band.translated(picture.topLeft())) == art.copy(band);
+            && WindowPixels().copy(band.translated(picture.topLeft())) == art.copy(band);
     }
 
     void Drag(QPoint from, QPoint to)
@@ -159,7 +159,7 @@ TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
         // and no further than the table pixel that holds it.
         const qreal dpr = table().devicePixelRatioF();
         const qreal zoom = table().Zoom();
-        EXPECT_EQ(surface().Image().size(), size.table * dpr);
+        EXPECT_EQ(WindowPixels().size(), size.table * dpr);
         const QPointF areaCorner = table().Corner() + QPointF(windows.ScaleLeft(), windows.ScaleTop()) * zoom;
         const QPointF areaEnd = areaCorner + QPointF(windows.ScaleWidth(), windows.ScaleHeight()) * zoom;
         constexpr qreal kHair = 1e-6;
@@ -233,8 +233,9 @@ TEST_F(ZoomWindowTest, TheTableStandsInTheMiddleAndPlaysThroughTheMargin)
         EXPECT_LE(std::abs(bottom - c.corner.y()), 1.0) << "top " << c.corner.y() << ", bottom " << bottom;
         const QColor felt(0x40, 0x40, 0x40);
         const qreal dpr = table().devicePixelRatioF();
-        EXPECT_EQ(surface().Image().pixelColor(0, surface().Image().height() / 2), felt);
-        EXPECT_EQ(surface().Image().pixelColor(surface().Image().width() - 1, surface().Image().height() / 2), felt);
+        const QImage shown = WindowPixels();
+        EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), felt);
+        EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() / 2), felt);
         EXPECT_EQ(surface().DevicePoint(QPoint(SlotX(1), 0)), (c.corner + QPoint(qRound(SlotX(1) * zoom), 0)) * dpr)
             << "the first free cell is not where the margin ends";
 
@@ -247,8 +248,8 @@ TEST_F(ZoomWindowTest, TheTableStandsInTheMiddleAndPlaysThroughTheMargin)
     }
 }
 
-// The drag feedback repaints the cards' old and new places, in widget pixels,
-// and nothing else of a window zoomed to a fraction.
+// The drag feedback repaints exactly the cards' old and new places, in widget
+// pixels, and nothing else of a window zoomed to a fraction.
 TEST_F(ZoomWindowTest, ADragRepaintsOnlyWhereTheCardWasAndIs)
 {
     SizeTable({3000, 700});
@@ -268,7 +269,7 @@ TEST_F(ZoomWindowTest, ADragRepaintsOnlyWhereTheCardWasAndIs)
     const QRect after = table().ToWidget(QRect(lib().GetCardX(Card("7H")), lib().GetCardY(Card("7H")), kCardWidth, kCardHeight));
 
     EXPECT_GT(log.paints, 0) << "the carried card was not drawn again";
-    EXPECT_TRUE(before.united(after).contains(log.painted))
+    EXPECT_EQ(log.painted, before.united(after))
         << "painted " << log.painted.width() << "x" << log.painted.height() << " at " << log.painted.x() << ","
         << log.painted.y();
     QTest::mouseRelease(&table(), Qt::LeftButton, {}, from);
@@ -315,9 +316,9 @@ TEST_F(ZoomWindowTest, ADropAndAnUndoRefitTheZoom)
     EXPECT_TRUE(ShowsCrisp("7H"));
 }
 
-// The deck for a new zoom renders while the window clears the image for it:
-// the scale is told before the image is made.
-TEST_F(ZoomWindowTest, ANewScaleIsToldBeforeTheImageForItIsMade)
+// The deck for a new zoom renders while the game draws its table again: the
+// scale is told before the surface takes it.
+TEST_F(ZoomWindowTest, ANewScaleIsToldBeforeTheTableTakesIt)
 {
     std::vector<std::pair<qreal, qreal>> told; // the new scale, the image's scale then
     table().SetScaleHandler([&](qreal scale) { told.emplace_back(scale, surface().Scale()); });

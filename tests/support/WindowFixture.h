@@ -39,6 +39,14 @@ protected:
         return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
     }
 
+    // What the table widget paints, device pixel for device pixel.
+    QImage WindowPixels()
+    {
+        QImage pixels = window->table().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(1);
+        return pixels;
+    }
+
     std::unique_ptr<Cards> window;
 };
 

@@ -126,13 +126,13 @@ void TableWidget::paintEvent(QPaintEvent* event)
     paintCursor(painter);
 }
 
-// Each area is painted in device pixels, a band of rows at a time, into a
-// small image that is copied to the window one to one as soon as it is
-// painted. The band is all the memory the painting keeps, whatever the
+// Each area is painted in device pixels, a band of rows at a time, into one
+// small buffer that is copied to the window one to one as soon as it is
+// painted. The buffer is all the memory painting keeps, whatever the
 // window's size.
 void TableWidget::paintTable(QPainter& painter, const QRegion& region)
 {
-    constexpr qsizetype kBandBytes = 256 * 1024;
+    constexpr int kBandPixels = 64 * 1024;
     const qreal dpr = devicePixelRatioF();
     for (const QRect& area : region) {
         const int left = qFloor(area.left() * dpr);
@@ -141,15 +141,14 @@ void TableWidget::paintTable(QPainter& painter, const QRegion& region)
                            qCeil((area.top() + area.height()) * dpr) - top);
         if (pixels.isEmpty())
             continue;
-        const int rows = static_cast<int>(std::clamp<qsizetype>(kBandBytes / (pixels.width() * 4), 1, pixels.height()));
-        if (band_.width() < pixels.width() || band_.height() < rows)
-            band_ = QImage(std::max(band_.width(), pixels.width()), std::max(band_.height(), rows),
-                           QImage::Format_ARGB32_Premultiplied);
+        const int rows = std::clamp(kBandPixels / pixels.width(), 1, pixels.height());
+        band_.resize(std::max<std::size_t>(band_.size(), static_cast<std::size_t>(rows) * pixels.width()));
         for (int y = pixels.top(); y <= pixels.bottom(); y += rows) {
             const QRect strip(pixels.left(), y, pixels.width(), std::min(rows, pixels.bottom() + 1 - y));
-            surface_.Paint(band_, strip.topLeft(), strip);
-            painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band_,
-                              QRectF(QPointF(0, 0), strip.size()));
+            QImage band(reinterpret_cast<uchar*>(band_.data()), strip.width(), strip.height(),
+                        strip.width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
+            surface_.Paint(band, strip.topLeft(), strip);
+            painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band);
         }
     }
     painted_ = true;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -102,7 +103,7 @@ private:
     bool firstPaintDone_ = false;
     bool painted_ = false;
     // The band of rows the table is painted into on its way to the window.
-    QImage band_;
+    std::vector<std::uint32_t> band_;
     bool fitQueued_ = false;
     // The button whose press went to the game; only its release goes too.
     Qt::MouseButton heldButton_ = Qt::NoButton;

@@ -266,6 +266,15 @@ int main(int argc, char** argv)
     }
     StopProgram(floor);
 
+    // And over a bare Qt window that repaints a card-sized rectangle following
+    // the pointer: what showing anything that follows the pointer costs.
+    pid_t follower = 0;
+    const Client followerClient = StartAndShow(server, follower, argv[2], "--full-screen-repaint");
+    DragFigures repainted;
+    if (followerClient.window != 0)
+        repainted = Drag(display, followerClient, follower, 0, BareTable(followerClient), 0);
+    StopProgram(follower);
+
     PrintTitle("Drag through the X server (Xvfb " + server.ScreenLabel() + ", XTest pointer events "
                + std::to_string(kMoveMilliseconds) + " ms apart, " + std::to_string(kSweeps)
                + " sweeps of 100 moves; baseline: button down over bare table, nothing carried)");
@@ -281,6 +290,10 @@ int main(int argc, char** argv)
         PrintRow("  one card, beside the floor window full-screen", Seconds(m), Seconds(f), Ratio(m, f),
                  "<= 2.0 x baseline", Verdict(m <= 2.0 * f));
         PrintRow("  nothing carried, beside the floor window", Seconds(b), Seconds(f), Ratio(b, f));
+    }
+    if (!repainted.gameSecondsPer100.empty()) {
+        const double r = Median(repainted.gameSecondsPer100);
+        PrintRow("  one card, beside the floor repainting a card's rectangle", Seconds(m), Seconds(r), Ratio(m, r));
     }
     PrintRow("  a card followed the pointer / nothing did", card.carried ? "yes" : "NO",
              table.carried ? "NO" : "yes");

@@ -133,13 +133,15 @@ private:
         QImage& image;
         QPoint origin;
         QRect pixels;
+        QSize picture; // every picture's size at the surface's scale
     };
 
-    static QRect pictureRect(const TableSurface& surface, QPoint at);
+    static QRect pictureRect(const Canvas& canvas, QPoint at);
     static void put(const Canvas& canvas, const CardPicture& picture, QPoint at, const QRect& clip);
     void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
+    void paintBackground(const Canvas& canvas);
     void paintMarks(const Canvas& canvas);
     void paintCards(const Canvas& canvas);
     void paintImprints(const Canvas& canvas);

@@ -7,22 +7,44 @@
 namespace quorvel {
 
 // The window paints an area from what the library knows, bottom to top: the
-// empty-slot marks over the background the surface has filled, the shown
-// cards in stacking order, the imprints in the order they were drawn, and the
-// cards following the pointer over everything.
+// background, the empty-slot marks, the shown cards in stacking order, the
+// imprints in the order they were drawn, and the cards following the pointer
+// over everything. What the cards following the pointer hide is not painted
+// at all: a drag paints each pixel it changes once.
 void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels)
 {
-    const Canvas canvas{surface, target, origin, pixels};
-    paintMarks(canvas);
-    paintCards(canvas);
-    paintImprints(canvas);
-    paintMoving(canvas);
+    const QSize picture = PictureSize(surface.Scale());
+    // Each moving card hides all of its band between the round corners.
+    QRegion under(pixels);
+    for (const Moving& m : drag_.moving) {
+        const QPoint at = surface.DevicePoint(position(m.card));
+        const CardPicture& moving = art_.Get(CardArt::Kind::Face, m.card, surface.Scale());
+        under -= QRect(at.x(), at.y() + moving.OpaqueFrom(), picture.width(), moving.OpaqueTo() - moving.OpaqueFrom());
+    }
+    for (const QRect& area : under) {
+        const Canvas canvas{surface, target, origin, area, picture};
+        paintBackground(canvas);
+        paintMarks(canvas);
+        paintCards(canvas);
+        paintImprints(canvas);
+    }
+    paintMoving(Canvas{surface, target, origin, pixels, picture});
+}
+
+void CardTable::paintBackground(const Canvas& canvas)
+{
+    const QRect area = canvas.pixels.translated(-canvas.origin);
+    const QRgb colour = qPremultiply(canvas.surface.Background().rgba());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas.image.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
 }
 
 // Where a picture placed at a table point lies in the window's device pixels.
-QRect CardTable::pictureRect(const TableSurface& surface, QPoint at)
+QRect CardTable::pictureRect(const Canvas& canvas, QPoint at)
 {
-    return QRect(surface.DevicePoint(at), PictureSize(surface.Scale()));
+    return QRect(canvas.surface.DevicePoint(at), canvas.picture);
 }
 
 // Drawn pixel for pixel: the picture was rendered at the window's scale. `at`
@@ -35,7 +57,7 @@ void CardTable::put(const Canvas& canvas, const CardPicture& picture, QPoint at,
 void CardTable::paintMarks(const Canvas& canvas)
 {
     for (const TableSurface::Mark& m : canvas.surface.Marks()) {
-        const QRect shown = pictureRect(canvas.surface, m.at) & canvas.pixels;
+        const QRect shown = pictureRect(canvas, m.at) & canvas.pixels;
         if (!shown.isEmpty() && !slotTaken(m.at))
             put(canvas, art_.Get(CardArt::Kind::Symbol, m.symbol, canvas.surface.Scale()),
                 canvas.surface.DevicePoint(m.at), shown);
@@ -50,7 +72,7 @@ void CardTable::paintCards(const Canvas& canvas)
         if (isMoving(card))
             continue;
         const QPoint at = position(card);
-        QRect shown = pictureRect(canvas.surface, at) & canvas.pixels;
+        QRect shown = pictureRect(canvas, at) & canvas.pixels;
         for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
             if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]))
                 shown = unhidden(canvas.surface, shown, stacking_[j]);
@@ -77,7 +99,7 @@ void CardTable::paintMoving(const Canvas& canvas)
 {
     for (std::size_t i = 0; i < drag_.moving.size(); ++i) {
         const QPoint at = position(drag_.moving[i].card);
-        QRect shown = pictureRect(canvas.surface, at) & canvas.pixels;
+        QRect shown = pictureRect(canvas, at) & canvas.pixels;
         for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j) {
             if (liesOn(drag_.moving[j].card, at))
                 shown = unhidden(canvas.surface, shown, drag_.moving[j].card);

@@ -73,13 +73,16 @@ void TableSurface::Paint(QImage& target, QPoint origin, const QRect& pixels) con
     const QRect area = pixels & QRect(QPoint(0, 0), pixels_) & target.rect().translated(origin);
     if (area.isEmpty())
         return;
+    if (painter_ != nullptr) {
+        painter_->PaintTable(*this, target, origin, area);
+        return;
+    }
+    // No card library draws here yet: the bare table.
     const QRgb colour = qPremultiply(background_.rgba());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) - origin.x();
         std::fill(line + area.left(), line + area.right() + 1, colour);
     }
-    if (painter_ != nullptr)
-        painter_->PaintTable(*this, target, origin, area);
 }
 
 QImage TableSurface::Image() const

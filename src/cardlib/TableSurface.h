@@ -34,8 +34,9 @@ public:
     class Painter {
     public:
         virtual ~Painter() = default;
-        // `pixels` are device pixels of the window; the target's pixel (0, 0)
-        // is the window's device pixel `origin`.
+        // Paints every one of the window's device pixels `pixels`, background
+        // included; the target's pixel (0, 0) is the window's device pixel
+        // `origin`.
         virtual void PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels) = 0;
     };
 
@@ -66,8 +67,8 @@ public:
 
     void SetPainter(Painter* painter) { painter_ = painter; }
     // Paints the window's device pixels `pixels` (clipped to the window) into
-    // `target`, whose pixel (0, 0) is the device pixel `origin`: the
-    // background, then whatever the painter draws over it.
+    // `target`, whose pixel (0, 0) is the device pixel `origin`: the painter's
+    // table, or the bare background while there is no painter.
     void Paint(QImage& target, QPoint origin, const QRect& pixels) const;
     // The whole window as it would be painted now. For tests, checks and
     // benchmarks: the window itself never keeps one.

@@ -134,6 +134,8 @@ void TableWidget::paintTable(QPainter& painter, const QRegion& region)
 {
     constexpr int kBandPixels = 64 * 1024;
     const qreal dpr = devicePixelRatioF();
+    // The band is opaque: copied as it is, not blended.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& area : region) {
         const int left = qFloor(area.left() * dpr);
         const int top = qFloor(area.top() * dpr);
@@ -151,6 +153,7 @@ void TableWidget::paintTable(QPainter& painter, const QRegion& region)
             painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band);
         }
     }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painted_ = true;
 }
 

@@ -49,8 +49,9 @@ protected:
             else
                 Key(Qt::Key_Down);
         }
-        if (target.IsColumn())
+        if (target.IsColumn()) {
             ASSERT_EQ(keys().CursorRow(), game().ColumnHeight(target.index)) << "not on the column's top card";
+        }
     }
 };
 

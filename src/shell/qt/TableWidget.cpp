@@ -129,13 +129,12 @@ void TableWidget::paintEvent(QPaintEvent* event)
 // Each area is painted in device pixels, a band of rows at a time, into one
 // small buffer that is copied to the window one to one as soon as it is
 // painted. The buffer is all the memory painting keeps, whatever the
-// window's size.
+// window's size. The table is opaque everywhere, so the band is an opaque
+// image: Qt copies it rather than blending it.
 void TableWidget::paintTable(QPainter& painter, const QRegion& region)
 {
     constexpr int kBandPixels = 64 * 1024;
     const qreal dpr = devicePixelRatioF();
-    // The band is opaque: copied as it is, not blended.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& area : region) {
         const int left = qFloor(area.left() * dpr);
         const int top = qFloor(area.top() * dpr);
@@ -148,12 +147,11 @@ void TableWidget::paintTable(QPainter& painter, const QRegion& region)
         for (int y = pixels.top(); y <= pixels.bottom(); y += rows) {
             const QRect strip(pixels.left(), y, pixels.width(), std::min(rows, pixels.bottom() + 1 - y));
             QImage band(reinterpret_cast<uchar*>(band_.data()), strip.width(), strip.height(),
-                        strip.width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
+                        strip.width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
             surface_.Paint(band, strip.topLeft(), strip);
             painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band);
         }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painted_ = true;
 }
 

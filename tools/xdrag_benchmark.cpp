@@ -295,10 +295,23 @@ int main(int argc, char** argv)
         const double r = Median(repainted.gameSecondsPer100);
         PrintRow("  one card, beside the floor repainting a card's rectangle", Seconds(m), Seconds(r), Ratio(m, r));
     }
+    // Another process on the machine can slow a few sweeps several times
+    // over; the fastest sweep of each is what the moves cost undisturbed.
+    if (!bare.gameSecondsPer100.empty()) {
+        const double fm = Minimum(card.gameSecondsPer100), ff = Minimum(bare.gameSecondsPer100);
+        PrintRow("  fastest sweep, one card beside the floor window", Seconds(fm), Seconds(ff), Ratio(fm, ff),
+                 "<= 2.0 x baseline", Verdict(fm <= 2.0 * ff));
+        if (!repainted.gameSecondsPer100.empty()) {
+            const double fr = Minimum(repainted.gameSecondsPer100);
+            PrintRow("  fastest sweep, one card beside the repainting floor", Seconds(fm), Seconds(fr), Ratio(fm, fr));
+        }
+    }
     PrintRow("  a card followed the pointer / nothing did", card.carried ? "yes" : "NO",
              table.carried ? "NO" : "yes");
     std::printf("  pressed at %d,%d of the %dx%d window\n", grab.x, grab.y, client.width, client.height);
-    std::printf("  sweeps, ms per 100 moves: one card%s\n                            baseline%s\n",
-                Milliseconds(card.gameSecondsPer100).c_str(), Milliseconds(table.gameSecondsPer100).c_str());
+    std::printf("  sweeps, ms per 100 moves: one card%s\n                            baseline%s\n"
+                "                            floor%s\n                            repainting floor%s\n",
+                Milliseconds(card.gameSecondsPer100).c_str(), Milliseconds(table.gameSecondsPer100).c_str(),
+                Milliseconds(bare.gameSecondsPer100).c_str(), Milliseconds(repainted.gameSecondsPer100).c_str());
     return card.carried && !table.carried ? 0 : 1;
 }

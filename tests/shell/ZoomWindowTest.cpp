@@ -154,12 +154,12 @@ TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
         ASSERT_EQ(table().size(), size.table) << "the window's minimum size does not hold the table";
         EXPECT_NEAR(table().Zoom(), size.zoom, 1e-9);
 
-        // The backing image is the window, device pixel for device pixel, and
+        // The surface spans the window, device pixel for device pixel, and
         // the celebration's area, in table pixels, reaches each of its edges
         // and no further than the table pixel that holds it.
         const qreal dpr = table().devicePixelRatioF();
         const qreal zoom = table().Zoom();
-        EXPECT_EQ(WindowPixels().size(), size.table * dpr);
+        EXPECT_EQ(surface().Pixels(), size.table * dpr);
         const QPointF areaCorner = table().Corner() + QPointF(windows.ScaleLeft(), windows.ScaleTop()) * zoom;
         const QPointF areaEnd = areaCorner + QPointF(windows.ScaleWidth(), windows.ScaleHeight()) * zoom;
         constexpr qreal kHair = 1e-6;

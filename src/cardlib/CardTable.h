@@ -141,7 +141,6 @@ private:
     void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
     void redraw(HWnd hWnd, const QRect& area);
     void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
-    void paintBackground(const Canvas& canvas);
     void paintMarks(const Canvas& canvas);
     void paintCards(const Canvas& canvas);
     void paintImprints(const Canvas& canvas);

@@ -23,22 +23,12 @@ void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint o
     }
     for (const QRect& area : under) {
         const Canvas canvas{surface, target, origin, area, picture};
-        paintBackground(canvas);
+        surface.PaintBackground(target, origin, area);
         paintMarks(canvas);
         paintCards(canvas);
         paintImprints(canvas);
     }
     paintMoving(Canvas{surface, target, origin, pixels, picture});
-}
-
-void CardTable::paintBackground(const Canvas& canvas)
-{
-    const QRect area = canvas.pixels.translated(-canvas.origin);
-    const QRgb colour = qPremultiply(canvas.surface.Background().rgba());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas.image.scanLine(y));
-        std::fill(line + area.left(), line + area.right() + 1, colour);
-    }
 }
 
 // Where a picture placed at a table point lies in the window's device pixels.

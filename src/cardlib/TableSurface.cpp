@@ -73,15 +73,18 @@ void TableSurface::Paint(QImage& target, QPoint origin, const QRect& pixels) con
     const QRect area = pixels & QRect(QPoint(0, 0), pixels_) & target.rect().translated(origin);
     if (area.isEmpty())
         return;
-    if (painter_ != nullptr) {
+    if (painter_ != nullptr)
         painter_->PaintTable(*this, target, origin, area);
-        return;
-    }
-    // No card library draws here yet: the bare table.
+    else
+        PaintBackground(target, origin, area); // no card library draws here yet
+}
+
+void TableSurface::PaintBackground(QImage& target, QPoint origin, const QRect& pixels) const
+{
     const QRgb colour = qPremultiply(background_.rgba());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) - origin.x();
-        std::fill(line + area.left(), line + area.right() + 1, colour);
+        std::fill(line + pixels.left(), line + pixels.right() + 1, colour);
     }
 }
 

@@ -70,6 +70,9 @@ public:
     // `target`, whose pixel (0, 0) is the device pixel `origin`: the painter's
     // table, or the bare background while there is no painter.
     void Paint(QImage& target, QPoint origin, const QRect& pixels) const;
+    // The background colour over the device pixels `pixels`, which lie inside
+    // the target, in the same terms as Paint.
+    void PaintBackground(QImage& target, QPoint origin, const QRect& pixels) const;
     // The whole window as it would be painted now. For tests, checks and
     // benchmarks: the window itself never keeps one.
     QImage Image() const;

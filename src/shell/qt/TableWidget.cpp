@@ -6,6 +6,7 @@
 #include "table/Game.h"
 
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -305,7 +306,7 @@ void TableWidget::FitZoom()
 {
     if (pickUpOpen())
         return;
-    if (fitSurface() && firstPaintDone_)
+    if (fitSurface() && dealtOnShow_)
         repaintTable();
 }
 
@@ -326,7 +327,7 @@ void TableWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitSurface();
-    if (firstPaintDone_)
+    if (dealtOnShow_)
         repaintTable();
     // The whole widget is drawn again, the frame wherever it now is.
     if (keys_ != nullptr)
@@ -337,8 +338,8 @@ void TableWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     fitSurface();
-    if (!firstPaintDone_) {
-        firstPaintDone_ = true;
+    if (!dealtOnShow_) {
+        dealtOnShow_ = true;
         repaintTable();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "shell/TableAreas.h"
 
-#include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
@@ -100,7 +99,9 @@ private:
     std::function<void()> played_;
     qreal zoom_ = 1.0;
     QPointF corner_;
-    bool firstPaintDone_ = false;
+    // The first show has dealt the first game.
+    bool dealtOnShow_ = false;
+    // The window has painted its table at least once.
     bool painted_ = false;
     // The band of rows the table is painted into on its way to the window.
     std::vector<std::uint32_t> band_;

@@ -28,7 +28,10 @@ int MarksSet(const Game& game)
 
 std::string StatusText(const Game& game)
 {
-    std::string text = "Moves: " + std::to_string(MovesInJournal(game));
+    std::string text;
+    if (game.DealNumber != 0)
+        text = "Deal " + std::to_string(game.DealNumber) + "    ";
+    text += "Moves: " + std::to_string(MovesInJournal(game));
     text += "    Marks: " + std::to_string(MarksSet(game)) + " of 5";
     const bool first = game.Joker1Held != kClear;
     const bool second = game.Joker2Held != kClear;

@@ -7,8 +7,8 @@ namespace quorvel {
 class Game;
 
 // What the status line under the table tells the player of the deal in
-// hand: the moves the journal can take back, the marks set and of how many,
-// and any joker held. Read from the game's state whenever asked; the moves
+// hand: its number when it has one, the moves the journal can take back, the
+// marks set and of how many, and any joker held. Read from the game's state whenever asked; the moves
 // know nothing of it.
 
 // Whole moves, as Undo takes them back: a stack move's records count once.

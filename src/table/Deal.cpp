@@ -1,6 +1,7 @@
 #include "table/Game.h"
 
 #include "table/Geometry.h"
+#include "table/NumberedDeal.h"
 
 namespace quorvel {
 namespace {
@@ -57,6 +58,7 @@ void Game::Load()
 
 void Game::Shuffle()
 {
+    DealNumber = 0;
     rnd.Randomize();
     for (int pass = 0; pass < 10; ++pass) {
         for (int j = 1; j <= kDeckSize; ++j) {
@@ -117,6 +119,16 @@ void Game::mnuDeal_Click()
 {
     FinaleRunning = kClear;
     Shuffle();
+    Deal();
+}
+
+void Game::mnuDealNumber_Click(long number)
+{
+    const std::array<int, kDeckSize> deck = NumberedDealDeck(number);
+    FinaleRunning = kClear;
+    for (int i = 1; i <= kDeckSize; ++i)
+        Deck(i) = static_cast<Int16>(deck[i - 1]);
+    DealNumber = number;
     Deal();
 }
 

@@ -43,6 +43,10 @@ public:
 
     // ---- state -----------------------------------------------------------
     CheckedArray<Int16, 1, 52> Deck;
+    // The number of the deal Deck holds (1..1,000,000, the numbering players
+    // share), 0 for a deck shuffled here. Redeal lays the same deal again, so
+    // it keeps the number; only Shuffle and a numbered deal change it.
+    long DealNumber = 0;
     // Row 1: value of the top card (foundation) or of the card held (free
     // cell), 0 when empty. Row 2: the slot's x.
     CheckedArray2D<Int16, 1, 2, 1, 4> Foundation;
@@ -104,6 +108,10 @@ public:
 
     void mnuExit_Click();
     void mnuDeal_Click();
+    // Deals the numbered deal: its cards in Deck, then a Deal as after a
+    // shuffle. Throws std::out_of_range, changing nothing, for a number that
+    // names no deal.
+    void mnuDealNumber_Click(long number);
     void mnuRedeal_Click();
     void mnuUndo_Click();
     void mnuRedo_Click();

@@ -2,6 +2,8 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/qt/DealNumberDialog.h"
+#include "shell/qt/DemoPlay.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
@@ -76,7 +78,11 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     table_->SetGame(game_.get());
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
-    hint_->ClearMarksOn({mnuExit, mnuDeal, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuHelpHow, mnuHelpAbout});
+    hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,
+                         mnuHelpHow, mnuHelpAbout});
+    demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
+    demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHint,
+                   mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });
     game_->Load();
     showStatus();
@@ -86,6 +92,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
 Cards::~Cards()
 {
+    demo_.reset();
     hint_.reset();
     table_->SetGame(nullptr);
     table_->SetScaleHandler({});
@@ -102,6 +109,7 @@ void Cards::buildMenuBar()
     // each & is the item's Alt key.
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
     mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); showStatus(); });
+    mnuDealNumber = bar->addAction(QStringLiteral("Deal &number…"), this, [this] { askDealNumber(); });
     mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); showStatus(); });
     mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, [this] { game_->mnuRedo_Click(); showStatus(); });
     mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); showStatus(); });
@@ -110,12 +118,14 @@ void Cards::buildMenuBar()
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
     mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { hint_->ShowHint(); });
+    mnuDemo = mnuHelp->addAction(QStringLiteral("&Demo"), this, [this] { demo_->Toggle(); });
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowAbout(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
+    mnuDealNumber->setObjectName(QStringLiteral("mnuDealNumber"));
     mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
     mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
     mnuRedeal->setObjectName(QStringLiteral("mnuRedeal"));
@@ -123,6 +133,7 @@ void Cards::buildMenuBar()
     mnuUndoMark->setObjectName(QStringLiteral("mnuUndoMark"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHint->setObjectName(QStringLiteral("mnuHint"));
+    mnuDemo->setObjectName(QStringLiteral("mnuDemo"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     setShortcuts();
@@ -142,16 +153,18 @@ void Cards::setShortcuts()
     // Both keys on every desktop, whichever of them the desktop binds.
     mnuRedo->setShortcuts(DesktopKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                            QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    mnuDealNumber->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     mnuRedeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuUndoMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    mnuDemo->setShortcut(QKeySequence(Qt::Key_D));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items.
-    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuUndo, mnuRedo,   mnuRedeal,
-                                   mnuMark,     mnuUndoMark, mnuHint, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit, mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal,
+                                   mnuMark, mnuUndoMark, mnuHint,       mnuDemo, mnuHelpHow};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);
@@ -165,6 +178,17 @@ void Cards::showStatus()
     statusLine_->Show(*game_);
     if (hint_)
         hint_->PositionChanged();
+}
+
+// The deal chosen is dealt as Deal deals a shuffle; Cancel, or closing the
+// box, leaves the table as it was.
+void Cards::askDealNumber()
+{
+    DealNumberDialog dialog(game_->DealNumber, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    game_->mnuDealNumber_Click(dialog.Chosen());
+    showStatus();
 }
 
 HelpAbout& Cards::LoadedHelpAbout()

@@ -11,6 +11,7 @@ namespace quorvel {
 
 class CardLibrary;
 class CardTable;
+class DemoPlay;
 class Game;
 class HelpAbout;
 class HintControl;
@@ -43,9 +44,12 @@ public:
     HelpAbout* helpAbout() const { return helpAbout_; }
     // The hint's marks, box and verdict, and its search.
     HintControl& hint() { return *hint_; }
+    // The game playing itself, from Help → Demo.
+    DemoPlay& demo() { return *demo_; }
 
     QAction* mnuExit = nullptr;
     QAction* mnuDeal = nullptr;
+    QAction* mnuDealNumber = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
     QAction* mnuRedeal = nullptr;
@@ -53,6 +57,7 @@ public:
     QAction* mnuUndoMark = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHint = nullptr;
+    QAction* mnuDemo = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -65,6 +70,7 @@ private:
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
     void showStatus();
+    void askDealNumber();
 
     std::unique_ptr<TableSurface> surface_;
     std::unique_ptr<CardTable> ownCardlib_;
@@ -78,6 +84,7 @@ private:
     // After the game, so that it goes first: its search thread is joined
     // before the game it reads is gone.
     std::unique_ptr<HintControl> hint_;
+    std::unique_ptr<DemoPlay> demo_;
     HelpAbout* helpAbout_ = nullptr;
 };
 

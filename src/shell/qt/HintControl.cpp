@@ -61,6 +61,20 @@ void HintControl::ShowHint()
 
 void HintControl::ClearMarks() { table_.SetHintMarks({}); }
 
+void HintControl::WhenAnswered(std::function<void()> then)
+{
+    if (hint_.Known())
+        then();
+    else
+        whenAnswered_.push_back(std::move(then));
+}
+
+void HintControl::SayWhyNoStep()
+{
+    if (hint_.Known() && !hint_.NextStep())
+        hint_.Show(windows_);
+}
+
 void HintControl::found(const SolverPosition& position, const SolverResult& result)
 {
     hint_.Found(position, result);
@@ -71,6 +85,11 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
         hintWanted_ = false;
         table_.SetHintMarks(hint_.Show(windows_));
     }
+    // Each waits for this answer only: one that asks again waits anew.
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(whenAnswered_);
+    for (const auto& then : waiting)
+        then();
 }
 
 bool HintControl::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -38,6 +40,12 @@ public:
     // the table as it stands gives it.
     void ShowHint();
     void ClearMarks();
+    // Calls then once the answer for the table as it stands is known: now,
+    // when it is already.
+    void WhenAnswered(std::function<void()> then);
+    // Says in a box why the table has no next step to show: no line wins, or
+    // none was found. Nothing while the answer is unknown or the deal is won.
+    void SayWhyNoStep();
 
     const Hint& hint() const { return hint_; }
     // Whether a search for the table now is still running.
@@ -55,6 +63,7 @@ private:
     StatusLine& line_;
     Hint hint_;
     bool hintWanted_ = false;
+    std::vector<std::function<void()>> whenAnswered_;
     // Last, so that it is destroyed first: its thread is joined before
     // anything its outcome would reach.
     HintSearch search_;

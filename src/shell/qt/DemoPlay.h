@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QWidget;
+
+namespace quorvel {
+
+class Game;
+class HintControl;
+
+// The game playing the rest of the deal itself: the moves of the winning line
+// the hint holds, one at a time at a pace a player can follow, each made as a
+// player following the hint makes it, through the journal, so Undo takes
+// them back. The move that brings the last card home ends the demo in the
+// celebration.
+//
+// Any key, click or command stops it between two moves, so the table it
+// leaves is always whole; the input that stops it then does what it does.
+class DemoPlay final : public QObject {
+public:
+    // played runs after each move, as after a player's.
+    DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function<void()> played);
+
+    // The Demo command: starts the demo, or stops the one running. A table
+    // with no winning line says so in a box and plays nothing.
+    void Toggle();
+    void Stop();
+    bool Running() const { return running_; }
+
+    // Every other command stops it.
+    void StopOn(std::initializer_list<QAction*> commands);
+    // About three moves a second; tests play faster.
+    void SetPace(std::chrono::milliseconds pace) { timer_.setInterval(pace); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Start();
+    void Step();
+
+    Game& game_;
+    HintControl& hint_;
+    QWidget& window_;
+    std::function<void()> played_;
+    QTimer timer_;
+    bool running_ = false;
+    // Which run of the demo a waiting step belongs to: one stopped and
+    // started again must not be stepped by the run before.
+    unsigned run_ = 0;
+};
+
+} // namespace quorvel

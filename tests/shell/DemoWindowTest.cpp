@@ -1,0 +1,164 @@
+#include "cardlib/CardTable.h"
+#include "shell/qt/Cards.h"
+#include "shell/qt/DemoPlay.h"
+#include "shell/qt/HintControl.h"
+#include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/StatusLine.h"
+#include "shell/qt/TableWidget.h"
+#include "support/JournalRecords.h"
+#include "support/LayPosition.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoakWindowSystem.h"
+#include "support/TableProblems.h"
+#include "table/Game.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The real window on a numbered deal, the demo started by its key. Message
+// boxes are answered at once and their texts kept; inside the celebration
+// the test looks at the won table, then deals again to end it.
+class DemoWindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        windows.onMsgBox = [this](const std::string& text, MsgButtons, const std::string&) {
+            boxes.push_back(text);
+            return MsgAnswer::Ok;
+        };
+        windows.onDoEvents = [this] {
+            if (game().FinaleRunning != kSet || celebrating)
+                return;
+            celebrating = true;
+            wonTable = Describe(game());
+            movesWhenWon = game().UndoCount;
+            demoRanInCelebration = window->demo().Running();
+            window->mnuDeal->trigger();
+        };
+        window = std::make_unique<Cards>(nullptr, &windows, &random);
+        real = std::make_unique<QtWindowSystem>(*window, window->surface());
+        windows.Attach(*real);
+        window->resize(1024, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        real.reset();
+    }
+
+    Game& game() { return window->game(); }
+    CardTable& Lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
+
+    void Press(QKeyCombination key)
+    {
+        QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+
+    // What the table holds, one line a place, for comparing after the fact.
+    std::string Table() { return Describe(game()); }
+
+    SoakWindowSystem windows;
+    ScriptedRandom random;
+    std::vector<std::string> boxes;
+    std::unique_ptr<QtWindowSystem> real;
+    std::unique_ptr<Cards> window;
+    bool celebrating = false;
+    bool demoRanInCelebration = true;
+    std::string wonTable;
+    int movesWhenWon = 0;
+};
+
+TEST_F(DemoWindowTest, PlaysANumberedDealToTheCelebration)
+{
+    game().mnuDealNumber_Click(1);
+    window->demo().SetPace(1ms);
+    Press(QKeyCombination(Qt::Key_D));
+    ASSERT_TRUE(window->demo().Running() || celebrating) << "D did not start the demo";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return celebrating; }, 30000)) << "the demo did not win deal 1";
+    EXPECT_EQ(wonTable, Describe(WonPosition())) << "the celebration began on a table not won";
+    EXPECT_GT(movesWhenWon, 0) << "the demo's moves went past the journal";
+    EXPECT_FALSE(demoRanInCelebration) << "the demo still ran once the deal was won";
+    EXPECT_FALSE(window->demo().Running());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// Any input stops the demo between two moves: the table is whole, the moves
+// made stay made, each in the journal, and Undo takes them back one by one.
+TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
+{
+    struct Stopper {
+        const char* input;
+        std::function<void(DemoWindowTest&)> give;
+    };
+    const Stopper stoppers[] = {
+        {"a key of no command", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_A)); }},
+        {"the Demo key again", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_D)); }},
+        {"a click on the bare table",
+         [](DemoWindowTest& t) {
+             QTest::mouseClick(t.window->windowHandle(), Qt::LeftButton, {},
+                               t.window->table().mapTo(t.window.get(), QPoint(5, t.window->table().height() - 5)));
+             QCoreApplication::processEvents();
+         }},
+        {"a command", [](DemoWindowTest& t) { t.window->mnuMark->trigger(); }},
+    };
+    for (const Stopper& s : stoppers) {
+        SCOPED_TRACE(s.input);
+        game().mnuDealNumber_Click(2);
+        window->demo().SetPace(5ms);
+        Press(QKeyCombination(Qt::Key_D));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().UndoCount >= 6; }, 10000)) << "the demo made no moves";
+
+        s.give(*this);
+        ASSERT_FALSE(window->demo().Running()) << "the input did not stop the demo";
+        const std::string stopped = Table();
+        const int moves = game().UndoCount;
+        QTest::qWait(50);
+        EXPECT_EQ(Table(), stopped) << "a move came after the demo stopped";
+        EXPECT_EQ(TableProblems(game(), Lib()), "");
+        EXPECT_EQ(JournalProblems(game()), "");
+
+        window->mnuUndo->trigger();
+        EXPECT_EQ(game().UndoCount < moves, true) << "Undo did not take back the demo's last move";
+        EXPECT_EQ(TableProblems(game(), Lib()), "");
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A table no line wins: the demo says so and plays nothing.
+TEST_F(DemoWindowTest, ATableWithNoWinningLineSaysSoAndPlaysNothing)
+{
+    LayPosition(game(), window->cardlib(),
+                Complete(Position::Parse("fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 3C 4C 5C 6C 7C 8C | 2: KC")));
+    const std::string before = Table();
+    window->demo().SetPace(1ms);
+    Press(QKeyCombination(Qt::Key_D));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.empty(); }, 10000)) << "the demo said nothing";
+    EXPECT_EQ(boxes.front().rfind("No winning line from here", 0), 0u) << boxes.front();
+    EXPECT_FALSE(window->demo().Running());
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(game().UndoCount, 0);
+}
+
+} // namespace
+} // namespace quorvel::testing

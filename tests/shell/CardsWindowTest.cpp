@@ -24,14 +24,14 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     QStringList captions;
     for (QAction* action : window.menuBar()->actions())
         captions << caption(action);
-    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "UnDo", "Redo", "Redeal", "Mark", "Undo Mark", "Help"}));
+    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "Deal number…", "UnDo", "Redo", "Redeal", "Mark", "Undo Mark", "Help"}));
 
     for (QAction* action : window.menuBar()->actions())
         EXPECT_EQ(action->menu() != nullptr, caption(action) == "Help") << action->text().toStdString();
     QStringList help;
     for (QAction* action : window.mnuHelp->actions())
         help << caption(action);
-    EXPECT_EQ(help, (QStringList{"Hint", "How to play", "About Quorvel"}));
+    EXPECT_EQ(help, (QStringList{"Hint", "Demo", "How to play", "About Quorvel"}));
     EXPECT_EQ(window.windowTitle(), "Quorvel");
 }
 

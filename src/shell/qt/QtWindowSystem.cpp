@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,6 +14,20 @@
 #include <cstdlib>
 
 namespace quorvel {
+
+namespace {
+
+// The window manager draws a box's title in the frame, beside its icon and
+// its buttons, and cuts it short where the box is narrower than all that.
+// Room for the title, for three buttons and the icon at a usual frame's
+// size, and a margin either side.
+int TitleRoom(const QWidget& box, const QString& title)
+{
+    const int buttons = 4 * box.fontMetrics().height() * 2;
+    return box.fontMetrics().horizontalAdvance(title) * 5 / 4 + buttons;
+}
+
+} // namespace
 
 QtWindowSystem::QtWindowSystem(QMainWindow& window, TableSurface& surface)
     : window_(window)
@@ -24,7 +39,13 @@ MsgAnswer QtWindowSystem::MsgBox(const std::string& text, MsgButtons buttons, co
 {
     QMessageBox box(&window_);
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QString::fromStdString(caption));
+    const QString title = QString::fromStdString(caption);
+    box.setWindowTitle(title);
+    // The box sizes itself to its text when shown; a row across the whole
+    // layout keeps it at least as wide as its title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // The game separates lines with a line feed and a carriage return; the
     // box wants plain line feeds.
     QString shown = QString::fromStdString(text);

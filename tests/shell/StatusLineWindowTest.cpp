@@ -5,6 +5,7 @@
 #include "table/Geometry.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -122,6 +123,31 @@ TEST_F(StatusLineWindowTest, TheVerdictSitsAtTheEndOfTheLine)
     EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 1    Marks: 0 of 5    Can still be won");
     window->statusLine().SetVerdict({});
     EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 1    Marks: 0 of 5");
+}
+
+// Neither end of the line's text touches the window's edge: the move count
+// and the verdict each keep about a character's margin.
+TEST_F(StatusLineWindowTest, TheTextKeepsAMarginFromTheWindowsEdges)
+{
+    StatusLine& line = window->statusLine();
+    // Once the search has answered, or it would set its own verdict.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+    QCoreApplication::processEvents();
+    line.SetVerdict(QStringLiteral("Can be won with a joker"));
+    QCoreApplication::processEvents();
+    const int margin = line.fontMetrics().averageCharWidth();
+    bool sawVerdict = false;
+    for (const QLabel* label : line.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect text(label->mapTo(window.get(), label->contentsRect().topLeft()),
+                         QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(text.left(), margin) << "the text starts at the window's left edge";
+        EXPECT_LE(text.right(), window->width() - 1 - margin) << "the text runs to the window's right edge";
+        sawVerdict = sawVerdict || label->text() == QStringLiteral("Can be won with a joker");
+    }
+    EXPECT_TRUE(sawVerdict) << "the verdict is not on the line";
 }
 
 // One line under the table, which keeps the rest: the table widget and the

@@ -14,9 +14,13 @@ StatusLine::StatusLine(QWidget* parent)
     // The window manager's frame resizes the window; a grip here would only
     // add a pattern to a line meant to stay out of the way.
     setSizeGripEnabled(false);
+    // A margin of about a character at either end of the line, so that
+    // neither text runs into the window's edge.
+    const int margin = fontMetrics().averageCharWidth();
     for (QLabel* label : {state_, verdict_}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
+        label->setContentsMargins(margin, 0, margin, 0);
     }
     addWidget(state_, 1);
     addPermanentWidget(verdict_);

@@ -22,6 +22,13 @@ Place SlotAbove(int column)
 
 int ColumnBelow(Place slot) { return slot.IsFreeCell() ? slot.index : slot.index + kFreeCells; }
 
+// The column a digit names, 0 for any other key.
+int ColumnOfKey(PlayKey key)
+{
+    const int column = static_cast<int>(key) - static_cast<int>(PlayKey::Column1) + 1;
+    return column >= 1 && column <= kColumns ? column : 0;
+}
+
 } // namespace
 
 bool KeyboardPlay::Carrying() const { return carrying_ && game_.Holding(); }
@@ -90,8 +97,10 @@ bool KeyboardPlay::Press(PlayKey key)
             if (key == PlayKey::PutBack)
                 return false;
             shown_ = true;
-            place_ = ColumnPlace(1);
-            row_ = TopRow(1);
+            // A digit names the column to show it on; any other key, the first.
+            const int column = ColumnOfKey(key);
+            place_ = ColumnPlace(column != 0 ? column : 1);
+            row_ = TopRow(place_.index);
             return true;
         }
         switch (key) {
@@ -116,7 +125,15 @@ bool KeyboardPlay::Press(PlayKey key)
         case PlayKey::PutBack:
             PutBack();
             break;
+        case PlayKey::TopRowOrColumns:
+            Move(key);
+            if (Carrying())
+                game_.CarryOver(place_);
+            break;
         case PlayKey::Joker:
+            break;
+        default:
+            ToColumn(ColumnOfKey(key));
             break;
         }
     } catch (const std::exception& error) {
@@ -157,6 +174,9 @@ void KeyboardPlay::Move(PlayKey key)
             if (!carrying && row < TopRow(column))
                 row_ = row + 1;
             break;
+        case PlayKey::TopRowOrColumns:
+            place_ = SlotAbove(column), row_ = 0;
+            break;
         default:
             break;
         }
@@ -173,12 +193,24 @@ void KeyboardPlay::Move(PlayKey key)
             place_ = SlotAbove(slot + 1);
         break;
     case PlayKey::Down:
+    case PlayKey::TopRowOrColumns:
         place_ = ColumnPlace(slot);
         row_ = TopRow(slot);
         break;
     default:
         break;
     }
+}
+
+// Straight to the column's top card; what is carried is let go there, so
+// that a card goes from column to column in three keys: its digit, Space,
+// and the digit of where it goes.
+void KeyboardPlay::ToColumn(int column)
+{
+    place_ = ColumnPlace(column);
+    row_ = TopRow(column);
+    if (Carrying())
+        LiftOrDrop();
 }
 
 // As a right-click on the card: a free card to the first place that takes
@@ -220,6 +252,12 @@ void KeyboardPlay::PutBack()
     }
     carrying_ = false;
     game_.LetGoOn(Place{});
+}
+
+void KeyboardPlay::NewDeal()
+{
+    carrying_ = false;
+    row_ = 0;
 }
 
 void KeyboardPlay::Hide()

@@ -7,8 +7,29 @@ namespace quorvel {
 
 class Game;
 
-// The keys the game plays by, whatever keyboard sends them.
-enum class PlayKey { Left, Right, Up, Down, Play, LiftOrDrop, PutBack, Joker };
+// The keys the game plays by, whatever keyboard sends them. Column1 to
+// Column8 follow one another, for the digits 1 to 8.
+enum class PlayKey {
+    Left,
+    Right,
+    Up,
+    Down,
+    Play,
+    LiftOrDrop,
+    PutBack,
+    Joker,
+    TopRowOrColumns,
+    Column1,
+    Column2,
+    Column3,
+    Column4,
+    Column5,
+    Column6,
+    Column7,
+    Column8,
+};
+
+constexpr PlayKey ColumnKey(int column) { return static_cast<PlayKey>(static_cast<int>(PlayKey::Column1) + column - 1); }
 
 // Play from the keyboard: a cursor on the table and the keys that move it,
 // play, lift, carry and drop what is under it. Every move goes through the
@@ -18,7 +39,9 @@ enum class PlayKey { Left, Right, Up, Down, Play, LiftOrDrop, PutBack, Joker };
 // The cursor is always on one of the sixteen places (free cells 1-4 and
 // foundations 1-4 along the top, one above each column, then the eight
 // columns) or on a card in a column. It never wraps: pressing toward a corner
-// always finds one.
+// always finds one. A digit takes it straight to a column's top card, and
+// lets what is carried go on that column; Tab takes it between a column and
+// the slot above it.
 class KeyboardPlay {
 public:
     explicit KeyboardPlay(Game& game) : game_(game) {}
@@ -29,6 +52,9 @@ public:
     // The mouse was used: the cursor goes, and whatever the keys held goes
     // back as a refused drop sends it.
     void Hide();
+    // A new deal lies on the table: the cursor, if shown, stands on the top
+    // card of the column it was on, not on a row the old deal had.
+    void NewDeal();
 
     bool Shown() const { return shown_; }
     bool Carrying() const;
@@ -45,6 +71,7 @@ public:
 
 private:
     void Move(PlayKey key);
+    void ToColumn(int column);
     void Play();
     void LiftOrDrop();
     void PutBack();

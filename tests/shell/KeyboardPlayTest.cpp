@@ -16,10 +16,13 @@ namespace {
 Position Laid() { return Complete(Position::Parse("fc: QD | 1: TS 9D | 2: 8C | 3: 5S 7H 6C | 4: KS AC | 5:"), 6); }
 
 // Keys written one letter each: arrows L R U D, E Enter, a space Space,
-// X Escape, J the joker key.
+// X Escape, J the joker key, T Tab, 1 to 8 the digits.
 PlayKey KeyOf(char letter)
 {
+    if (letter >= '1' && letter <= '8')
+        return ColumnKey(letter - '0');
     switch (letter) {
+    case 'T': return PlayKey::TopRowOrColumns;
     case 'L': return PlayKey::Left;
     case 'R': return PlayKey::Right;
     case 'U': return PlayKey::Up;
@@ -98,6 +101,20 @@ const Walk kWalks[] = {
     {"DRRRRRRRRRRR", ColumnPlace(8), 0},
     {"DRRRRRRRRRRRUR", FoundationPlace(4), 0},
     {"DRRRRRRRRRRRURU", FoundationPlace(4), 0},
+    // A digit goes straight to its column's top card; the first key may be
+    // one, and shows the cursor there.
+    {"3", ColumnPlace(3), 3},
+    {"D3", ColumnPlace(3), 3},
+    {"D5", ColumnPlace(5), 0},
+    {"DUU8", ColumnPlace(8), 0},
+    {"DRRU1", ColumnPlace(1), 2},
+    // Tab goes from a column to the slot above it and back to the top card.
+    {"3T", FreeCellPlace(3), 0},
+    {"6T", FoundationPlace(2), 0},
+    {"6TT", ColumnPlace(6), 43},
+    {"DUT", FreeCellPlace(1), 0},
+    {"DUTT", ColumnPlace(1), 2},
+    {"6TLLLT", ColumnPlace(3), 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CursorWalk, ::testing::ValuesIn(kWalks),
@@ -209,6 +226,12 @@ const Case kCases[] = {
     {"RunLetGoWhereItLay", false, DragOnto("7H", "7H"), "DRRU  ", false},
     // J takes the next joker, as clicking it does.
     {"JokerTaken", false, [](KeyboardPlayTest& f) { f.ClickJoker(); }, "J", true},
+    // A digit lets what is carried go on its column: three keys a move.
+    {"DigitLetsACardGoOnItsColumn", false, DragOnto("8C", "9D"), "2 1", true},
+    {"DigitLetsARunGoOnItsColumn", false, DragOnto("7H", "8C"), "3U 2", true},
+    {"DigitOnAColumnThatRefusesPutsTheCardBack", false, DragOnto("8C", "KS"), "2 4", false},
+    {"TabCarriesIntoTheFreeCellAbove", false, Drag("8C", float(SlotX(2) + 35), 40), "2 T ", true},
+    {"TabCarriesToTheFoundationAbove", false, Drag("AC", float(SlotX(5) + 35), 40), "4 TR ", true},
 };
 
 TEST_P(KeysAndMouse, MakeTheMoveTheMouseMakes)
@@ -226,6 +249,21 @@ TEST_P(KeysAndMouse, MakeTheMoveTheMouseMakes)
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysAndMouse, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A new deal: the cursor stands on the top card of its column, not on the row
+// it had in the deal before, which would frame most of the new column.
+TEST_F(KeyboardPlayTest, ANewDealPutsTheCursorOnItsColumnsTopCard)
+{
+    for (int i = 1; i <= 52; ++i)
+        game->Deck(i) = static_cast<Int16>(i);
+    Keys("DU"); // TS, column 1's first card
+    ASSERT_EQ(keys.CursorRow(), 1) << "the walk did not reach the first row";
+    game->mnuRedeal_Click();
+    keys.NewDeal();
+    EXPECT_EQ(keys.CursorPlace(), ColumnPlace(1));
+    EXPECT_EQ(keys.CursorRow(), game->ColumnHeight(1));
+    EXPECT_EQ(keys.CursorArea().height, kCardHeight) << "more than the top card framed";
+}
 
 // A run lifted without a free cell or a joker stays: the press would not
 // have picked it up either.

@@ -5,6 +5,7 @@
 #include "support/Positions.h"
 #include "support/TableProblems.h"
 #include "support/WindowFixture.h"
+#include "table/Geometry.h"
 
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,37 @@ protected:
         }
     }
 };
+
+// Tab and the digits reach the table through the window, and F2 pressed in
+// the celebration that Enter started leaves the cursor on one card of the new
+// deal, not on the row the last king had, which framed a whole column.
+TEST_F(KeyboardWindowTest, DigitsTabAndF2InTheCelebrationTheKeysStarted)
+{
+    Lay(Complete(Position::Parse("f: 13 13 12 13 | 1: KS")));
+    Key(Qt::Key_1);
+    ASSERT_EQ(keys().CursorCard(), Card("KS"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(keys().CursorPlace(), FreeCellPlace(1)) << "Tab left the table";
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(keys().CursorCard(), Card("KS"));
+
+    bool celebrated = false;
+    QTimer dealer;
+    QObject::connect(&dealer, &QTimer::timeout, [&] {
+        if (game().FinaleRunning == kSet && !celebrated) {
+            celebrated = true;
+            Key(Qt::Key_F2);
+        }
+    });
+    dealer.start(20);
+    Key(Qt::Key_Return);
+    dealer.stop();
+    ASSERT_TRUE(celebrated) << "the last king did not start the celebration";
+    EXPECT_EQ(game().FinaleRunning, kClear) << "F2 did not end it";
+    EXPECT_EQ(keys().CursorPlace(), ColumnPlace(1));
+    EXPECT_EQ(keys().CursorRow(), game().ColumnHeight(1));
+    EXPECT_EQ(keys().CursorArea().height, kCardHeight) << "more than one card framed on the new deal";
+}
 
 // Published deal 1, won by keys alone: foundation plays by Enter, every other
 // move carried with Space and the arrows. The table is whole after every

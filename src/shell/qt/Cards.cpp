@@ -108,11 +108,11 @@ void Cards::buildMenuBar()
     // Every item but Help acts at once, from the bar itself. The letter after
     // each & is the item's Alt key.
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); showStatus(); });
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); table_->NewDeal(); showStatus(); });
     mnuDealNumber = bar->addAction(QStringLiteral("Deal &number…"), this, [this] { askDealNumber(); });
     mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); showStatus(); });
     mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, [this] { game_->mnuRedo_Click(); showStatus(); });
-    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); showStatus(); });
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); table_->NewDeal(); showStatus(); });
     mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); showStatus(); });
     mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); showStatus(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -188,6 +188,7 @@ void Cards::askDealNumber()
     if (dialog.exec() != QDialog::Accepted)
         return;
     game_->mnuDealNumber_Click(dialog.Chosen());
+    table_->NewDeal();
     showStatus();
 }
 

@@ -48,6 +48,16 @@ std::optional<PlayKey> playKey(int key)
     case Qt::Key_Space: return PlayKey::LiftOrDrop;
     case Qt::Key_Escape: return PlayKey::PutBack;
     case Qt::Key_J: return PlayKey::Joker;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return PlayKey::TopRowOrColumns;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+    case Qt::Key_7:
+    case Qt::Key_8: return ColumnKey(key - Qt::Key_0);
     default: return std::nullopt;
     }
 }
@@ -419,6 +429,10 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     played();
 }
 
+// Tab and Shift+Tab move the keyboard's cursor between the columns and the
+// top row; the table is the window's one widget that takes the keyboard.
+bool TableWidget::focusNextPrevChild(bool) { return false; }
+
 // The keys of play go to the game while no mouse button holds anything;
 // every other key, and any with Ctrl, Alt or Meta, is the window's.
 void TableWidget::keyPressEvent(QKeyEvent* event)
@@ -464,6 +478,13 @@ void TableWidget::pickUpLost()
     game_->PickUpLost();
     FitZoom();
     played();
+}
+
+void TableWidget::NewDeal()
+{
+    if (keys_ != nullptr)
+        keys_->NewDeal();
+    updateCursor();
 }
 
 void TableWidget::played()

@@ -54,6 +54,9 @@ public:
     // The hint's marks: areas of the table, in table pixels, framed over the
     // cards until they are set again (empty clears them).
     void SetHintMarks(std::vector<TableArea> marks);
+    // A deal was just laid: the keyboard's cursor forgets the rows of the
+    // table before.
+    void NewDeal();
     const std::vector<TableArea>& HintMarks() const { return hintMarks_; }
 
     // The zoom follows the window's size and the longest column: a column
@@ -74,6 +77,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 

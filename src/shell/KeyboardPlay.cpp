@@ -254,6 +254,23 @@ void KeyboardPlay::PutBack()
     game_.LetGoOn(Place{});
 }
 
+void KeyboardPlay::ShowOn(int card)
+{
+    const Place at = game_.WhereIs(static_cast<Int16>(card));
+    if (!at.IsColumn() && !at.IsFreeCell())
+        return;
+    if (Carrying())
+        PutBack();
+    shown_ = true;
+    place_ = at;
+    row_ = 0;
+    if (at.IsColumn()) {
+        for (int r = 1; r <= TopRow(at.index); ++r)
+            if (game_.Tableau(r, at.index) == card)
+                row_ = r;
+    }
+}
+
 void KeyboardPlay::NewDeal()
 {
     carrying_ = false;

@@ -52,6 +52,9 @@ public:
     // The mouse was used: the cursor goes, and whatever the keys held goes
     // back as a refused drop sends it.
     void Hide();
+    // Shows the cursor on the card: a column's card (the run from it is
+    // framed) or a free cell's. Nothing for a card in neither.
+    void ShowOn(int card);
     // A new deal lies on the table: the cursor, if shown, stands on the top
     // card of the column it was on, not on a row the old deal had.
     void NewDeal();

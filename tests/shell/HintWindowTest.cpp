@@ -1,4 +1,6 @@
 #include "cardlib/CardTable.h"
+#include "shell/KeyboardPlay.h"
+#include "shell/StatusText.h"
 #include "shell/TableAreas.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/HintControl.h"
@@ -194,6 +196,102 @@ TEST_F(HintMarks, AreSeenOnCardsAndOnTheClothAtEveryZoom)
         }
         Press(QKeyCombination(Qt::Key_Space));
     }
+}
+
+// Which way the move goes reads without colour: the card's frame is whole,
+// the destination's dashed, and an arrow crosses the cloth between them.
+TEST_F(HintMarks, ShowWhichWayTheMoveGoes)
+{
+    window->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    Lay(kKingOnTwo);
+    const QImage before = Grab();
+    const std::vector<TableArea> marks = PressHint();
+    ASSERT_EQ(marks.size(), 2u);
+    const QImage marked = Grab();
+    // Along the middle of each frame's top band: how often it turns from
+    // band to no band.
+    auto breaks = [&](const TableArea& mark) {
+        const QRect r = table().ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
+        const int y = r.top() + 1 + std::max(3, qRound(4 * table().Zoom())) / 2;
+        int turns = 0;
+        bool was = true;
+        for (int x = r.left() + r.width() / 8; x < r.right() - r.width() / 8; ++x) {
+            const QColor c = marked.pixelColor(x, y);
+            const bool band = c.red() > 200 && c.green() > 130 && c.green() < 220 && c.blue() < 90;
+            turns += band != was ? 1 : 0;
+            was = band;
+        }
+        return turns;
+    };
+    EXPECT_EQ(breaks(marks[0]), 0) << "the card's frame is broken";
+    EXPECT_GE(breaks(marks[1]), 2) << "the destination's frame is not dashed";
+
+    // Halfway between the two, over the cloth that neither frame covers.
+    const QRect from = table().ToWidget(QRect(marks[0].x, marks[0].y, marks[0].width, marks[0].height));
+    const QRect to = table().ToWidget(QRect(marks[1].x, marks[1].y, marks[1].width, marks[1].height));
+    const QPoint start(from.center().x(), from.top() + std::min(from.height() / 2, qRound(24 * table().Zoom())));
+    const QPoint middle = (start + to.center()) / 2;
+    ASSERT_FALSE(from.contains(middle) || to.contains(middle)) << "the case has no cloth between the marks";
+    EXPECT_NE(marked.pixel(middle), before.pixel(middle)) << "no arrow between the card and its destination";
+
+    Press(QKeyCombination(Qt::Key_A));
+    EXPECT_EQ(Grab(), before) << "the arrow left something behind";
+}
+
+// The marks stay while the keyboard's cursor moves: H takes the cursor to
+// the marked card, the arrows take it elsewhere, and Enter there plays that
+// card as ever; on the marked card Enter makes the marked move.
+TEST_F(HintMarks, StayWhileTheCursorMovesAndEnterFollowsThem)
+{
+    Lay(kThreeFromHome);
+    Press(QKeyCombination(Qt::Key_Down)); // the cursor shows, on KS
+    ASSERT_EQ(table().Keys()->CursorCard(), Card("KS"));
+    ASSERT_EQ(PressHint().size(), 2u);
+    EXPECT_EQ(table().Keys()->CursorCard(), Card("QH")) << "the cursor is not on the marked card";
+    Press(QKeyCombination(Qt::Key_Left));
+    EXPECT_EQ(table().Keys()->CursorCard(), Card("KS"));
+    EXPECT_EQ(table().HintMarks().size(), 2u) << "moving the cursor took the marks away";
+    Press(QKeyCombination(Qt::Key_2));
+    Press(QKeyCombination(Qt::Key_Tab));
+    Press(QKeyCombination(Qt::Key_Tab));
+    EXPECT_EQ(table().HintMarks().size(), 2u) << "a digit or Tab took the marks away";
+    Press(QKeyCombination(Qt::Key_1));
+    Press(QKeyCombination(Qt::Key_Return)); // KS, home by its own right-click
+    EXPECT_EQ(game().Foundation(1, 3), 13) << "Enter away from the marks did not play the card under the cursor";
+    EXPECT_TRUE(table().HintMarks().empty()) << "the marks outlived the move";
+
+    ASSERT_EQ(PressHint().size(), 2u);
+    EXPECT_EQ(table().Keys()->CursorCard(), Card("QH"));
+    Press(QKeyCombination(Qt::Key_Return));
+    EXPECT_EQ(game().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A player following the hint by keys alone wins a published deal with two
+// keys a move, H and Enter, from a table where the cursor was never shown.
+TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
+{
+    bool celebrated = false;
+    windows.onDoEvents = [&] {
+        if (game().FinaleRunning == kSet) {
+            celebrated = true;
+            game().FinaleRunning = kClear;
+        }
+    };
+    LayPosition(game(), window->cardlib(), PublishedDealOne());
+    QCoreApplication::processEvents();
+    int keys = 0;
+    while (!celebrated) {
+        ASSERT_LT(keys, 600) << "no win after " << keys << " keys";
+        ASSERT_FALSE(PressHint().empty()) << (boxes.empty() ? "no marks" : boxes.front());
+        Press(QKeyCombination(Qt::Key_Return));
+        keys += 2;
+    }
+    for (int f = 1; f <= 4; ++f)
+        EXPECT_EQ(game().Foundation(1, f), 13);
+    EXPECT_EQ(keys, 2 * MovesInJournal(game())) << "not two keys a move";
+    EXPECT_TRUE(boxes.empty());
 }
 
 // A table whose search runs out of its budget: hundreds of milliseconds of

@@ -1,18 +1,23 @@
 #include "shell/qt/HintControl.h"
 
+#include "shell/FollowHint.h"
+#include "shell/KeyboardPlay.h"
 #include "shell/qt/StatusLine.h"
+#include "table/Game.h"
 #include "shell/qt/TableWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace quorvel {
 
 HintControl::HintControl(Game& game, WindowSystem& windows, QWidget& window, TableWidget& table, StatusLine& line)
-    : windows_(windows)
+    : game_(game)
+    , windows_(windows)
     , window_(window)
     , table_(table)
     , line_(line)
@@ -56,7 +61,37 @@ void HintControl::ShowHint()
         return;
     }
     hintWanted_ = false;
+    showMarks();
+}
+
+// The marks, and the keyboard's cursor, when the player plays by keys, on
+// the marked card, so that Enter makes the move they mark.
+void HintControl::showMarks()
+{
     table_.SetHintMarks(hint_.Show(windows_));
+    if (table_.HintMarks().empty() || table_.Keys() == nullptr || !table_.Keys()->Shown())
+        return;
+    if (const std::optional<Hint::Step> step = hint_.NextStep(); step && step->joker == 0)
+        table_.PointAt(step->move.card);
+}
+
+// Enter while the marks show makes the marked step: with the cursor on the
+// marked card, on whatever it stood when the marks are a joker's, or not yet
+// shown at all. A player who took the cursor to another card plays that one.
+bool HintControl::followMarks()
+{
+    if (table_.HintMarks().empty() || game_.Holding())
+        return false;
+    const std::optional<Hint::Step> step = hint_.NextStep();
+    const KeyboardPlay* keys = table_.Keys();
+    if (!step || keys == nullptr)
+        return false;
+    if (step->joker == 0 && keys->Shown() && keys->CursorCard() != step->move.card)
+        return false;
+    ClearMarks();
+    MakeHintStep(game_, *step);
+    table_.NotePlayed();
+    return true;
 }
 
 void HintControl::ClearMarks() { table_.SetHintMarks({}); }
@@ -83,7 +118,7 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
     line_.SetVerdict(QString::fromStdString(hint_.Verdict()));
     if (hintWanted_) {
         hintWanted_ = false;
-        table_.SetHintMarks(hint_.Show(windows_));
+        showMarks();
     }
     // Each waits for this answer only: one that asks again waits anew.
     std::vector<std::function<void()>> waiting;
@@ -92,15 +127,63 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
         then();
 }
 
+namespace {
+
+// The keys that only move the keyboard's cursor: the marks stay while the
+// player finds the marked card, or looks elsewhere first.
+bool MovesTheCursorOnly(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+    case Qt::Key_7:
+    case Qt::Key_8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier));
+}
+
+} // namespace
+
 bool HintControl::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool ours = watched == window_.windowHandle() || watched == &window_
+        || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched)));
+    if (!ours)
+        return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // Seen by the window first: the table never sees an Enter that
+        // followed the marks.
+        if (IsEnter(key) && watched == window_.windowHandle() && followMarks())
+            return true;
+        if (!MovesTheCursorOnly(key))
+            ClearMarks();
+        break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched == window_.windowHandle() || watched == &window_
-            || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched))))
-            ClearMarks();
+        ClearMarks();
         break;
     default:
         break;

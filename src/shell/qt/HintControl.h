@@ -56,7 +56,10 @@ protected:
 
 private:
     void found(const SolverPosition& position, const SolverResult& result);
+    void showMarks();
+    bool followMarks();
 
+    Game& game_;
     WindowSystem& windows_;
     QWidget& window_;
     TableWidget& table_;

@@ -230,9 +230,25 @@ void TableWidget::SetHintMarks(std::vector<TableArea> marks)
         return;
     for (const TableArea& mark : hintMarks_)
         update(hintMarkRect(mark));
+    update(hintArrowRect());
     hintMarks_ = std::move(marks);
     for (const TableArea& mark : hintMarks_)
         update(hintMarkRect(mark));
+    update(hintArrowRect());
+}
+
+void TableWidget::PointAt(int card)
+{
+    if (keys_ == nullptr)
+        return;
+    keys_->ShowOn(card);
+    updateCursor();
+}
+
+void TableWidget::NotePlayed()
+{
+    FitZoom();
+    played();
 }
 
 QRect TableWidget::hintMarkRect(const TableArea& mark) const
@@ -240,36 +256,111 @@ QRect TableWidget::hintMarkRect(const TableArea& mark) const
     return ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
 }
 
-// A light tint over the whole area and a thick frame just inside it: an
-// amber band between two dark lines, which stands out on a white face, a
-// red or black pip and the green cloth alike. The band keeps a few widget
-// pixels at the smallest zoom and grows with it.
+namespace {
+
+const QColor kHintBand(255, 176, 0);
+const QColor kHintEdge(40, 24, 0);
+
+int hintWidth(qreal zoom) { return std::max(3, qRound(4 * zoom)); }
+
+// The arrow's two ends: from the middle of the card's top band, where the
+// card shows even under a run, to the middle of the destination.
+QLineF hintArrow(const QRect& from, const QRect& to, qreal zoom)
+{
+    const QPointF start(from.center().x(), from.top() + std::min<qreal>(from.height() / 2.0, 24 * zoom));
+    return QLineF(start, QPointF(to.center()));
+}
+
+} // namespace
+
+QRect TableWidget::hintArrowRect() const
+{
+    if (hintMarks_.size() < 2)
+        return {};
+    const QLineF line = hintArrow(hintMarkRect(hintMarks_[0]), hintMarkRect(hintMarks_[1]), zoom_);
+    const int reach = 4 * hintWidth(zoom_);
+    return QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+}
+
+// A light tint over each area and a thick frame just inside it: an amber
+// band between two dark lines, which stands out on a white face, a red or
+// black pip and the green cloth alike. The card's band is whole, the
+// destination's dashed, and an arrow points from the one to the other, so
+// the direction reads without telling colours apart. The band keeps a few
+// widget pixels at the smallest zoom and grows with it.
 void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
 {
     const QColor tint(255, 190, 0, 60);
-    const QColor band(255, 176, 0);
-    const QColor edge(40, 24, 0);
-    const int width = std::max(3, qRound(4 * zoom_));
-    for (const TableArea& mark : hintMarks_) {
-        const QRect r = hintMarkRect(mark);
+    const int width = hintWidth(zoom_);
+    for (std::size_t i = 0; i < hintMarks_.size(); ++i) {
+        const QRect r = hintMarkRect(hintMarks_[i]);
         if (r.isEmpty() || !r.intersects(area))
             continue;
         painter.fillRect(r, tint);
-        const auto frame = [&painter, &r](int inset, int thickness, const QColor& color) {
+        const bool destination = i == 1;
+        const auto frame = [&painter, &r, destination, width](int inset, int thickness, const QColor& color) {
             const QRect outer = r.adjusted(inset, inset, -inset, -inset);
             if (outer.width() <= 2 * thickness || outer.height() <= 2 * thickness)
                 return;
-            painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), thickness), color);
-            painter.fillRect(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), color);
-            painter.fillRect(QRect(outer.left(), outer.top() + thickness, thickness, outer.height() - 2 * thickness),
-                             color);
-            painter.fillRect(QRect(outer.right() - thickness + 1, outer.top() + thickness, thickness,
-                                   outer.height() - 2 * thickness),
-                             color);
+            // Dashes as long as three band widths, with gaps as long; the
+            // corners are always drawn.
+            const int dash = destination ? 3 * width : 0;
+            const auto along = [&](int x, int y, int length, bool across) {
+                for (int at = 0; at < length; at += dash == 0 ? length : 2 * dash) {
+                    const int run = dash == 0 ? length : std::min(dash, length - at);
+                    painter.fillRect(across ? QRect(x + at, y, run, thickness) : QRect(x, y + at, thickness, run),
+                                     color);
+                }
+                if (dash != 0)
+                    painter.fillRect(across ? QRect(x + length - thickness, y, thickness, thickness)
+                                            : QRect(x, y + length - thickness, thickness, thickness),
+                                     color);
+            };
+            along(outer.left(), outer.top(), outer.width(), true);
+            along(outer.left(), outer.bottom() - thickness + 1, outer.width(), true);
+            along(outer.left(), outer.top(), outer.height(), false);
+            along(outer.right() - thickness + 1, outer.top(), outer.height(), false);
         };
-        frame(0, width + 2, edge);
-        frame(1, width, band);
+        frame(0, width + 2, kHintEdge);
+        frame(1, width, kHintBand);
     }
+    if (hintArrowRect().intersects(area))
+        paintHintArrow(painter);
+}
+
+// A thick amber shaft with a dark edge and a broad head at the destination,
+// stopping short of both ends so that the card and the place stay readable.
+void TableWidget::paintHintArrow(QPainter& painter) const
+{
+    const QRect from = hintMarkRect(hintMarks_[0]);
+    const QRect to = hintMarkRect(hintMarks_[1]);
+    QLineF line = hintArrow(from, to, zoom_);
+    if (line.length() < 4 * hintWidth(zoom_))
+        return;
+    const qreal width = hintWidth(zoom_);
+    const qreal head = 4 * width;
+    QLineF shaft(line.p1(), line.pointAt(1 - head / line.length()));
+    const QLineF unit = line.unitVector();
+    const QPointF along(unit.dx(), unit.dy());
+    const QPointF across(-unit.dy(), unit.dx());
+    const QPolygonF tip{line.p2(), line.p2() - along * head + across * head * 0.6,
+                        line.p2() - along * head - across * head * 0.6};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kHintEdge, width + 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(shaft);
+    painter.setBrush(kHintEdge);
+    painter.drawPolygon(tip);
+    painter.setPen(QPen(kHintBand, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(shaft);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHintBand);
+    const QPointF centre = (tip[0] + tip[1] + tip[2]) / 3;
+    QPolygonF inner;
+    for (const QPointF& corner : tip)
+        inner << centre + (corner - centre) * 0.65;
+    painter.drawPolygon(inner);
+    painter.restore();
 }
 
 int TableWidget::longestColumn() const

@@ -53,7 +53,15 @@ public:
 
     // The hint's marks: areas of the table, in table pixels, framed over the
     // cards until they are set again (empty clears them).
+    // The hint's marks: the card (or run, or joker) to take, and where it
+    // goes when the step is a move. The card is framed, its destination
+    // framed in dashes, and an arrow runs from one to the other.
     void SetHintMarks(std::vector<TableArea> marks);
+    // The keyboard's cursor shown on the card: the hint's marked card, so
+    // that Enter makes the marked move.
+    void PointAt(int card);
+    // After a move made other than by the table's own mouse and keys.
+    void NotePlayed();
     // A deal was just laid: the keyboard's cursor forgets the rows of the
     // table before.
     void NewDeal();
@@ -95,6 +103,8 @@ private:
     QRect cursorFrame() const;
     void updateCursor();
     QRect hintMarkRect(const TableArea& mark) const;
+    QRect hintArrowRect() const;
+    void paintHintArrow(QPainter& painter) const;
     void paintHintMarks(QPainter& painter, const QRect& area) const;
 
     TableSurface& surface_;

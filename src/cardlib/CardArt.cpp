@@ -25,7 +25,7 @@ bool CardArt::Draws(Kind kind, int id)
     switch (kind) {
     case Kind::Face: return IsDeckCard(id) || IsFestiveFace(id) || IsJoker(id);
     case Kind::Back: return id >= 1 && id <= 4;
-    case Kind::Symbol: return id >= 1 && id <= 3;
+    case Kind::Symbol: return (id >= 1 && id <= 3) || (id >= 11 && id <= 14);
     }
     return false;
 }
@@ -85,7 +85,7 @@ void CardArt::RenderAhead(qreal devicePixelRatio)
         wanted.emplace_back(static_cast<int>(Kind::Face), id);
     for (int joker : {kJoker1, kJoker2})
         wanted.emplace_back(static_cast<int>(Kind::Face), joker);
-    for (int symbol = 1; symbol <= 3; ++symbol)
+    for (int symbol : {1, 2, 3, 11, 12, 13, 14})
         wanted.emplace_back(static_cast<int>(Kind::Symbol), symbol);
     if (devicePixelRatio == ratio_)
         std::erase_if(wanted, [this](const Key& key) { return cache_.contains(key); });

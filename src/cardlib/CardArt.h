@@ -24,7 +24,8 @@ namespace quorvel {
 // 2 diamonds, 3 spades, 4 hearts, so colours alternate), 53..61 extra faces,
 // 110 and 111 the jokers. Backs: designs 1..4. Symbols: 1 the empty
 // foundation (a ring round an A), 2 a spare mark (a ring), 3 the empty free
-// cell (the corners of a card).
+// cell (the corners of a card), 11..14 the empty foundation of suit 1..4
+// (the suit in its colour, in a ring).
 QImage RenderCardFace(int id, qreal devicePixelRatio);
 QImage RenderCardBack(int design, qreal devicePixelRatio);
 QImage RenderSymbol(int symbol, qreal devicePixelRatio);

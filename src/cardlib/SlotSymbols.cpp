@@ -1,6 +1,8 @@
 // The marks of empty slots on the dark table: a faint sunken outline, and in
 // it what the slot is for. A foundation shows a ring round an ace's letter:
-// an ace starts it and the suit is built up from there. A free cell shows
+// an ace starts it and the suit is built up from there; or, where the slot
+// takes one suit, that suit in its own colour, outlined in the ring's grey
+// so that a black suit shows on the dark table too. A free cell shows
 // the corners of a card laid in it: any one card may rest there. Both are
 // drawn in thin grey lines on the table's own colour, so neither is taken for
 // a card, and they differ in shape from each other at a glance. The spare
@@ -62,11 +64,25 @@ void paintFreeCell(QPainter& p)
     p.drawPath(corners);
 }
 
+void paintSuitFoundation(QPainter& p, int suit)
+{
+    p.drawEllipse(centre(), 23, 23);
+    art::FillSuit(p, suit, centre(), 24, art::SuitColour(suit));
+    p.setBrush(Qt::NoBrush);
+    p.save();
+    p.translate(centre());
+    p.scale(24 / 100.0, 24 / 100.0);
+    p.setPen(QPen(kMark, 1.2 * 100 / 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(art::SuitShape(suit));
+    p.restore();
+}
+
 } // namespace
 
 QImage RenderSymbol(int symbol, qreal devicePixelRatio)
 {
-    if (symbol < 1 || symbol > 3)
+    const bool suited = symbol >= 11 && symbol <= 14;
+    if ((symbol < 1 || symbol > 3) && !suited)
         return {};
     QImage image = art::BlankPicture(devicePixelRatio);
     QPainter p(&image);
@@ -74,7 +90,9 @@ QImage RenderSymbol(int symbol, qreal devicePixelRatio)
     paintSlot(p);
     p.setPen(QPen(kMark, kLine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    if (symbol == 1)
+    if (suited)
+        paintSuitFoundation(p, symbol - 10);
+    else if (symbol == 1)
         paintFoundation(p);
     else if (symbol == 2)
         p.drawEllipse(centre(), 17, 17);

@@ -91,7 +91,7 @@ void Game::Deal()
     }
     FreeCellsOpen = 4;
     for (int f = 1; f <= 4; ++f) {
-        lib.DrawSymbol(hWnd, kFoundationSymbol, Foundation(2, f), 0);
+        lib.DrawSymbol(hWnd, FoundationSymbol(f), Foundation(2, f), 0);
         Foundation(1, f) = 0;
     }
 

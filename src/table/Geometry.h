@@ -61,8 +61,9 @@ inline constexpr int kKeyGripX = kCardWidth / 2;
 inline constexpr int kKeyGripY = kRowStep / 2;
 inline constexpr int kCarryOffset = 12;
 
-// Empty-slot marks drawn by the card library.
-inline constexpr int kFoundationSymbol = 1;
+// Empty-slot marks drawn by the card library. Each foundation takes one suit,
+// and its empty slot shows that suit in a ring.
 inline constexpr int kFreeCellSymbol = 3;
+constexpr int FoundationSymbol(int suit) { return 10 + suit; }
 
 } // namespace quorvel

@@ -25,7 +25,7 @@ void Game::Paint()
         if (Foundation(1, f) != 0)
             lib.DrawCard(hWnd, Tableau(0, 4 + f), Foundation(2, f), 0);
         else
-            lib.DrawSymbol(hWnd, kFoundationSymbol, Foundation(2, f), 0);
+            lib.DrawSymbol(hWnd, FoundationSymbol(f), Foundation(2, f), 0);
     }
     for (int c = 1; c <= 8; ++c) {
         for (int r = 1; r <= ColumnHeight(c); ++r) {

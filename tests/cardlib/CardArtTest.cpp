@@ -37,7 +37,7 @@ std::vector<Picture> everyPicture()
     for (int design = 1; design <= 4; ++design)
         pictures.push_back({"back " + std::to_string(design),
                             [design](qreal dpr) { return RenderCardBack(design, dpr); }, true});
-    for (int symbol = 1; symbol <= 3; ++symbol)
+    for (int symbol : {1, 2, 3, 11, 12, 13, 14})
         pictures.push_back({"symbol " + std::to_string(symbol),
                             [symbol](qreal dpr) { return RenderSymbol(symbol, dpr); }, false});
     return pictures;
@@ -148,7 +148,7 @@ TEST(CardArt, PicturesRenderedAheadAreTheOnesAskedFor)
                                                      {CardArt::Kind::Face, Card("J2")}};
     for (int id = 1; id <= 52; ++id)
         dealt.emplace_back(CardArt::Kind::Face, id);
-    for (int symbol = 1; symbol <= 3; ++symbol)
+    for (int symbol : {1, 2, 3, 11, 12, 13, 14})
         dealt.emplace_back(CardArt::Kind::Symbol, symbol);
     auto alone = [](CardArt::Kind kind, int id, qreal ratio) {
         QImage image = kind == CardArt::Kind::Face ? RenderCardFace(id, ratio) : RenderSymbol(id, ratio);
@@ -196,7 +196,7 @@ TEST(CardArt, UnknownPicturesAreNull)
         EXPECT_TRUE(RenderCardFace(id, 1).isNull()) << "face " << id;
     for (int design : {-1, 0, 5})
         EXPECT_TRUE(RenderCardBack(design, 1).isNull()) << "back " << design;
-    for (int symbol : {-1, 0, 4})
+    for (int symbol : {-1, 0, 4, 10, 15})
         EXPECT_TRUE(RenderSymbol(symbol, 1).isNull()) << "symbol " << symbol;
 }
 
@@ -240,12 +240,37 @@ TEST(CardArt, SlotMarksReadAsPlacesNotCardsAndDifferFromEachOther)
     EXPECT_GT(differ, 300) << "the foundation's and the free cell's marks look alike";
 }
 
+// Each foundation takes one suit, and its empty slot says which: the suit's
+// shape in the suit's colour, so that a right-clicked ace's landing place is
+// no surprise. Each differs from the others and from the free cell's mark.
+TEST(CardArt, EachSuitsFoundationShowsItsSuitInItsColour)
+{
+    const QColor table(0x40, 0x40, 0x40);
+    auto onTable = [&](int symbol) {
+        QImage slot(71, 96, QImage::Format_ARGB32);
+        slot.fill(table);
+        QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
+        return slot;
+    };
+    const auto dark = [](QRgb pixel) { return qGray(pixel) < 30; };
+    for (int suit = 1; suit <= 4; ++suit) {
+        SCOPED_TRACE(::testing::Message() << "suit " << suit);
+        const QImage slot = onTable(10 + suit);
+        const bool red = suit % 2 == 0;
+        EXPECT_EQ(countPixels(slot, isRed) > 100, red) << "not in the suit's colour";
+        EXPECT_EQ(countPixels(slot, dark) > 100, !red) << "not in the suit's colour";
+        for (int other = suit + 1; other <= 4; ++other)
+            EXPECT_NE(slot, onTable(10 + other)) << "the same mark as suit " << other;
+        EXPECT_NE(slot, onTable(3)) << "the free cell's mark";
+    }
+}
+
 TEST(CardArt, SlotMarksShowOnTheTable)
 {
     // The library fills the slot with the table's colour and draws the mark
     // over it; a mark lost in the table would leave the slot invisible.
     const QColor table(0x40, 0x40, 0x40);
-    for (int symbol = 1; symbol <= 3; ++symbol) {
+    for (int symbol : {1, 2, 3, 11, 12, 13, 14}) {
         QImage slot(71, 96, QImage::Format_ARGB32);
         slot.fill(table);
         QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));

@@ -204,9 +204,9 @@ TEST(CardIdentity, BacksAndSymbolsOutsideTheirRangesAreRefused)
         EXPECT_NO_THROW(t.lib.DrawBack(t.hWnd(), design, 0, 0)) << "back " << design;
     for (int design : {0, 5, -1})
         EXPECT_THROW(t.lib.DrawBack(t.hWnd(), design, 0, 0), RuntimeError) << "back " << design;
-    for (int symbol : {1, 3})
+    for (int symbol : {1, 3, 11, 12, 13, 14})
         EXPECT_NO_THROW(t.lib.DrawSymbol(t.hWnd(), symbol, 0, 0)) << "symbol " << symbol;
-    for (int symbol : {0, 4, -1})
+    for (int symbol : {0, 4, 10, 15, -1})
         EXPECT_THROW(t.lib.DrawSymbol(t.hWnd(), symbol, 0, 0), RuntimeError) << "symbol " << symbol;
 }
 

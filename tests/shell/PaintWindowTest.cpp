@@ -176,9 +176,10 @@ TEST(FirstPaint, RendersOnlyThePicturesItShows)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     EXPECT_TRUE(renderedAhead.empty()) << "a deck was rendered ahead for a size the window had not shown";
-    // The deck, the two jokers and the two kinds of empty-slot mark.
+    // The deck, the two jokers and the empty slots' marks: the free cell's
+    // and each suit's foundation's.
     EXPECT_GT(lib.Art().Kept(), 0u);
-    EXPECT_LE(lib.Art().Kept(), 52u + 2 + 2);
+    EXPECT_LE(lib.Art().Kept(), 52u + 2 + 1 + 4);
     window.table().SetScaleHandler({});
 }
 

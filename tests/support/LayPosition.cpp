@@ -72,7 +72,7 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
         int top = p.foundations[f - 1];
         g.Foundation(1, f) = static_cast<Int16>(top);
         if (top == 0) {
-            lib.DrawSymbol(&surface, kFoundationSymbol, g.Foundation(2, f), 0);
+            lib.DrawSymbol(&surface, FoundationSymbol(f), g.Foundation(2, f), 0);
             continue;
         }
         std::vector<int> cards;

@@ -75,8 +75,9 @@ TEST_F(DealTest, EmptySlotsShowTheirMarksAfterADeal)
         marks.emplace_back(m.symbol, m.at.x());
     }
     std::sort(marks.begin(), marks.end(), [](auto a, auto b) { return a.second < b.second; });
-    const std::vector<std::pair<int, int>> expected = {{3, 25},  {3, 121}, {3, 217}, {3, 313},
-                                                       {1, 409}, {1, 505}, {1, 601}, {1, 697}};
+    // Each foundation's mark shows the suit it takes.
+    const std::vector<std::pair<int, int>> expected = {{3, 25},   {3, 121},  {3, 217},  {3, 313},
+                                                       {11, 409}, {12, 505}, {13, 601}, {14, 697}};
     EXPECT_EQ(marks, expected);
 }
 

@@ -14,8 +14,6 @@ namespace quorvel::solver {
 
 using Card = std::uint8_t;
 
-constexpr bool IsRed(int card) { return IsRedSuit(SuitOf(card)); }
-
 // A joker's stack move can pile every card in one column.
 inline constexpr int kMostInColumn = kDeckSize;
 

@@ -110,11 +110,13 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 42 of the hint's benchmark: the search keeps 400,000 positions, or
-// runs its 700 ms, without finding a line, and gives up.
+// Deal 1773 of the numbered deals: with both jokers in hand the search keeps
+// its 200,000 positions, or runs its 700 ms, without finding a line, and
+// gives up. A stronger search may solve it: then another deal it gives up on
+// takes its place here (deal_solver_benchmark lists them).
 constexpr const char* kLongSearch =
-    "1: KC AC TC TH 9S 7D 6C | 2: 7H 8H 5H AS KS 8D 5D | 3: 2S 4C 7S 4S QC 9C AH | 4: JD QH TD 9H TS 2D 6S"
-    " | 5: 5S KH 8C 2C JH 3D | 6: 3C 9D 3S 5C QD 7C | 7: 4H QS AD 2H KD JC | 8: 8S 4D 3H 6H 6D JS";
+    "1: 2C KS 2H JC KH 7S 6D | 2: 5H 9H 3S 6C JH 2S JS | 3: 3C QD TH TS 8S AC 6H | 4: 4C 5S 7H 5C QH 8C 9S"
+    " | 5: AS 9D 9C KD QC QS | 6: AD AH 4S 5D 8H 7D | 7: 2D 8D 3D TC 6S 3H | 8: JD TD 4H 7C 4D KC";
 
 struct ClearCase {
     const char* input;

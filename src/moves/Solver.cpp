@@ -184,7 +184,7 @@ int PlayAndGoHome(Board& board, const Move& move)
 // from the root has been looked at. Once a win is found, the line to it is
 // shortened through the positions kept: from each position on it, a move
 // that reaches a later one of its positions skips those between.
-Outcome Search(const Board& root, bool withJokers, const Budget& budget)
+Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
 {
     Outcome outcome;
     std::vector<Node> nodes;
@@ -319,7 +319,7 @@ bool MakeIfLegal(Board& board, Move& move, std::vector<Move>& legal)
 {
     if (!Locate(board, move))
         return false;
-    GenerateMoves(board, true, legal);
+    GenerateMoves(board, JokerMoves::All, legal);
     const auto found = std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
     if (found == legal.end())
         return false;
@@ -436,11 +436,22 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     if (jokers)
         budget.positions = limits.maxPositions / 2;
     SolverResult result;
-    Outcome outcome = Search(root, false, budget);
+    // The jokers held make no difference to the ordinary rules' search but
+    // for its order of ties, which hashes them in: left out, the search finds
+    // the same line with jokers in hand as without.
+    Board withoutJokers = root;
+    withoutJokers.jokers = 0;
+    Outcome outcome = Search(withoutJokers, JokerMoves::None, budget);
     result.positions = outcome.positions;
     if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {
+        // After a proof the jokers' search tries every rule-breaking move,
+        // so that its end is a proof too; after the ordinary rules gave up,
+        // it tries the likeliest ones only, and its end proves nothing.
+        const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
         budget.positions = limits.maxPositions - outcome.positions;
-        Outcome withJokers = Search(root, true, budget);
+        Outcome withJokers = Search(root, proved ? JokerMoves::All : JokerMoves::OntoBuilds, budget);
+        if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
+            withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;
         if (withJokers.verdict == SolverVerdict::GaveUp) {
             // Lost by the ordinary rules stays proven without the jokers.
@@ -470,7 +481,7 @@ bool LineWins(const SolverPosition& position, const std::vector<LineMove>& line)
     }
     std::vector<Move> moves;
     for (const LineMove& wanted : line) {
-        GenerateMoves(board, true, moves);
+        GenerateMoves(board, JokerMoves::All, moves);
         auto legal = std::find_if(moves.begin(), moves.end(),
                                   [&wanted](const Move& move) { return ToLineMove(move) == wanted; });
         if (legal == moves.end())

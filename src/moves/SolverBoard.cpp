@@ -54,13 +54,14 @@ bool SafeHome(const Board& board, int card)
     return board.home[left] >= value - 1 && board.home[right] >= value - 1;
 }
 
-void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
+void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& moves)
 {
     moves.clear();
     const int open = b.OpenCells();
     const int emptyColumn = b.FirstEmptyColumn();
     const int emptyCell = b.FirstEmptyCell();
-    const bool jokerHeld = withJokers && b.jokers > 0;
+    const bool jokerHeld = jokerMoves != JokerMoves::None && b.jokers > 0;
+    const bool anyOnto = jokerMoves == JokerMoves::All;
 
     // Home first: a card that can go home is often the best move there is.
     for (int c = 0; c < 8; ++c) {
@@ -114,7 +115,7 @@ void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
                 if (!StackGoesOnto(n, builds, jokerHeld))
                     continue;
                 const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
-                if (!joker || jokerHeld)
+                if (!joker || (jokerHeld && (builds || anyOnto)))
                     moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), joker));
             }
             if (emptyColumn >= 0 && headRow > 0 && EmptyColumnTakesRank(RankOf(head), jokerHeld)) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 #include <string>
@@ -450,6 +451,20 @@ TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
     const SolverResult won = FindWinningLine(withJokers, CountedLimits());
     ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
     EXPECT_EQ(LineProblems(withJokers, won.line), "");
+}
+
+// Deal 1773: the ordinary rules' search runs out of its half of the budget;
+// the jokers' search, given the rest, wins at once by spending one.
+TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
+{
+    const SolverPosition start = NumberedTable(1773, 2);
+    SolverLimits limits;
+    limits.maxTime = std::chrono::minutes(1);
+    const SolverResult result = FindWinningLine(start, limits);
+    ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+    EXPECT_TRUE(result.jokersCounted);
+    EXPECT_EQ(LineProblems(start, result.line), "");
+    EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
 }
 
 // A player who follows the line sees no detour: no move the win does not

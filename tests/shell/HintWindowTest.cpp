@@ -110,13 +110,13 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 1773 of the numbered deals: with both jokers in hand the search keeps
+// Deal 2906 of the numbered deals: with both jokers in hand the search keeps
 // its 200,000 positions, or runs its 700 ms, without finding a line, and
 // gives up. A stronger search may solve it: then another deal it gives up on
 // takes its place here (deal_solver_benchmark lists them).
 constexpr const char* kLongSearch =
-    "1: 2C KS 2H JC KH 7S 6D | 2: 5H 9H 3S 6C JH 2S JS | 3: 3C QD TH TS 8S AC 6H | 4: 4C 5S 7H 5C QH 8C 9S"
-    " | 5: AS 9D 9C KD QC QS | 6: AD AH 4S 5D 8H 7D | 7: 2D 8D 3D TC 6S 3H | 8: JD TD 4H 7C 4D KC";
+    "1: 4C QH AD KD AS 3D 5S | 2: QS JS JC KS 8H KC 9H | 3: 3C 2H 8S 8C 6H 2C 8D | 4: 9S 5H 7D JD 4H 4D TS"
+    " | 5: AC JH AH 9D KH TC | 6: 3S 7S 5C TH 2D 7C | 7: 7H 4S QC 5D 9C 6D | 8: QD 3H 2S 6C 6S TD";
 
 struct ClearCase {
     const char* input;

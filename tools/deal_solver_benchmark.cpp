@@ -17,6 +17,7 @@
 //     clock      the hint's own limits, wall clock included
 //     list       one line per deal: deal, verdict, positions, ms, moves
 //     plain      no joker only
+//     jokers     both jokers only
 //     positions  a budget of N positions instead of the hint's
 //   deal_solver_benchmark text DEAL
 //     the deal's columns as the tests write a position
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
     bool along = false;
     bool list = false;
     bool plainOnly = false;
+    bool jokersOnly = false;
     SolverLimits limits;
     limits.maxTime = std::chrono::seconds(60);
     for (int k = 3; k < argc; ++k) {
@@ -168,6 +170,8 @@ int main(int argc, char** argv)
             list = true;
         else if (word == "plain")
             plainOnly = true;
+        else if (word == "jokers")
+            jokersOnly = true;
         else if (word == "positions" && k + 1 < argc)
             limits.maxPositions = std::atol(argv[++k]);
     }
@@ -177,7 +181,7 @@ int main(int argc, char** argv)
     Tally alongLines;
     for (long deal = first; deal <= last; ++deal) {
         SolverPosition table = DealtTable(deal, 0);
-        const SolverResult result = plain.Time(table, limits, deal, list, "none");
+        const SolverResult result = jokersOnly ? SolverResult{} : plain.Time(table, limits, deal, list, "none");
         if (!plainOnly)
             jokers.Time(DealtTable(deal, 2), limits, deal, list, "both");
         if (!along || result.verdict != SolverVerdict::WinningLine)
@@ -207,7 +211,8 @@ int main(int argc, char** argv)
 
     std::printf("The hint's search on deals %ld to %ld, budget %ld positions, clock %lld ms; thread time\n", first,
                 last, limits.maxPositions, static_cast<long long>(limits.maxTime.count()));
-    plain.Print("Fresh table, no joker");
+    if (!jokersOnly)
+        plain.Print("Fresh table, no joker");
     if (!plainOnly)
         jokers.Print("Fresh table, both jokers");
     if (along)

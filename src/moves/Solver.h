@@ -69,11 +69,12 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most, over both searches: each costs about 100
-    // bytes. Most searches that win keep about a thousand; a hard deal may
+    // Positions kept at most, over both searches: each costs about 140
+    // bytes (the position, its slot in the seen table, its place in each
+    // ranking's queue). Most searches that win keep about a thousand; a hard deal may
     // want a hundred thousand. This budget decides, so that the verdict is
-    // the same on any machine: 200,000 take 500 to 700 ms of one core of a
-    // small shared laptop processor (300,000 to 420,000 positions a second).
+    // the same on any machine: 200,000 take about 420 ms of one core of a
+    // small shared processor, up to 900 ms while other work crowds it.
     long maxPositions = 200000;
     // Wall time at most, the safety net for a machine too busy to keep up:
     // a player never waits a second for a hint.

@@ -6,10 +6,11 @@ namespace quorvel {
 
 bool BuildsOn(const CardLibrary& lib, int card, int onto)
 {
-    return lib.GetCardValue(onto) - lib.GetCardValue(card) == 1 && lib.GetCardColor(onto) != lib.GetCardColor(card);
+    return RankBuildsOn(lib.GetCardValue(card), lib.GetCardValue(onto))
+        && ColourBuildsOn(lib.GetCardColor(card), lib.GetCardColor(onto));
 }
 
-bool IsKing(const CardLibrary& lib, int card) { return lib.GetCardValue(card) == kKing; }
+bool IsKing(const CardLibrary& lib, int card) { return IsKingRank(lib.GetCardValue(card)); }
 
 int FirstEmptyColumn(const Game& game)
 {
@@ -52,15 +53,17 @@ bool IsMovableRun(const Game& game, const CardLibrary& lib, int column, int row)
 {
     if (game.JokerHeld())
         return true;
-    return RunsCanTravel(game.FreeCellsOpen) && RunLength(game, column, row) <= RunLimit(game.FreeCellsOpen)
-        && IsRunFrom(game, lib, column, row);
+    return RunFitsThroughCells(RunLength(game, column, row), game.FreeCellsOpen) && IsRunFrom(game, lib, column, row);
 }
 
-bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld) { return jokerHeld || IsKing(lib, card); }
+bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld)
+{
+    return jokerHeld || EmptyColumnTakesRank(lib.GetCardValue(card), false);
+}
 
 bool RunGoesOnto(const CardLibrary& lib, int head, int onto, bool jokerHeld)
 {
-    return jokerHeld || BuildsOn(lib, head, onto);
+    return jokerHeld || StackGoesOnto(2, BuildsOn(lib, head, onto), false);
 }
 
 } // namespace quorvel

@@ -14,6 +14,24 @@ namespace quorvel {
 
 class Game;
 
+// ---- the rules on plain values ------------------------------------------
+// Ranks, colours and counts only, no table and no card library: the rules
+// the library-reading functions below forward to, and the ones the hint's
+// search reasons with, so that both judge a move alike.
+
+// A card builds on a card one rank higher and of the other colour (colours
+// as any two distinct codes).
+constexpr bool RankBuildsOn(int rank, int ontoRank) { return ontoRank - rank == 1; }
+constexpr bool ColourBuildsOn(int colour, int ontoColour) { return colour != ontoColour; }
+// The same for two deck cards by id.
+constexpr bool CardBuildsOn(int card, int onto)
+{
+    return RankBuildsOn(RankOf(card), RankOf(onto)) && ColourBuildsOn(IsRedSuit(SuitOf(card)), IsRedSuit(SuitOf(onto)));
+}
+constexpr bool IsKingRank(int rank) { return rank == kKing; }
+
+// ---- the rules of play ----------------------------------------------------
+
 // A card builds on a card one rank higher and of the other colour. The ranks
 // are read before the colours.
 bool BuildsOn(const CardLibrary& lib, int card, int onto);
@@ -62,5 +80,29 @@ bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld);
 // A run goes onto a column's top card it builds on, or onto any while a
 // joker is held. A single card always keeps the ordinary rule, BuildsOn.
 bool RunGoesOnto(const CardLibrary& lib, int head, int onto, bool jokerHeld);
+
+// The same on plain values. A run of several cards fits through the free
+// cells when they could carry it card by card; a stack of several cards
+// (isRun: each builds on the one under it) travels when it is a run that
+// fits, or whatever it is with a joker.
+constexpr bool RunFitsThroughCells(int length, int freeCellsOpen)
+{
+    return RunsCanTravel(freeCellsOpen) && length <= RunLimit(freeCellsOpen);
+}
+constexpr bool StackTravels(bool isRun, int length, int freeCellsOpen, bool jokerHeld)
+{
+    return jokerHeld || (isRun && RunFitsThroughCells(length, freeCellsOpen));
+}
+constexpr bool EmptyColumnTakesRank(int headRank, bool jokerHeld) { return jokerHeld || IsKingRank(headRank); }
+// Onto a column's top card: a single card only where it builds, a stack of
+// several anywhere with a joker.
+constexpr bool StackGoesOnto(int length, bool builds, bool jokerHeld) { return builds || (jokerHeld && length > 1); }
+// Whether a move of a stack of several cards from a column to another column
+// breaks a rule, so that it takes a joker.
+constexpr bool StackMoveNeedsJoker(bool isRun, int length, int freeCellsOpen, bool intoEmpty, int headRank, bool builds)
+{
+    return !StackTravels(isRun, length, freeCellsOpen, false)
+        || (intoEmpty ? !EmptyColumnTakesRank(headRank, false) : !StackGoesOnto(length, builds, false));
+}
 
 } // namespace quorvel

@@ -1,8 +1,11 @@
 #include "moves/Solver.h"
 
+#include "moves/Rules.h"
 #include "moves/SolverBoard.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <functional>
 #include <queue>
 #include <stdexcept>
@@ -12,36 +15,81 @@ namespace {
 
 using namespace solver;
 
-// Lower is nearer a win. Each card still out counts most; then each card
-// that lies above a lower card of its own column, since it has to move
-// before that one can go home, and each card that lies on the next card a
-// foundation wants; a free cell in use costs a little, an empty column is
-// worth a little. It guides the order of the search only: every position is
-// still searched before the search says there is no line.
-int Estimate(const Board& b)
-{
-    int out = kDeckSize;
-    for (int value : b.home)
-        out -= value;
-    int buried = 0;
-    int onNext = 0;
+// What the estimates read of a position, in one pass over its columns.
+struct Scan {
+    int out = kDeckSize; // cards not yet home
+    int buried = 0;      // cards above a lower card of their own column
+    int onNext = 0;      // cards above the next card a foundation wants
+    int cellsUsed = 0;
     int emptyColumns = 0;
+    int underRuns = 0;   // cards under the run at the top of their column
+};
+
+Scan ScanOf(const Board& b)
+{
+    Scan s;
+    for (int value : b.home)
+        s.out -= value;
     for (int c = 0; c < 8; ++c) {
         if (b.height[c] == 0)
-            ++emptyColumns;
+            ++s.emptyColumns;
         int lowest = 14;
         for (int r = 0; r < b.height[c]; ++r) {
             const int card = b.column[c][r];
             const int value = RankOf(card);
             if (value > lowest)
-                ++buried;
+                ++s.buried;
             lowest = std::min(lowest, value);
             if (value == b.home[SuitOf(card) - 1] + 1)
-                onNext += b.height[c] - 1 - r;
+                s.onNext += b.height[c] - 1 - r;
         }
+        int run = b.height[c] == 0 ? 0 : 1;
+        while (run < b.height[c] && CardBuildsOn(b.column[c][b.height[c] - run], b.column[c][b.height[c] - run - 1]))
+            ++run;
+        s.underRuns += b.height[c] - run;
     }
-    const int cellsUsed = 4 - b.OpenCells();
-    return 3 * out + 2 * buried + onNext + cellsUsed - emptyColumns + 8;
+    s.cellsUsed = 4 - b.OpenCells();
+    return s;
+}
+
+// One way of ranking the positions waiting to be expanded: lower is nearer a
+// win. Each card still out counts; so does a card that must move before a
+// lower one of its column can go home, a card on the next card a foundation
+// wants, a card under the run at the top of its column, and most of all a
+// free cell in use, which is what a player runs short of first; an empty
+// column counts for. The moves made so far count when perMove is not 0,
+// which keeps lines short and the search wide.
+//
+// Ties decide more than they seem to: most positions waiting share an
+// estimate with thousands of others, and searches alike but for the order of
+// ties fail on mostly different deals.
+enum class Ties : std::uint8_t { FirstFound, NewestFirst, Scattered };
+struct Ranking {
+    int out, buried, onNext, cell, emptyColumn, underRuns, perMove;
+    Ties ties;
+    int scatter = 0; // which bits of the position's hash order the ties when Scattered
+};
+
+// The rankings the search takes in turn, one expansion each. One estimate,
+// free cells weighed most; the moves made count a third of a card out in two
+// of them (alone, on deals 301-600 at 100,000 positions, that took the
+// searches that gave up from 12 to 3), a sixth in one, nothing in one; ties
+// taken in three ways. Every position is still kept and expanded once only,
+// whichever ranking reaches it first, so a lost deal is proved lost as
+// quickly as by one ranking alone.
+constexpr Ranking kRankings[] = {
+    {6, 4, 2, 10, 4, 0, 2, Ties::FirstFound},
+    {6, 4, 2, 10, 4, 0, 2, Ties::NewestFirst},
+    {6, 4, 2, 10, 4, 0, 0, Ties::FirstFound},
+    {6, 4, 2, 10, 4, 0, 1, Ties::Scattered, 0},
+};
+constexpr int kQueues = static_cast<int>(std::size(kRankings));
+
+std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r)
+{
+    const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
+        - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves;
+    return static_cast<std::uint32_t>(value + 1024);
 }
 
 // A position kept: how it was reached from the one before, by a move written
@@ -50,50 +98,63 @@ struct Node {
     Packed packed;
     std::int32_t parent = -1;
     Move move;
+    std::uint16_t moves = 0; // from the root, the safe plays home counted
+    bool expanded = false;
 };
 
-// The positions already met, as an open-addressed table of node numbers.
+// The positions already met: an open-addressed table whose slots hold a
+// node's number and, beside it, more bits of its hash, so that a probe reads
+// a node (a random place in memory) only when those bits match.
 class Seen {
 public:
     explicit Seen(const std::vector<Node>& nodes) : nodes_(nodes), slots_(1 << 16, 0) {}
 
-    // Whether the position was met before; if not, it is noted as node
-    // number `index`.
-    bool Insert(const Packed& packed, std::uint32_t index)
+    // The node number the position was kept as; -1 when never met.
+    std::int64_t Find(const Packed& packed, std::uint64_t hash) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint64_t tag = hash >> 32;
+        for (std::size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask)
+            if (slots_[at] >> 32 == tag && nodes_[(slots_[at] & 0xffffffffu) - 1].packed == packed)
+                return static_cast<std::int64_t>(slots_[at] & 0xffffffffu) - 1;
+        return -1;
+    }
+
+    // Notes the position as node number index unless it was met before.
+    bool Insert(const Packed& packed, std::uint64_t hash, std::uint32_t index)
     {
         if (2 * (count_ + 1) > slots_.size())
             Grow();
-        if (!Place(packed, index + 1))
-            return false;
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint64_t tag = hash >> 32;
+        std::size_t at = hash & mask;
+        for (; slots_[at] != 0; at = (at + 1) & mask)
+            if (slots_[at] >> 32 == tag && nodes_[(slots_[at] & 0xffffffffu) - 1].packed == packed)
+                return false;
+        slots_[at] = tag << 32 | (index + 1);
         ++count_;
         return true;
     }
 
 private:
-    bool Place(const Packed& packed, std::uint32_t entry)
+    void Grow()
     {
+        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+        old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = HashOf(packed) & mask;; at = (at + 1) & mask) {
-            if (slots_[at] == 0) {
-                slots_[at] = entry;
-                return true;
-            }
-            if (nodes_[slots_[at] - 1].packed == packed)
-                return false;
+        for (std::uint64_t slot : old) {
+            if (slot == 0)
+                continue;
+            const std::uint64_t hash = HashOf(nodes_[(slot & 0xffffffffu) - 1].packed);
+            std::size_t at = hash & mask;
+            while (slots_[at] != 0)
+                at = (at + 1) & mask;
+            slots_[at] = slot;
         }
     }
 
-    void Grow()
-    {
-        std::vector<std::uint32_t> old(slots_.size() * 2, 0);
-        old.swap(slots_);
-        for (std::uint32_t entry : old)
-            if (entry != 0)
-                Place(nodes_[entry - 1].packed, entry);
-    }
-
     const std::vector<Node>& nodes_;
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> slots_;
     std::size_t count_ = 0;
 };
 
@@ -109,10 +170,21 @@ struct Outcome {
     long positions = 0;
 };
 
-// Best first: always the kept position that looks nearest a win, ties to the
-// one found first. Every position is kept once, so when none is left
-// unexpanded every position reachable from the root has been looked at.
-Outcome Search(const Board& root, bool withJokers, const Budget& budget)
+// The moves and the safe plays home after them from one board to the next.
+int PlayAndGoHome(Board& board, const Move& move)
+{
+    Apply(board, move);
+    int homes = 0;
+    PlayHomeSafely(board, [&homes](const Move&) { ++homes; });
+    return homes + 1;
+}
+
+// Best first, by several rankings in turn. Every position is kept once and
+// expanded once, so when none is left unexpanded every position reachable
+// from the root has been looked at. Once a win is found, the line to it is
+// shortened through the positions kept: from each position on it, a move
+// that reaches a later one of its positions skips those between.
+Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
 {
     Outcome outcome;
     std::vector<Node> nodes;
@@ -121,36 +193,47 @@ Outcome Search(const Board& root, bool withJokers, const Budget& budget)
     // search never reaches are never touched.
     nodes.reserve(static_cast<std::size_t>(std::min(budget.positions, 4L << 20)) + 512);
     Seen seen(nodes);
-    // Estimate in the high half, node number in the low: the smallest is the
-    // most promising, the first found among equals.
-    std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open;
+    // Estimate in the high half, node number (or its complement) in the low.
+    using Queue = std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>>;
+    std::array<Queue, kQueues> open;
 
-    auto keep = [&](const Board& board, std::int32_t parent, const Move& move) {
+    auto keep = [&](const Board& board, std::int32_t parent, const Move& move, int moves) {
         const Packed packed = Pack(board);
+        const std::uint64_t hash = HashOf(packed);
         const auto index = static_cast<std::uint32_t>(nodes.size());
-        nodes.push_back({packed, parent, move});
-        if (!seen.Insert(packed, index)) {
-            nodes.pop_back();
+        if (!seen.Insert(packed, hash, index))
             return false;
+        nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false});
+        const Scan scan = ScanOf(board);
+        for (int q = 0; q < kQueues; ++q) {
+            const Ranking& r = kRankings[q];
+            const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
+            const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
+            open[q].push(std::uint64_t{Estimate(scan, moves, r)} << 48 | tie << 32 | order);
         }
-        open.push(static_cast<std::uint64_t>(Estimate(board)) << 32 | index);
         return true;
     };
-    auto lineTo = [&](std::int32_t at) {
-        for (; at > 0; at = nodes[at].parent)
-            outcome.moves.push_back(nodes[at].move);
-        std::reverse(outcome.moves.begin(), outcome.moves.end());
-    };
 
-    keep(root, -1, Move{});
-    if (root.Won()) {
-        outcome.verdict = SolverVerdict::WinningLine;
-        outcome.positions = 1;
-        return outcome;
-    }
+    keep(root, -1, Move{}, 0);
+    std::int32_t won = -1;
+    if (root.Won())
+        won = 0;
     std::vector<Move> moves;
     long expanded = 0;
-    while (!open.empty()) {
+    for (int turn = 0; won < 0; turn = (turn + 1) % kQueues) {
+        Queue& queue = open[turn];
+        while (!queue.empty()) {
+            const std::uint32_t low = queue.top() & 0xffffffffu;
+            if (!nodes[kRankings[turn].ties == Ties::NewestFirst ? ~low : low].expanded)
+                break;
+            queue.pop();
+        }
+        if (queue.empty()) {
+            // Each queue holds every position not yet expanded: one empty,
+            // all are.
+            outcome.verdict = SolverVerdict::NoWinningLine;
+            break;
+        }
         if (expanded++ % 256 == 0) {
             if (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)) {
                 outcome.verdict = SolverVerdict::Cancelled;
@@ -161,36 +244,97 @@ Outcome Search(const Board& root, bool withJokers, const Budget& budget)
         }
         if (static_cast<long>(nodes.size()) >= budget.positions)
             break;
-        const auto at = static_cast<std::int32_t>(open.top() & 0xffffffffu);
-        open.pop();
+        const std::uint32_t low = queue.top() & 0xffffffffu;
+        const auto at = static_cast<std::int32_t>(kRankings[turn].ties == Ties::NewestFirst ? ~low : low);
+        queue.pop();
+        nodes[at].expanded = true;
         const Board here = Unpack(nodes[at].packed);
         GenerateMoves(here, withJokers, moves);
         for (const Move& move : moves) {
             Board next = here;
-            Apply(next, move);
-            PlayHomeSafely(next, [](const Move&) {});
-            if (!keep(next, at, move))
-                continue;
-            if (next.Won()) {
-                outcome.verdict = SolverVerdict::WinningLine;
-                lineTo(static_cast<std::int32_t>(nodes.size()) - 1);
-                outcome.positions = static_cast<long>(nodes.size());
-                return outcome;
+            const int made = PlayAndGoHome(next, move);
+            if (keep(next, at, move, nodes[at].moves + made) && next.Won()) {
+                won = static_cast<std::int32_t>(nodes.size()) - 1;
+                break;
             }
         }
     }
-    if (open.empty() && outcome.verdict != SolverVerdict::Cancelled)
-        outcome.verdict = SolverVerdict::NoWinningLine;
     outcome.positions = static_cast<long>(nodes.size());
+    if (won < 0)
+        return outcome;
+    outcome.verdict = SolverVerdict::WinningLine;
+
+    // The line as found, root first, and each of its positions' place on it.
+    std::vector<std::int32_t> path;
+    for (std::int32_t at = won; at >= 0; at = nodes[at].parent)
+        path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    const std::size_t length = path.size();
+    std::vector<int> best(length, 1 << 30); // fewest moves from the root
+    std::vector<std::size_t> cameFrom(length, 0);
+    std::vector<Move> by(length);
+    best[0] = 0;
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        const int here = best[i];
+        if (here + nodes[path[i + 1]].moves - nodes[path[i]].moves < best[i + 1]) {
+            best[i + 1] = here + nodes[path[i + 1]].moves - nodes[path[i]].moves;
+            cameFrom[i + 1] = i;
+            by[i + 1] = nodes[path[i + 1]].move;
+        }
+        const Board board = Unpack(nodes[path[i]].packed);
+        GenerateMoves(board, withJokers, moves);
+        for (const Move& move : moves) {
+            Board next = board;
+            const int made = PlayAndGoHome(next, move);
+            const Packed packed = Pack(next);
+            const std::int64_t found = seen.Find(packed, HashOf(packed));
+            if (found < 0)
+                continue;
+            // Only positions of the line count; nodes[found].moves tells how
+            // far along it lies, and the line's nodes are few.
+            for (std::size_t j = i + 2; j < length; ++j) {
+                if (path[j] == found && here + made < best[j]) {
+                    best[j] = here + made;
+                    cameFrom[j] = i;
+                    by[j] = move;
+                }
+            }
+        }
+    }
+    for (std::size_t j = length - 1; j > 0; j = cameFrom[j])
+        outcome.moves.push_back(by[j]);
+    std::reverse(outcome.moves.begin(), outcome.moves.end());
     return outcome;
 }
 
-// The line on the player's own table: each move found again where its cards
-// lie there, each followed by the safe plays home the search made after it.
-std::vector<LineMove> Replay(Board board, const std::vector<Move>& moves)
+bool SameMove(const Move& a, const Move& b)
 {
-    std::vector<LineMove> line;
-    auto note = [&line](const Move& move) { line.push_back(ToLineMove(move)); };
+    return a.card == b.card && a.count == b.count && a.fromColumn == b.fromColumn && a.fromCell == b.fromCell
+        && a.to == b.to && a.toIndex == b.toIndex;
+}
+
+// Makes the move on the board if the rules allow it there, found again where
+// its cards lie; its joker is whatever the rules then ask.
+bool MakeIfLegal(Board& board, Move& move, std::vector<Move>& legal)
+{
+    if (!Locate(board, move))
+        return false;
+    GenerateMoves(board, JokerMoves::All, legal);
+    const auto found = std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
+    if (found == legal.end())
+        return false;
+    move = *found;
+    Apply(board, move);
+    return true;
+}
+
+// The whole line on the player's own table: each move found again where its
+// cards lie there, each followed by the safe plays home the search made
+// after it.
+std::vector<Move> Replay(Board board, const std::vector<Move>& moves)
+{
+    std::vector<Move> line;
+    auto note = [&line](const Move& move) { line.push_back(move); };
     PlayHomeSafely(board, note);
     for (Move move : moves) {
         if (!Locate(board, move))
@@ -200,6 +344,79 @@ std::vector<LineMove> Replay(Board board, const std::vector<Move>& moves)
         PlayHomeSafely(board, note);
     }
     return line;
+}
+
+// Takes out the detours a player would see: a card moved and moved back, a
+// card moved twice where once would do (parked in a free cell on its way
+// home, say), a move the win does not need. Each change is kept only when
+// the rest of the line still keeps every rule, brings every card home and
+// spends no more jokers than before.
+void Tidy(const Board& start, std::vector<Move>& line)
+{
+    std::vector<Move> legal;
+    std::vector<Move> rest;
+    const auto jokersIn = [](auto first, auto last) {
+        return std::count_if(first, last, [](const Move& m) { return m.joker; });
+    };
+    const auto jokers = jokersIn(line.begin(), line.end());
+    // The table before each move of the line, and after the last.
+    std::vector<Board> before(line.size() + 1);
+    before[0] = start;
+    auto replayFrom = [&](std::size_t i) {
+        before.resize(line.size() + 1);
+        Board board = before[i];
+        for (std::size_t k = i; k < line.size(); ++k) {
+            MakeIfLegal(board, line[k], legal);
+            before[k + 1] = board;
+        }
+    };
+    replayFrom(0);
+    // Whether rest, made in place of the line from move i on, still wins.
+    auto restWins = [&](std::size_t i) {
+        Board board = before[i];
+        for (Move& move : rest)
+            if (!MakeIfLegal(board, move, legal))
+                return false;
+        return board.Won() && jokersIn(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(i))
+                                      + jokersIn(rest.begin(), rest.end())
+                                  <= jokers;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i].to == To::Foundation)
+                continue;
+            // The card's next move, counted from i.
+            std::size_t next = 1;
+            while (i + next < line.size() && line[i + next].card != line[i].card)
+                ++next;
+            const bool canMerge = i + next < line.size() && line[i + next].count == line[i].count;
+            Move merged = line[i];
+            if (canMerge) {
+                merged.to = line[i + next].to;
+                merged.toIndex = line[i + next].toIndex;
+                merged.onto = line[i + next].onto;
+            }
+            auto attempt = [&](auto&& change) {
+                rest.assign(line.begin() + static_cast<std::ptrdiff_t>(i), line.end());
+                change();
+                if (!restWins(i))
+                    return false;
+                line.resize(i);
+                line.insert(line.end(), rest.begin(), rest.end());
+                replayFrom(i);
+                return true;
+            };
+            const auto at = static_cast<std::ptrdiff_t>(next);
+            if ((canMerge && attempt([&] { rest.erase(rest.begin() + at); rest.erase(rest.begin()); }))
+                || (canMerge && attempt([&] { rest[0] = merged; rest.erase(rest.begin() + at); }))
+                || (canMerge && attempt([&] { rest[next] = merged; rest.erase(rest.begin()); }))
+                || attempt([&] { rest.erase(rest.begin()); })) {
+                changed = true;
+                --i; // the move now at i is new to the pass; wraps and returns to 0 at worst
+            }
+        }
+    }
 }
 
 } // namespace
@@ -212,25 +429,45 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     PlayHomeSafely(root, [](const Move&) {});
     Budget budget{limits.maxPositions, std::chrono::steady_clock::now() + limits.maxTime, cancel};
 
+    // With jokers to spend, the ordinary rules get half the positions first:
+    // a line that spends none is the better hint, but a deal they cannot
+    // settle in that many is most often won at once with a joker.
+    const bool jokers = limits.useJokers && board.jokers > 0;
+    if (jokers)
+        budget.positions = limits.maxPositions / 2;
     SolverResult result;
-    Outcome outcome = Search(root, false, budget);
+    // The jokers held make no difference to the ordinary rules' search but
+    // for its order of ties, which hashes them in: left out, the search finds
+    // the same line with jokers in hand as without.
+    Board withoutJokers = root;
+    withoutJokers.jokers = 0;
+    Outcome outcome = Search(withoutJokers, JokerMoves::None, budget);
     result.positions = outcome.positions;
-    if (outcome.verdict == SolverVerdict::NoWinningLine && limits.useJokers && board.jokers > 0) {
-        // Lost by the ordinary rules; the jokers may still save it. The first
-        // search's positions do not count against the second's budget: they
-        // were few, or it would not have ended.
-        Outcome withJokers = Search(root, true, budget);
+    if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {
+        // After a proof the jokers' search tries every rule-breaking move,
+        // so that its end is a proof too; after the ordinary rules gave up,
+        // it tries the likeliest ones only, and its end proves nothing.
+        const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
+        budget.positions = limits.maxPositions - outcome.positions;
+        Outcome withJokers = Search(root, proved ? JokerMoves::All : JokerMoves::OntoBuilds, budget);
+        if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
+            withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;
         if (withJokers.verdict == SolverVerdict::GaveUp) {
-            result.verdict = SolverVerdict::NoWinningLine;
+            // Lost by the ordinary rules stays proven without the jokers.
+            result.verdict = outcome.verdict;
             return result;
         }
         result.jokersCounted = withJokers.verdict != SolverVerdict::Cancelled;
         outcome = std::move(withJokers);
     }
     result.verdict = outcome.verdict;
-    if (outcome.verdict == SolverVerdict::WinningLine)
-        result.line = Replay(board, outcome.moves);
+    if (outcome.verdict == SolverVerdict::WinningLine) {
+        std::vector<Move> line = Replay(board, outcome.moves);
+        Tidy(board, line);
+        for (const Move& move : line)
+            result.line.push_back(ToLineMove(move));
+    }
     return result;
 }
 
@@ -244,7 +481,7 @@ bool LineWins(const SolverPosition& position, const std::vector<LineMove>& line)
     }
     std::vector<Move> moves;
     for (const LineMove& wanted : line) {
-        GenerateMoves(board, true, moves);
+        GenerateMoves(board, JokerMoves::All, moves);
         auto legal = std::find_if(moves.begin(), moves.end(),
                                   [&wanted](const Move& move) { return ToLineMove(move) == wanted; });
         if (legal == moves.end())

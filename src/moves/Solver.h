@@ -69,14 +69,18 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most: each costs about 100 bytes. Most searches that
-    // win keep a few thousand; a hard deal may want a hundred thousand.
-    long maxPositions = 400000;
-    // Wall time at most, so that a player never waits a second for a hint
-    // on this kind of machine.
+    // Positions kept at most, over both searches: each costs about 140
+    // bytes (the position, its slot in the seen table, its place in each
+    // ranking's queue). Most searches that win keep about a thousand; a hard deal may
+    // want a hundred thousand. This budget decides, so that the verdict is
+    // the same on any machine: 200,000 take about 420 ms of one core of a
+    // small shared processor, up to 900 ms while other work crowds it.
+    long maxPositions = 200000;
+    // Wall time at most, the safety net for a machine too busy to keep up:
+    // a player never waits a second for a hint.
     std::chrono::milliseconds maxTime{700};
     // Whether a second search, after the first has found no line without
-    // them, may spend the jokers still held.
+    // them in half the positions, may spend the jokers still held.
     bool useJokers = true;
 };
 

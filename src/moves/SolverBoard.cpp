@@ -10,8 +10,6 @@
 namespace quorvel::solver {
 namespace {
 
-bool Builds(int card, int onto) { return RankOf(onto) - RankOf(card) == 1 && IsRed(onto) != IsRed(card); }
-
 Move CardMove(Card card, int count, int fromColumn, int fromCell, To to, int toIndex, Card onto = 0, bool joker = false)
 {
     return Move{card, static_cast<std::uint8_t>(count), static_cast<std::int8_t>(fromColumn),
@@ -56,12 +54,14 @@ bool SafeHome(const Board& board, int card)
     return board.home[left] >= value - 1 && board.home[right] >= value - 1;
 }
 
-void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
+void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& moves)
 {
     moves.clear();
-    const int limit = RunLimit(b.OpenCells());
+    const int open = b.OpenCells();
     const int emptyColumn = b.FirstEmptyColumn();
     const int emptyCell = b.FirstEmptyCell();
+    const bool jokerHeld = jokerMoves != JokerMoves::None && b.jokers > 0;
+    const bool anyOnto = jokerMoves == JokerMoves::All;
 
     // Home first: a card that can go home is often the best move there is.
     for (int c = 0; c < 8; ++c) {
@@ -75,34 +75,55 @@ void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
             moves.push_back(CardMove(card, 1, -1, i, To::Foundation, SuitOf(card) - 1));
     }
 
-    // Out of the free cells onto the table.
+    // Out of the free cells onto the table; with a joker, any card into an
+    // empty column.
     for (int i = 0; i < 4; ++i) {
         const Card card = b.cell[i];
         if (card == 0)
             continue;
         for (int d = 0; d < 8; ++d)
-            if (b.height[d] != 0 && Builds(card, b.Top(d)))
+            if (b.height[d] != 0 && StackGoesOnto(1, CardBuildsOn(card, b.Top(d)), false))
                 moves.push_back(CardMove(card, 1, -1, i, To::OntoCard, d, b.Top(d)));
-        if (RankOf(card) == kKing && emptyColumn >= 0)
-            moves.push_back(CardMove(card, 1, -1, i, To::EmptyColumn, emptyColumn));
+        if (emptyColumn >= 0) {
+            if (EmptyColumnTakesRank(RankOf(card), false))
+                moves.push_back(CardMove(card, 1, -1, i, To::EmptyColumn, emptyColumn));
+            else if (EmptyColumnTakesRank(RankOf(card), jokerHeld))
+                moves.push_back(CardMove(card, 1, -1, i, To::EmptyColumn, emptyColumn, 0, true));
+        }
     }
 
-    // A column's top card, or the run it ends, onto another column.
+    // A column's top card, or a stack from it, onto another column. Without
+    // a joker the stacks that travel are runs short enough; with one, any
+    // stack goes wherever the rules would refuse it, and a king alone in
+    // its column is never moved into another empty one, which changes
+    // nothing that matters.
     for (int c = 0; c < 8; ++c) {
         const int h = b.height[c];
-        for (int n = 1; n <= h && n <= limit; ++n) {
+        bool isRun = true;
+        for (int n = 1; n <= h; ++n) {
             const int headRow = h - n;
             const Card head = b.column[c][headRow];
-            if (n > 1 && !Builds(b.column[c][headRow + 1], head))
+            if (n > 1)
+                isRun = isRun && CardBuildsOn(b.column[c][headRow + 1], head);
+            const bool travels = n == 1 || StackTravels(isRun, n, open, false);
+            if (!travels && !jokerHeld)
                 break;
-            if (RankOf(head) == kKing) {
-                if (headRow > 0 && emptyColumn >= 0)
-                    moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn));
-                continue;
+            for (int d = 0; d < 8; ++d) {
+                if (d == c || b.height[d] == 0)
+                    continue;
+                const bool builds = CardBuildsOn(head, b.Top(d));
+                if (!StackGoesOnto(n, builds, jokerHeld))
+                    continue;
+                const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
+                if (!joker || (jokerHeld && (builds || anyOnto)))
+                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), joker));
             }
-            for (int d = 0; d < 8; ++d)
-                if (d != c && b.height[d] != 0 && Builds(head, b.Top(d)))
-                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d)));
+            if (emptyColumn >= 0 && headRow > 0 && EmptyColumnTakesRank(RankOf(head), jokerHeld)) {
+                const bool joker = n == 1 ? !EmptyColumnTakesRank(RankOf(head), false)
+                                          : StackMoveNeedsJoker(isRun, n, open, true, RankOf(head), false);
+                if (!joker || jokerHeld)
+                    moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn, 0, joker));
+            }
         }
     }
 
@@ -110,36 +131,6 @@ void GenerateMoves(const Board& b, bool withJokers, std::vector<Move>& moves)
         for (int c = 0; c < 8; ++c)
             if (b.height[c] != 0)
                 moves.push_back(CardMove(b.Top(c), 1, c, -1, To::FreeCell, emptyCell));
-    }
-
-    if (!withJokers || b.jokers == 0)
-        return;
-
-    // A joker takes any single card into an empty column; a king needs none.
-    if (emptyColumn >= 0) {
-        for (int c = 0; c < 8; ++c)
-            if (b.height[c] > 1 && RankOf(b.Top(c)) != kKing)
-                moves.push_back(CardMove(b.Top(c), 1, c, -1, To::EmptyColumn, emptyColumn, 0, true));
-        for (int i = 0; i < 4; ++i)
-            if (b.cell[i] != 0 && RankOf(b.cell[i]) != kKing)
-                moves.push_back(CardMove(b.cell[i], 1, -1, i, To::EmptyColumn, emptyColumn, 0, true));
-    }
-    // And any stack, whatever its order and length, onto any column's top
-    // card or into an empty column: only those the rules would refuse.
-    for (int c = 0; c < 8; ++c) {
-        const int h = b.height[c];
-        bool run = true;
-        for (int headRow = h - 2; headRow >= 0; --headRow) {
-            const int n = h - headRow;
-            const Card head = b.column[c][headRow];
-            run = run && Builds(b.column[c][headRow + 1], head);
-            const bool legalRun = run && n <= limit;
-            for (int d = 0; d < 8; ++d)
-                if (d != c && b.height[d] != 0 && !(legalRun && Builds(head, b.Top(d))))
-                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), true));
-            if (emptyColumn >= 0 && headRow > 0 && !(legalRun && RankOf(head) == kKing))
-                moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn, 0, true));
-        }
     }
 }
 

@@ -14,8 +14,6 @@ namespace quorvel::solver {
 
 using Card = std::uint8_t;
 
-constexpr bool IsRed(int card) { return IsRedSuit(SuitOf(card)); }
-
 // A joker's stack move can pile every card in one column.
 inline constexpr int kMostInColumn = kDeckSize;
 
@@ -49,11 +47,18 @@ struct Move {
     bool joker = false;
 };
 
+// Which rule-breaking moves to try while a joker is held: none; all; or only
+// those a player reaches for first, a card or stack into an empty column and
+// a stack onto a card its head builds on (a stack onto any card multiplies
+// the moves by the columns, and a search that tries them all keeps a hundred
+// thousand positions after a few hundred moves).
+enum class JokerMoves : std::uint8_t { None, All, OntoBuilds };
+
 // Every move worth trying: each legal move but those that change nothing that
 // matters (a king alone in its column into another empty column), and with
-// jokers, each rule-breaking move that the rules without them do not allow.
-// Moves home come first.
-void GenerateMoves(const Board& board, bool withJokers, std::vector<Move>& moves);
+// jokers, the rule-breaking moves asked for that the rules without them do
+// not allow. Moves home come first.
+void GenerateMoves(const Board& board, JokerMoves jokerMoves, std::vector<Move>& moves);
 
 void Apply(Board& board, const Move& move);
 

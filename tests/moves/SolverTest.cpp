@@ -1,11 +1,14 @@
 #include "moves/Rules.h"
 #include "moves/Solver.h"
+#include "shell/HintLine.h"
+#include "table/NumberedDeal.h"
 
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 #include <string>
@@ -367,18 +370,29 @@ TEST_F(SolverOnDeals, EveryLineFoundWinsTheDealByTheRules)
     EXPECT_GE(won, 10) << "most deals are won, and the search finds them";
 }
 
-// The hint shows only the first move; the player makes it and asks again.
+// The hint shows only the first move; the player makes it and asks again. The
+// hint keeps the line it found and answers from its rest while that still
+// wins (HintLine); it searches anew only from a table the line no longer
+// fits. Either way, hint after hint ends in a won deal.
 TEST_F(SolverOnDeals, FollowingTheFirstMoveEachTimeWinsTheDeal)
 {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(::testing::Message() << "deal from seed " << seed);
         Referee referee(Deal(seed));
+        HintLine kept;
         for (int hint = 1; !referee.Won(); ++hint) {
             ASSERT_LE(hint, 300) << "the hints go round in circles";
-            const SolverResult result = FindWinningLine(referee.Table(), CountedLimits());
-            ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line")) << "at hint " << hint;
-            ASSERT_FALSE(result.line.empty());
-            ASSERT_EQ(referee.Make(result.line.front()), "") << "at hint " << hint;
+            std::vector<LineMove> line;
+            if (auto rest = kept.WinningRest(referee.Table())) {
+                line = *rest;
+            } else {
+                const SolverResult result = FindWinningLine(referee.Table(), CountedLimits());
+                ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line")) << "at hint " << hint;
+                line = result.line;
+                kept.Remember(referee.Table(), line);
+            }
+            ASSERT_FALSE(line.empty());
+            ASSERT_EQ(referee.Make(line.front()), "") << "at hint " << hint;
         }
     }
 }
@@ -409,6 +423,85 @@ TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
     EXPECT_FALSE(LineWins(referee.Table(), wrongSuit)) << "a card sent to another suit's foundation";
 
     EXPECT_FALSE(LineWins(referee.Table(), {})) << "no moves, and cards still out";
+}
+
+// Deal n of the numbered deals, as the game lays it: column 1 from row 1 up
+// (7 cards), columns 2 to 4 (7 each), columns 5 to 8 (6 each).
+SolverPosition NumberedTable(long deal, int jokers)
+{
+    const auto deck = NumberedDealDeck(deal);
+    SolverPosition p;
+    std::size_t next = 0;
+    for (int c = 0; c < 8; ++c)
+        for (int row = 0; row < (c < 4 ? 7 : 6); ++row)
+            p.columns[c].push_back(deck[next++]);
+    p.jokers = jokers;
+    return p;
+}
+
+// Deal 617 is one of the two of deals 1-10,000 that no line wins by the
+// ordinary rules (fc-solve agrees); a joker's move saves it. Its whole
+// search is about 120,000 positions: the verdict must not be "gave up".
+TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
+{
+    const SolverResult lost = FindWinningLine(NumberedTable(617, 0), CountedLimits());
+    EXPECT_EQ(VerdictName(lost.verdict), std::string("no winning line"));
+
+    const SolverPosition withJokers = NumberedTable(617, 2);
+    const SolverResult won = FindWinningLine(withJokers, CountedLimits());
+    ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
+    EXPECT_EQ(LineProblems(withJokers, won.line), "");
+}
+
+// Deal 1773: the ordinary rules' search runs out of its half of the budget;
+// the jokers' search, given the rest, wins at once by spending one.
+TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
+{
+    const SolverPosition start = NumberedTable(1773, 2);
+    SolverLimits limits;
+    limits.maxTime = std::chrono::minutes(1);
+    const SolverResult result = FindWinningLine(start, limits);
+    ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+    EXPECT_TRUE(result.jokersCounted);
+    EXPECT_EQ(LineProblems(start, result.line), "");
+    EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
+}
+
+// A player who follows the line sees no detour: no move the win does not
+// need, and no card moved twice where one move would have done (a card
+// parked on its way home, a card moved and moved back). Each is checked on
+// the line itself: the line without the move, or with the card's two moves
+// made as one, no longer wins.
+TEST(SolverOnNumberedDeals, ALineHasNoDetours)
+{
+    // Deals whose lines as first found hold such detours.
+    for (long deal : {5L, 6L, 7L, 9L}) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deal);
+        const SolverPosition start = NumberedTable(deal, 0);
+        const SolverResult result = FindWinningLine(start, CountedLimits());
+        ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
+        const std::vector<LineMove>& line = result.line;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i].to.kind == Kind::Foundation)
+                continue;
+            std::vector<LineMove> without = line;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+            EXPECT_FALSE(LineWins(start, without)) << "move " << i + 1 << ", " << Describe(line[i]) << ", is not needed";
+            std::size_t next = i + 1;
+            while (next < line.size() && line[next].card != line[i].card)
+                ++next;
+            if (next == line.size() || line[next].count != line[i].count)
+                continue;
+            for (std::size_t at : {i, next}) {
+                std::vector<LineMove> merged = line;
+                merged[at].from = line[i].from;
+                merged[at].to = line[next].to;
+                merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(at == i ? next : i));
+                EXPECT_FALSE(LineWins(start, merged))
+                    << Describe(line[i]) << " then " << Describe(line[next]) << ": one move would do";
+            }
+        }
+    }
 }
 
 TEST(Solver, AKeptLineThatNeedsAJokerWinsOnlyWithOne)

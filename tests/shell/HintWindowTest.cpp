@@ -112,11 +112,13 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 42 of the hint's benchmark: the search keeps 400,000 positions, or
-// runs its 700 ms, without finding a line, and gives up.
+// Deal 2906 of the numbered deals: with both jokers in hand the search keeps
+// its 200,000 positions, or runs its 700 ms, without finding a line, and
+// gives up. A stronger search may solve it: then another deal it gives up on
+// takes its place here (deal_solver_benchmark lists them).
 constexpr const char* kLongSearch =
-    "1: KC AC TC TH 9S 7D 6C | 2: 7H 8H 5H AS KS 8D 5D | 3: 2S 4C 7S 4S QC 9C AH | 4: JD QH TD 9H TS 2D 6S"
-    " | 5: 5S KH 8C 2C JH 3D | 6: 3C 9D 3S 5C QD 7C | 7: 4H QS AD 2H KD JC | 8: 8S 4D 3H 6H 6D JS";
+    "1: 4C QH AD KD AS 3D 5S | 2: QS JS JC KS 8H KC 9H | 3: 3C 2H 8S 8C 6H 2C 8D | 4: 9S 5H 7D JD 4H 4D TS"
+    " | 5: AC JH AH 9D KH TC | 6: 3S 7S 5C TH 2D 7C | 7: 7H 4S QC 5D 9C 6D | 8: QD 3H 2S 6C 6S TD";
 
 struct ClearCase {
     const char* input;

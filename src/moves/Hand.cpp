@@ -74,7 +74,7 @@ void Hand::PickUp(float x, float y)
     // laid it on the table once more, simply stays held.
     const int joker = lib.PointInFreeCard(px, py);
     if (IsJoker(joker)) {
-        Mover(game).HoldJoker(static_cast<Int16>(joker));
+        game.HoldJoker(static_cast<Int16>(joker));
         return;
     }
     Grip(static_cast<Int16>(lib.InitDrag(game.window(), px, py)));

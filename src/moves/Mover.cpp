@@ -164,7 +164,7 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
             // be taken back; the joker stays spent. Nothing is spent on a
             // move the journal could not take.
             game.JournalMustHold(1);
-            SpendJoker();
+            game.SpendJoker();
             break;
         }
         // A held joker changes nothing on a column's top card; it is kept for
@@ -198,7 +198,7 @@ bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
     // empties the journal: neither the run nor any move before it can be
     // taken back. A single card's joker move stays in the journal
     // (DropCardOn).
-    if (SpendJoker())
+    if (game.SpendJoker())
         game.UndoCount = 0;
     return true;
 }
@@ -270,39 +270,6 @@ void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, i
     game.PostRunRecords(cards, from, row, headCounter, headY);
 }
 
-// One joker pays for one move, joker 110 first. A spent joker is disabled so
-// no repaint shows it again before the next deal.
-bool Mover::SpendJoker()
-{
-    for (const Int16 joker : {kJoker1, kJoker2}) {
-        Int16& held = joker == kJoker1 ? game.Joker1Held : game.Joker2Held;
-        if (held != kClear) {
-            held = kClear;
-            lib.SetCardDisabled(joker, kSet);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Mover::TakeJoker()
-{
-    for (const Int16 joker : {kJoker1, kJoker2}) {
-        const Int16 held = joker == kJoker1 ? game.Joker1Held : game.Joker2Held;
-        if (held == kClear && lib.IsCardDisabled(joker) != kSet) {
-            HoldJoker(joker);
-            return true;
-        }
-    }
-    return false;
-}
-
-void Mover::HoldJoker(Int16 joker)
-{
-    (joker == kJoker1 ? game.Joker1Held : game.Joker2Held) = kSet;
-    lib.RemoveCard(game.window(), joker);
-}
-
 // ---- the game's entry points ----------------------------------------------
 
 bool Game::PlayFreeCard(Int16 card) { return Mover(*this).PlayFreeCard(card); }
@@ -313,7 +280,5 @@ bool Game::MoveRunFrom(Int16 head)
 }
 
 bool Game::DropOn(Int16 card, Place place) { return Mover(*this).DropOn(card, place); }
-
-bool Game::TakeJoker() { return Mover(*this).TakeJoker(); }
 
 } // namespace quorvel

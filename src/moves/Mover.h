@@ -8,8 +8,8 @@
 namespace quorvel {
 
 // Every move by card and place: the rules asked (moves/Rules.h), the cards
-// laid through the table's bookkeeping, the records posted, a joker spent, and
-// the win told to the shell. The mouse, the keys, the hint and Redo all move
+// laid through the table's bookkeeping, the records posted, a joker spent
+// when the move needs one, and the win told to the shell. The mouse, the keys, the hint and Redo all move
 // cards through here. It keeps no state of its own: it works on the game's.
 class Mover {
 public:
@@ -56,14 +56,9 @@ public:
 
     // The first column, from the left, that takes card as a single card.
     Int16 FindPlay(Int16 card) const;
-    // The next joker still on the table goes into the hand, joker 110 first.
-    bool TakeJoker();
-    // The joker goes into the hand, whether or not it was held already.
-    void HoldJoker(Int16 joker);
 
 private:
     void MoveCard(Int16 card, Place from, Place to);
-    bool SpendJoker();
 
     Game& game;
     CardLibrary& lib;

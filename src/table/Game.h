@@ -74,6 +74,8 @@ public:
     std::vector<RedoStep> RedoList;
     Int16 FreeCellsOpen = 0;
     Int16 ColumnGap = 0;
+    // The first paint deals the first game.
+    Int16 TableDealt = 0;
 
     // What is held: a single card (Dragging), or a stack armed at the press
     // (BlockPending) and carried since (BlockDragging). The hand sets them;
@@ -81,10 +83,13 @@ public:
     Int16 Dragging = 0;
     Int16 BlockPending = 0;
     Int16 BlockDragging = 0;
-    Int16 TableDealt = 0;
+
+    // A joker taken into the hand and not yet spent.
     Int16 Joker1Held = 0;
     Int16 Joker2Held = 0;
     bool JokerHeld() const { return Joker1Held != kClear || Joker2Held != kClear; }
+
+    // The celebration: whether one runs, and the look of the next.
     Int16 FinaleRunning = 0;
     Int16 FinaleStyle = 0;
 
@@ -121,15 +126,21 @@ public:
     // is the card's User3), or nowhere for a joker.
     Place WhereIs(Int16 card) const;
 
+    // ---- the jokers (table/Jokers.cpp) --------------------------------------
+    // Takes the next joker still on the table into the hand, joker 110
+    // first, as clicking it does. Returns whether one was taken.
+    bool TakeJoker();
+    // The joker goes into the hand, whether or not it was held already.
+    void HoldJoker(Int16 joker);
+    // A move that breaks a rule pays with the joker held, 110 first. Returns
+    // whether one was held to pay with.
+    bool SpendJoker();
+
     // ---- the hand (moves/Hand.cpp) ----------------------------------------
     // x and y in pixels of the client area; button as kLeftButton etc.
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
-    // The window lost the pointer or the keyboard to a menu, another window
-    // or the window manager while cards were held: they go back as a refused
-    // drop sends them, and the release that never comes cannot drop them.
-    void PickUpLost();
 
     // The keyboard's pick-up, carry and drop, by card and place: what a press,
     // the drag and a release make, with the same rules, jokers, records and
@@ -165,9 +176,6 @@ public:
     // Drops a free card, or the run from a covered column card, on place, as
     // picking it up and letting go there does.
     bool DropOn(Int16 card, Place place);
-    // Takes the next joker still on the table into the hand, joker 110
-    // first, as clicking it does. Returns whether one was taken.
-    bool TakeJoker();
 
     // ---- the journal (history/Journal.cpp) ----------------------------------
     void DblClick();
@@ -224,6 +232,10 @@ public:
     void JournalMustHold(int records);
 
     // ---- holding (table/Events.cpp) -------------------------------------------
+    // The window lost the pointer or the keyboard to a menu, another window
+    // or the window manager while cards were held: they go back as a refused
+    // drop sends them, and the release that never comes cannot drop them.
+    void PickUpLost();
     // Nothing is held any more.
     void EndHold();
     // Whatever is held goes back where it was picked up, as after an error.

@@ -1,5 +1,5 @@
-#include "support/FailingTableFixture.h"
 #include "shell/Appologize.h"
+#include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
 #include "table/Geometry.h"

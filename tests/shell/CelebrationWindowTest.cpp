@@ -1,5 +1,5 @@
-#include "shell/qt/Cards.h"
 #include "shell/Finale.h"
+#include "shell/qt/Cards.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"

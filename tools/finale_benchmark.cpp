@@ -21,6 +21,7 @@
 #include "cardlib/CardArt.h"
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/Finale.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
 #include "support/LayPosition.h"
@@ -196,7 +197,7 @@ WindowCelebration CelebrateInWindow(Int16 style)
         result.changesPerSecond = static_cast<double>(window.surface().Changes() - changes) / seconds;
         window.mnuDeal->trigger();
     });
-    game.Finale();
+    Finale(game);
     return result;
 }
 
@@ -223,7 +224,7 @@ int main(int argc, char** argv)
     game.FinaleStyle = kSet;
     windows.stop = [](int passes) { return passes >= kRowsPasses; };
     double start = ThreadSeconds();
-    game.Finale();
+    Finale(game);
     std::vector<double> rows = Durations(start, windows.passEnds);
     double firstRows = rows.front();
     rows.erase(rows.begin());
@@ -233,7 +234,7 @@ int main(int argc, char** argv)
     windows.passEnds.clear();
     double scatterStart = ThreadSeconds();
     windows.stop = [scatterStart](int) { return ThreadSeconds() - scatterStart >= kScatterSeconds; };
-    game.Finale();
+    Finale(game);
     const double scatterPerSecond = windows.passEnds.size() / (windows.passEnds.back() - scatterStart);
 
     // An hour of the scatter at 40 cards a second, the window's pace.
@@ -249,7 +250,7 @@ int main(int argc, char** argv)
         }
         return passes >= 60 * kPerMinute;
     };
-    game.Finale();
+    Finale(game);
     const double hourMiB = ResidentMiB();
     const std::size_t hourImprints = surface.Imprints().size();
 

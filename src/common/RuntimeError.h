@@ -7,8 +7,10 @@ namespace quorvel {
 
 // A run-time error the game expects can happen in play: an index past an
 // array's bounds, a card id nobody knows. It carries a description for the
-// apology box. Only the table's mouse handlers and Undo catch it; everything
-// else lets it travel to them.
+// apology box. The handlers the player's input runs catch it (the hand's
+// mouse handlers, Undo and Redo, the keys' in the shell) and pass it on to
+// the apology; start-up catches it to pass over the step it stopped.
+// Everything else lets it travel to them.
 class RuntimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

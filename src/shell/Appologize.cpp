@@ -1,4 +1,4 @@
-#include "table/Game.h"
+#include "shell/Appologize.h"
 
 #include "shell/Settings.h"
 
@@ -22,7 +22,7 @@ std::string UpperCase(std::string text)
 // half done is repaired, so no move taken back before or by the recovery may
 // be made again by Redo on a table the error may have left half changed: the
 // recovery empties the redo list, as the redeal does.
-void Game::Appologize(const std::string& description)
+void Appologize(Game& game, const std::string& description)
 {
     const std::string lines[] = {
         "Sorry if your play was spoiled by this error!",
@@ -39,16 +39,16 @@ void Game::Appologize(const std::string& description)
         text += line;
     }
 
-    if (ws.MsgBox(text, MsgButtons::YesNo, "Quorvel Unknown Bug") == MsgAnswer::Yes) {
-        mnuRedeal_Click();
+    if (game.windows().MsgBox(text, MsgButtons::YesNo, "Quorvel Unknown Bug") == MsgAnswer::Yes) {
+        game.mnuRedeal_Click();
         return;
     }
     // Each No shortens the journal, so errors inside the Undo below, which
     // come back here, end at the latest with "Nothing to undo".
-    if (UndoCount > 0)
-        --UndoCount;
-    Undo();
-    RedoList.clear();
+    if (game.UndoCount > 0)
+        --game.UndoCount;
+    game.Undo();
+    game.RedoList.clear();
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
-#include "table/Game.h"
+#include "shell/Finale.h"
 
-#include "moves/Rules.h"
+#include "moves/Mover.h"
 #include "table/Geometry.h"
 
 #include <cmath>
@@ -8,50 +8,60 @@
 #include <optional>
 
 namespace quorvel {
+namespace {
+
+void FinaleScatterPass(Game& game);
+void FinaleRowsPass(Game& game);
+
+} // namespace
 
 // The win celebration: passes of animation over the finished table, one a
 // frame, until Deal or Redeal, run from the events let through between
 // passes, clears FinaleRunning. Handlers run nested inside it meanwhile; a
 // win reached again after an Undo runs a second celebration inside this one,
 // and the one Deal ends both.
-void Game::Finale()
+void Finale(Game& game)
 {
-    for (int f = 1; f <= 4; ++f) {
-        if (!IsFoundationComplete(Foundation(1, f)))
-            return;
-    }
+    if (!IsWon(game))
+        return;
 
-    FinaleRunning = kSet;
-    bool rows = FinaleStyle != kClear;
+    WindowSystem& ws = game.windows();
+    game.FinaleRunning = kSet;
+    const bool rows = game.FinaleStyle != kClear;
     // The rows picture is the same every pass, so it is drawn again only once
     // something has drawn over it: a move, a repaint, a celebration inside
     // this one. Until then a pass only lets events run.
     std::optional<std::uint64_t> rowsShownAt;
-    while (FinaleRunning != kClear) {
+    while (game.FinaleRunning != kClear) {
         if (!rows) {
-            FinaleScatterPass();
+            FinaleScatterPass(game);
         } else if (rowsShownAt != ws.TableChanges()) {
-            FinaleRowsPass();
+            FinaleRowsPass(game);
             rowsShownAt = ws.TableChanges();
         }
         ws.DoEvents();
         // A Deal chosen during the events ends the celebration at once.
-        if (FinaleRunning != kClear)
+        if (game.FinaleRunning != kClear)
             ws.WaitForNextFrame();
     }
     // Each celebration that ends turns the style over, so the next one looks different.
-    FinaleStyle = FinaleStyle != kClear ? kClear : kSet;
+    game.FinaleStyle = game.FinaleStyle != kClear ? kClear : kSet;
 }
+
+namespace {
 
 // One card face at a random place below the top row, anywhere in the window
 // (its margins beside a centred table included); the window may have been
 // resized since the last pass.
-void Game::FinaleScatterPass()
+void FinaleScatterPass(Game& game)
 {
+    CardLibrary& lib = game.cardlib();
+    WindowSystem& ws = game.windows();
+    Random& rnd = game.random();
     int card = static_cast<int>(std::floor(kDeckSize * rnd.Rnd())) + 1;
     int x = static_cast<int>(std::floor(ScatterPlacesX(ws.ScaleWidth()) * rnd.Rnd() + 1));
     int y = static_cast<int>(std::floor(ScatterPlacesY(ws.ScaleHeight()) * rnd.Rnd() + kTopRowHeight));
-    lib.DrawCard(hWnd, card, ws.ScaleLeft() + x, ws.ScaleTop() + y);
+    lib.DrawCard(game.window(), card, ws.ScaleLeft() + x, ws.ScaleTop() + y);
 }
 
 // Four rows, each a fan of the deck's faces and the festive ones after them
@@ -59,8 +69,11 @@ void Game::FinaleScatterPass()
 // lower half, right to left. Each fan spans the window from edge to edge; the
 // rows lie over the table's columns. Events run only once all four rows are
 // drawn.
-void Game::FinaleRowsPass()
+void FinaleRowsPass(Game& game)
 {
+    CardLibrary& lib = game.cardlib();
+    WindowSystem& ws = game.windows();
+    const HWnd hWnd = game.window();
     const int left = ws.ScaleLeft();
     const int width = ws.ScaleWidth();
     for (int i = 1; i <= 4; ++i) {
@@ -72,4 +85,5 @@ void Game::FinaleRowsPass()
     }
 }
 
+} // namespace
 } // namespace quorvel

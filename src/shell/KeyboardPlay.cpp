@@ -1,5 +1,6 @@
 #include "shell/KeyboardPlay.h"
 
+#include "shell/Appologize.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -139,7 +140,7 @@ bool KeyboardPlay::Press(PlayKey key)
     } catch (const std::exception& error) {
         carrying_ = false;
         game_.PickUpLost();
-        game_.Appologize(error.what());
+        Appologize(game_, error.what());
     }
     // The cursor stays on the card it shows now, whatever later comes or
     // goes above it.
@@ -285,7 +286,7 @@ void KeyboardPlay::Hide()
     } catch (const std::exception& error) {
         carrying_ = false;
         game_.PickUpLost();
-        game_.Appologize(error.what());
+        Appologize(game_, error.what());
     }
 }
 

@@ -31,17 +31,19 @@ TableArea PlaceArea(const Game& game, Place place)
     case Place::Kind::Nowhere:
         return {};
     case Place::Kind::FreeCell:
-        return {game.FreeCell(2, place.index), 0, kCardWidth, kCardHeight};
     case Place::Kind::Foundation:
-        return {game.Foundation(2, place.index), 0, kCardWidth, kCardHeight};
+        break;
     case Place::Kind::Column: {
+        // A column's mark is its top card; only an empty one shows where a
+        // card would land.
         const int height = game.ColumnHeight(place.index);
-        if (height == 0)
-            return {SlotX(place.index), RowY(1), kCardWidth, kCardHeight};
-        return CardArea(game, game.Tableau(height, place.index));
+        if (height != 0)
+            return CardArea(game, game.Tableau(height, place.index));
+        break;
     }
     }
-    return {};
+    const TablePoint at = game.LandingOn(place);
+    return {at.x, at.y, kCardWidth, kCardHeight};
 }
 
 TableArea JokerArea(const Game& game, int joker)

@@ -24,6 +24,34 @@ Place Game::PlaceAt(int x, int y, int column) const
     return FoundationPlace(GetCol(x) - 4);
 }
 
+// The one answer to where a card goes: a free cell's or a foundation's slot
+// in the top row; in a column one row below the card it covers, at that
+// card's own x, or row 1 of an empty column on the slot pitch. Moves, the
+// keys' carry and the marks drawn over the table all ask here.
+TablePoint Game::LandingOn(Place place) const
+{
+    switch (place.kind) {
+    case Place::Kind::Nowhere:
+        break;
+    case Place::Kind::FreeCell:
+        return {FreeCell(2, place.index), 0};
+    case Place::Kind::Foundation:
+        return {Foundation(2, place.index), 0};
+    case Place::Kind::Column: {
+        const int height = ColumnHeight(place.index);
+        return LandingOnto(height == 0 ? Int16{0} : Tableau(height, place.index), static_cast<Int16>(place.index));
+    }
+    }
+    throw RuntimeError(kSubscriptOutOfRange);
+}
+
+TablePoint Game::LandingOnto(Int16 covered, Int16 column) const
+{
+    if (covered == 0)
+        return {SlotX(column), RowY(1)};
+    return {lib.GetCardX(covered), lib.GetCardY(covered) + kRowStep};
+}
+
 // A card has left a free cell or the top of a column; one journal record says
 // which, so that Undo can put it back there. Like every move's records, it is
 // posted after the move's bookkeeping is done.
@@ -113,15 +141,6 @@ Int16 Game::CoverColumnTop(Int16 column)
     const Int16 top = Tableau(ColumnHeight(column), column);
     lib.AdjustCardBlocked(top, kSet);
     return top;
-}
-
-// Onto the column's top card, one row lower and at that card's own x.
-void Game::LayOnColumnTop(Int16 column, Int16 card)
-{
-    TargetCard = CoverColumnTop(column);
-    TargetColumn = column;
-    ColumnTakes(column, card);
-    MoveCardTo(card, lib.GetCardX(TargetCard), lib.GetCardY(TargetCard) + kRowStep);
 }
 
 // A run has arrived in a column, head first. Every card of it but the last

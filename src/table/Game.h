@@ -3,11 +3,13 @@
 #include "cardlib/CardLibrary.h"
 #include "table/CheckedArray.h"
 #include "table/JournalRecords.h"
+#include "table/PlayEvents.h"
 #include "table/Place.h"
 #include "table/Random.h"
 #include "table/WindowSystem.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,16 +32,21 @@ struct RedoStep {
     Int16 headCounter = 0;
 };
 
-// The game on the table window: its state and every handler of the window's
-// events and menu commands. Plain C++: it reaches the screen only through the
-// card library and the window system.
+// The game on the table window: the table's state, the bookkeeping of cards
+// arriving and leaving, and the entry points the window and its menus call.
+// Plain C++: it reaches the screen only through the card library and the
+// window system, and tells the shell of a win or an error through PlayEvents.
 //
-// The handlers live in files named for what they do: table/ (start-up, deal,
-// repaint, GetCol), moves/ (right-click play, stack move, pick-up, drops),
-// history/ (journal, Undo, Redo, marks) and shell/ (celebration, apology).
+// The work behind the entry points lives with its family, each a class in
+// the folder that holds it: the hand (moves/Hand.h: pick-up, carry, drop, for
+// the mouse and the keys alike), the mover (moves/Mover.h: every move by card
+// and place), the journal (history/Journal.h: Undo, Redo, the marks). The
+// entry points defined there are short forwards. The celebration and the
+// apology are the shell's (shell/Finale.h, shell/Appologize.h).
 class Game {
 public:
     Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd hWnd);
+    ~Game();
 
     // ---- state -----------------------------------------------------------
     CheckedArray<Int16, 1, 52> Deck;
@@ -71,22 +78,31 @@ public:
     std::vector<RedoStep> RedoList;
     Int16 FreeCellsOpen = 0;
     Int16 ColumnGap = 0;
+    // The first paint deals the first game.
+    Int16 TableDealt = 0;
 
+    // What is held: a single card (Dragging), or a stack armed at the press
+    // (BlockPending) and carried since (BlockDragging). The hand sets them;
+    // EndHold clears them.
     Int16 Dragging = 0;
     Int16 BlockPending = 0;
     Int16 BlockDragging = 0;
-    Int16 TableDealt = 0;
+
+    // A joker taken into the hand and not yet spent.
     Int16 Joker1Held = 0;
     Int16 Joker2Held = 0;
     bool JokerHeld() const { return Joker1Held != kClear || Joker2Held != kClear; }
+
+    // The celebration: whether one runs, and the look of the next.
     Int16 FinaleRunning = 0;
     Int16 FinaleStyle = 0;
 
+    // The grip: the card a pick-up or a run's move takes (a run's head), the
+    // column and row it is taken from, the cards that go with it, and where
+    // the card lay when picked up. Written by Mover::TakeFrom and Hand::Grip.
     Int16 SourceCard = 0;
     Int16 SourceColumn = 0;
     Int16 SourceRow = 0;
-    Int16 TargetCard = 0;
-    Int16 TargetColumn = 0;
     Int16 SourceX = 0;
     Int16 SourceY = 0;
     std::vector<std::int32_t> BlockCards;
@@ -113,47 +129,27 @@ public:
     // names no deal.
     void mnuDealNumber_Click(long number);
     void mnuRedeal_Click();
-    void mnuUndo_Click();
-    void mnuRedo_Click();
-    void mnuMark_Click();
-    void mnuUndoMark_Click();
-
-    // ---- mouse ---------------------------------------------------------------
-    // x and y in pixels of the client area; button as kLeftButton etc.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    void DblClick();
-    // The window lost the pointer or the keyboard to a menu, another window
-    // or the window manager while cards were held: they go back as a refused
-    // drop sends them, and the release that never comes cannot drop them.
-    void PickUpLost();
-
-    // ---- moves ---------------------------------------------------------------
-    Int16 FindPlay(Int16 Source);
-    void PlayCard(Int16 col, Int16 card);
-    void MoveStack(float X, float Y);
-
-    // ---- moves by card and place -----------------------------------------------
-    // What the mouse does, asked for by card and place instead of by pointer,
-    // so that anything may move cards as a player would: the same rules,
-    // journal records, card library calls and jokers as the gesture. Each
-    // returns whether the move was made; a move refused changes nothing.
 
     // Where the card lies now: a free cell, a foundation or a column (its row
     // is the card's User3), or nowhere for a joker.
     Place WhereIs(Int16 card) const;
-    // Plays a free card (a column's top card or a free-cell card) to the first
-    // place that takes it, as a right-click on it does.
-    bool PlayFreeCard(Int16 card);
-    // Moves the run from head, a covered column card, to the first column that
-    // takes it, as a right-click on the head does.
-    bool MoveRunFrom(Int16 head);
-    // Drops a free card, or the run from a covered column card, on place, as
-    // picking it up and letting go there does.
-    bool DropOn(Int16 card, Place place);
 
-    // ---- carried by the keys -------------------------------------------------
+    // ---- the jokers (table/Jokers.cpp) --------------------------------------
+    // Takes the next joker still on the table into the hand, joker 110
+    // first, as clicking it does. Returns whether one was taken.
+    bool TakeJoker();
+    // The joker goes into the hand, whether or not it was held already.
+    void HoldJoker(Int16 joker);
+    // A move that breaks a rule pays with the joker held, 110 first. Returns
+    // whether one was held to pay with.
+    bool SpendJoker();
+
+    // ---- the hand (moves/Hand.cpp) ----------------------------------------
+    // x and y in pixels of the client area; button as kLeftButton etc.
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
     // The keyboard's pick-up, carry and drop, by card and place: what a press,
     // the drag and a release make, with the same rules, jokers, records and
     // drawing.
@@ -172,50 +168,57 @@ public:
     // for the card's own). Nowhere puts it back as a refused drop does.
     // Returns whether the move was made.
     bool LetGoOn(Place place);
-    // Takes the next joker still on the table into the hand, joker 110
-    // first, as clicking it does. Returns whether one was taken.
-    bool TakeJoker();
 
-    // ---- history -------------------------------------------------------------
-    void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
-    void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
+    // ---- the mover (moves/Mover.cpp) ----------------------------------------
+    // What the mouse does, asked for by card and place instead of by pointer,
+    // so that anything may move cards as a player would: the same rules,
+    // journal records, card library calls and jokers as the gesture. Each
+    // returns whether the move was made; a move refused changes nothing.
+
+    // Plays a free card (a column's top card or a free-cell card) to the first
+    // place that takes it, as a right-click on it does.
+    bool PlayFreeCard(Int16 card);
+    // Moves the run from head, a covered column card, to the first column that
+    // takes it, as a right-click on the head does.
+    bool MoveRunFrom(Int16 head);
+    // Drops a free card, or the run from a covered column card, on place, as
+    // picking it up and letting go there does.
+    bool DropOn(Int16 card, Place place);
+
+    // ---- the journal (history/Journal.cpp) ----------------------------------
+    void DblClick();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuMark_Click();
+    void mnuUndoMark_Click();
     void Undo();
     // Makes again the move Undo took back last, as it was first made.
     void Redo();
 
-    // ---- celebration and apology ---------------------------------------------
-    void Finale();
-    void Appologize(const std::string& description);
+    // ---- what the shell hears ----------------------------------------------
+    // Until the shell sets its own, a win goes unmarked and an error goes on
+    // to whoever called the handler.
+    void SetEvents(std::unique_ptr<PlayEvents> events);
+    PlayEvents& events() { return *events_; }
 
     CardLibrary& cardlib() { return lib; }
     const CardLibrary& cardlib() const { return lib; }
+    WindowSystem& windows() { return ws; }
+    Random& random() { return rnd; }
     HWnd window() const { return hWnd; }
 
-private:
-    void AbandonDrag();
-    // The handlers' one way out of an error: whatever was picked up is let
-    // go, and the apology follows.
-    void Guarded(void (Game::*handler)(float, float), float x, float y);
-    // moves/
-    void RightButtonDown(float x, float y);
-    bool MoveRun(Int16 head, Int16 column);
-    void PickUp(float x, float y);
-    bool TakeHold();
-    void TrackDrag(float x, float y);
-    void SingleDrop(float x, float y);
-    void StackDrop(float x, float y);
+    // ---- the table's bookkeeping (table/CardPlaces.cpp) ----------------------
+    // A card or a run leaving its place or arriving at another: the steps
+    // every move and Undo share, for the layers above.
+
     // Where a card picked up at (x, y) lay, with its column field.
     Place PlaceAt(int x, int y, int column) const;
-    bool DropCardOn(Int16 card, Place from, Place to);
-    bool LetGoCard(Place to);
-    bool LetGoRun(Place to, int px, int py);
-    bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
-    void CarryRun(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter);
-    void MoveCard(Int16 card, Place from, Place to);
-    void CarryCard(Int16 card, Place from, Place to);
-    bool SpendJoker();
-    // table/CardPlaces.cpp: a card or a run leaving its place or arriving at
-    // another, the bookkeeping every move and Undo share.
+    // Where a card goes on place, its top-left corner: a slot, the first row
+    // of an empty column, or one row below a column's top card.
+    TablePoint LandingOn(Place place) const;
+    // Where a card goes on column when it covers the card covered there (0
+    // for none: the column is empty).
+    TablePoint LandingOnto(Int16 covered, Int16 column) const;
     void CardLeaves(Int16 card, Place from);
     void TopCardsLeave(Int16 column, int count = 1);
     void FreeCellEmpties(Int16 cell);
@@ -224,24 +227,34 @@ private:
     void FoundationGivesUp(Int16 foundation, Int16 card);
     void ColumnTakes(Int16 column, Int16 card);
     Int16 CoverColumnTop(Int16 column);
-    void LayOnColumnTop(Int16 column, Int16 card);
     void RunArrives(Int16 column, const std::vector<std::int32_t>& cards);
     void PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter, int headY);
     void MoveCardTo(Int16 card, int x, int y);
-    // history/
-    void UndoSteps();
-    void JournalMustHold(int records);
-    void UndoCard(UndoRecord r);
-    void UndoStack(UndoRecord header);
-    void RedoSteps();
-    // shell/
-    void FinaleScatterPass();
-    void FinaleRowsPass();
+    void MoveCardTo(Int16 card, TablePoint at) { MoveCardTo(card, at.x, at.y); }
 
+    // ---- the journal's records (table/JournalStore.cpp) ---------------------
+    void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
+    void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
+    // Throws JournalFull, before anything changes, when the journal cannot
+    // hold a move's records.
+    void JournalMustHold(int records);
+
+    // ---- holding (table/Events.cpp) -------------------------------------------
+    // The window lost the pointer or the keyboard to a menu, another window
+    // or the window manager while cards were held: they go back as a refused
+    // drop sends them, and the release that never comes cannot drop them.
+    void PickUpLost();
+    // Nothing is held any more.
+    void EndHold();
+    // Whatever is held goes back where it was picked up, as after an error.
+    void AbandonDrag();
+
+private:
     CardLibrary& lib;
     WindowSystem& ws;
     Random& rnd;
     HWnd hWnd;
+    std::unique_ptr<PlayEvents> events_;
 };
 
 // The nearest integer, a half going to the even neighbour.

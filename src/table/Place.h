@@ -19,6 +19,14 @@ struct Place {
     constexpr bool InTopRow() const { return IsFreeCell() || IsFoundation(); }
 };
 
+// A point on the table, in pixels of the table window's client area: where a
+// card's top-left corner lies or goes.
+struct TablePoint {
+    int x = 0;
+    int y = 0;
+    constexpr bool operator==(const TablePoint&) const = default;
+};
+
 constexpr Place FreeCellPlace(int cell) { return {Place::Kind::FreeCell, cell}; }
 constexpr Place FoundationPlace(int foundation) { return {Place::Kind::Foundation, foundation}; }
 constexpr Place ColumnPlace(int column) { return {Place::Kind::Column, column}; }

@@ -1,3 +1,4 @@
+#include "shell/Appologize.h"
 #include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
@@ -204,11 +205,11 @@ TEST_F(RedoTest, ANewMoveADealAndTheApologyLeaveNothingToRedo)
              ASSERT_EQ(g.UndoCount, 0);
          },
          {}},
-        {"the apology answered Yes", [](RedoTest&, Game& g) { g.Appologize("Subscript out of range"); },
+        {"the apology answered Yes", [](RedoTest&, Game& g) { Appologize(g, "Subscript out of range"); },
          {MsgAnswer::Yes}},
         // The recovery takes back a move of its own: that one cannot be made
         // again either.
-        {"the apology answered No", [](RedoTest&, Game& g) { g.Appologize("Subscript out of range"); },
+        {"the apology answered No", [](RedoTest&, Game& g) { Appologize(g, "Subscript out of range"); },
          {MsgAnswer::No}},
     };
     for (const ClearCase& c : cases) {

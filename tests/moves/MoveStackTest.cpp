@@ -1,7 +1,8 @@
 #include "moves/MovesFixture.h"
 
-#include "table/JournalRecords.h"
+#include "moves/Hand.h"
 #include "table/Geometry.h"
+#include "table/JournalRecords.h"
 
 namespace quorvel::testing {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
         // Straight to the stack move, so that an error cannot hide in the
         // mouse handler's apology.
         auto [x, y] = PointOn("9C");
-        EXPECT_NO_THROW(game->MoveStack(x, y));
+        EXPECT_NO_THROW(Hand(*game).MoveStack(x, y));
 
         EXPECT_EQ(windows.Texts(), std::vector<std::string>{"error2"});
         EXPECT_EQ(Differences(before, State()), "");

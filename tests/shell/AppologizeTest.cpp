@@ -1,3 +1,5 @@
+#include "shell/Appologize.h"
+#include "shell/Finale.h"
 #include "shell/Settings.h"
 #include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
@@ -45,7 +47,7 @@ TEST_F(AppologizeTest, ShowsSixLinesWithTheDescriptionInCapitals)
         windows.shown.clear();
         windows.answers = {MsgAnswer::No};
 
-        game->Appologize(description);
+        Appologize(*game, description);
 
         ASSERT_EQ(windows.shown.size(), 2u);
         EXPECT_EQ(windows.shown[0].text, Apology(shown));
@@ -240,7 +242,7 @@ TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
     Post(*game, {StackCardRecord("8S", 3, 3), StackCardRecord("7H", 3, 4), StackHeader(2, RowY(3))});
     windows.answers = {MsgAnswer::No};
 
-    game->Appologize("Overflow");
+    Appologize(*game, "Overflow");
 
     Position expected = Complete(now);
     expected.columns[0] = {"4H", "9D", "8S"};
@@ -270,7 +272,7 @@ TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
         game->FinaleRunning = kClear;
     });
 
-    game->Finale();
+    Finale(*game);
 
     EXPECT_EQ(windows.doEventsCalls, 1);
     ASSERT_EQ(windows.shown.size(), 1u);

@@ -1,3 +1,4 @@
+#include "shell/Finale.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/TableWidget.h"
@@ -117,7 +118,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
             }
         };
 
-        game.Finale();
+        Finale(game);
 
         ASSERT_EQ(ws.clears.size(), clearsBefore + 1) << "not exactly one new table";
         const WatchedWindowSystem::At dealt = ws.clears.back();

@@ -1,3 +1,4 @@
+#include "shell/Finale.h"
 #include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
@@ -86,7 +87,7 @@ TEST_F(FinaleTest, ReturnsAtOnceWhileAnyFoundationIsShort)
         int draws = Draws();
         for (Int16 style : {kClear, kSet}) {
             game->FinaleStyle = style;
-            game->Finale();
+            Finale(*game);
             EXPECT_EQ(Draws(), draws);
             EXPECT_EQ(windows.doEventsCalls, 0);
             EXPECT_EQ(game->FinaleRunning, kClear);
@@ -135,7 +136,7 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
     windows.pendingEvents.push_back(StopEvent());
     failing.ClearLog();
 
-    game->Finale();
+    Finale(*game);
 
     ASSERT_EQ(drawnBeforeDeal.size(), std::size(passes));
     for (int i = 0; i < n; ++i) {
@@ -179,7 +180,7 @@ TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
         DealAtEvent(1);
         failing.ClearLog();
 
-        game->Finale();
+        Finale(*game);
 
         EXPECT_EQ(doEventsAtDeal, 1);
         ASSERT_EQ(drawnBeforeDeal.size(), 488u);
@@ -242,7 +243,7 @@ TEST_F(FinaleTest, RowsAreDrawnAgainOnlyAfterSomethingDrewOverThem)
     game->FinaleStyle = kSet;
     failing.ClearLog();
 
-    game->Finale();
+    Finale(*game);
 
     ASSERT_EQ(seen.size(), std::size(events));
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -259,7 +260,7 @@ TEST_F(FinaleTest, StylesAlternateAcrossDeals)
         LayWon();
         DealAtEvent(1);
         failing.ClearLog();
-        game->Finale();
+        Finale(*game);
         bool rows = false;
         for (const auto& call : drawnBeforeDeal)
             rows = rows || call.operation == "DrawBack";
@@ -355,14 +356,14 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
         lib.AdjustCardBlocked(kingOfHearts, kSet);
         g.Foundation(1, 4) = 13;
         g.Tableau(0, 8) = static_cast<Int16>(kingOfHearts);
-        g.Finale();
+        Finale(g);
         styleAfterInner = g.FinaleStyle;
     });
     windows.pendingEvents.push_back([] {});
     windows.pendingEvents.push_back(DealEvent());
     windows.pendingEvents.push_back(StopEvent());
 
-    game->Finale();
+    Finale(*game);
 
     EXPECT_EQ(runningAfterUndo, kSet) << "Undo stopped the celebration";
     EXPECT_EQ(windows.doEventsCalls, 4);

@@ -5,6 +5,7 @@
 #include "cardlib/CardArt.h"
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/Finale.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
 #include "support/DragSupport.h"
@@ -126,7 +127,7 @@ TEST_F(PaintWindowTest, TheScreenShowsBothCelebrationsOverTheTable)
             latestShows = shown.copy(band.translated(latest.pixels.topLeft())) == art.copy(band);
             window->mnuDeal->trigger();
         });
-        game().Finale();
+        Finale(game());
         EXPECT_EQ(differences, "");
         EXPECT_TRUE(latestShows) << "the latest drawing does not show whole";
         EXPECT_TRUE(window->surface().Imprints().empty()) << "the new deal still shows the celebration";

@@ -13,7 +13,11 @@ namespace quorvel::testing {
 // so laying a position neither counts nor fails.
 class FailingTableFixture : public TableFixture {
 protected:
-    FailingTableFixture() { game = std::make_unique<Game>(failing, windows, random, &surface); }
+    FailingTableFixture()
+    {
+        game = std::make_unique<Game>(failing, windows, random, &surface);
+        AnswerPlay(*game);
+    }
 
     FailingCardLibrary failing{lib};
 };

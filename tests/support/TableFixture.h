@@ -2,6 +2,7 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/ShellEvents.h"
 #include "support/Cards.h"
 #include "support/LayPosition.h"
 #include "support/Position.h"
@@ -23,8 +24,9 @@
 namespace quorvel::testing {
 
 // A game on a real card library and an offscreen surface, with a scripted
-// window system and generator. Lay() puts a chosen position on the table
-// through the same library calls a deal makes.
+// window system and generator, and the shell's answers to a win or an error.
+// Lay() puts a chosen position on the table through the same library calls a
+// deal makes.
 class TableFixture : public ::testing::Test {
 protected:
     TableFixture()
@@ -33,6 +35,7 @@ protected:
         windows.onCls = [this] { surface.Clear(); };
         windows.tableChanges = [this] { return surface.Changes(); };
         game = std::make_unique<Game>(lib, windows, random, &surface);
+        AnswerPlay(*game);
     }
 
     // Start-up and the first paint, as the program does them.

@@ -2,6 +2,7 @@
 
 #include "cardlib/CardArt.h"
 #include "cardlib/CardSize.h"
+#include "common/CardIdentity.h"
 
 #include <QDirIterator>
 #include <QPainter>
@@ -23,7 +24,7 @@ struct FannedCard {
 
 // Back to front. The ace of spades stands in front: it is the one card that
 // still reads as a card at 16 pixels.
-constexpr std::array<FannedCard, 3> kFan = {{{110, -21}, {40, 21}, {27, 0}}};
+constexpr std::array<FannedCard, 3> kFan = {{{kJoker1, -21}, {40, 21}, {27, 0}}};
 
 // The fan turns about a point below the cards, as a hand of cards does.
 constexpr qreal kPivotBelow = 40;

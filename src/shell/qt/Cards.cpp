@@ -9,6 +9,7 @@
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
+#include "shell/ShellEvents.h"
 #include "table/Game.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     surface_->Resize(QSize(1, 1), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
+    AnswerPlay(*game_);
     table_->SetGame(game_.get());
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,

@@ -35,7 +35,7 @@ int gameShift(Qt::KeyboardModifiers modifiers)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// The keys of play, on the main keys or the keypad alike; 0 for any other.
+// The keys of play, on the main keys or the keypad alike; none for any other.
 std::optional<PlayKey> playKey(int key)
 {
     switch (key) {
@@ -400,7 +400,7 @@ bool TableWidget::fitSurface()
 
 bool TableWidget::pickUpOpen() const
 {
-    return game_ != nullptr && (game_->Dragging == kSet || game_->BlockPending == kSet);
+    return game_ != nullptr && game_->Holding();
 }
 
 void TableWidget::FitZoom()

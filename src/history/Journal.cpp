@@ -1,0 +1,213 @@
+#include "history/Journal.h"
+
+#include "moves/Mover.h"
+#include "table/Geometry.h"
+
+#include <exception>
+
+namespace quorvel {
+namespace {
+
+constexpr Int16 kFreeSlot = 0;
+constexpr Int16 kSpentSlot = -1;
+
+} // namespace
+
+Journal::Journal(Game& g)
+    : game(g)
+    , lib(g.cardlib())
+{
+}
+
+void Journal::Undo() { Take(game.UndoCount == 0, "Nothing to undo", [this] { TakeBack(); }); }
+
+void Journal::Redo() { Take(game.RedoList.empty(), "Nothing to redo", [this] { MakeAgain(); }); }
+
+template <class Step>
+void Journal::Take(bool nothingToDo, const char* nothingToDoText, Step&& step)
+{
+    if (nothingToDo) {
+        game.windows().MsgBox(nothingToDoText, MsgButtons::Ok);
+        return;
+    }
+    // The command can be chosen while a card or a stack is still held; it goes
+    // back first. Held on, it would be dropped by the next release onto a
+    // table that the journal has changed under it.
+    if (game.Holding())
+        game.AbandonDrag();
+    // Whatever was changed before an error stays changed; the apology decides
+    // what happens next (and may run Undo again from inside this one).
+    try {
+        step();
+    } catch (const std::exception& error) {
+        game.events().Failed(error.what());
+    }
+}
+
+// A stack header is posted after its stack's card records, so it is the
+// first record Undo meets. What Redo needs to make the move again is read
+// before it goes back: the card, or the run's head, and where it lies now.
+void Journal::TakeBack()
+{
+    const UndoRecord newest = game.UndoList(game.UndoCount);
+    RedoStep redo;
+    if (IsStackHeader(newest)) {
+        const UndoRecord head = game.UndoList(game.UndoCount - StackCards(newest));
+        redo = {head.card, game.WhereIs(head.card), true, head.Counter};
+        UndoStack(newest);
+    } else {
+        redo = {newest.card, game.WhereIs(newest.card), false, 0};
+        UndoCard(newest);
+    }
+    game.RedoList.push_back(redo);
+}
+
+// The move is made again from the very position it was first made from, so
+// no rule is asked again and no joker spent: a move that needed one paid for
+// it then, and a joker held now stays held.
+void Journal::MakeAgain()
+{
+    const RedoStep step = game.RedoList.back();
+    game.RedoList.pop_back();
+    // The move's records clear the list, as any move's do; the moves still
+    // to be made again wait aside meanwhile.
+    std::vector<RedoStep> later;
+    later.swap(game.RedoList);
+    Mover mover(game);
+    if (step.run) {
+        // Grabbed at its own top-left corner, the head is carried with no offset.
+        const int x = lib.GetCardX(step.card);
+        const int y = lib.GetCardY(step.card);
+        mover.MakeRunMove(step.card, step.to, x, y, y, step.headCounter);
+    } else {
+        mover.MakeCardMove(step.card, game.WhereIs(step.card), step.to);
+    }
+    game.RedoList.swap(later);
+    mover.AfterMove(step.to);
+}
+
+// Takes back one single-card move. Where the card is now comes from the card
+// library (WhereIs), where it goes back to from the record.
+void Journal::UndoCard(UndoRecord r)
+{
+    const Int16 c = r.card;
+
+    // Off its present place.
+    const Place now = game.WhereIs(c);
+    const auto index = static_cast<Int16>(now.index);
+    if (now.IsColumn()) {
+        game.TopCardsLeave(index);
+    } else if (now.IsFreeCell()) {
+        game.FreeCellEmpties(index);
+    } else if (now.IsFoundation()) {
+        game.FoundationGivesUp(index, c);
+    } else {
+        // A joker: no move ever records one.
+        throw RuntimeError(kSubscriptOutOfRange);
+    }
+
+    // Back where the record says it came from, on the fixed pitch: the
+    // record, not the column as it lies, says which row.
+    if (CameFromFreeCell(r)) {
+        const Int16 i = r.arrayid;
+        game.MoveCardTo(c, SlotX(i), 0);
+        game.FreeCellTakes(i, c);
+    } else {
+        const Int16 k = r.arrayid;
+        int y = RowY(1);
+        if (!LeftColumnEmpty(r)) {
+            // The card goes back one row above the cards its move left behind.
+            game.CoverColumnTop(k);
+            y = RowY(CardsLeft(r) + 1);
+        }
+        game.MoveCardTo(c, SlotX(k), y);
+        game.ColumnTakes(k, c);
+    }
+
+    --game.UndoCount;
+}
+
+// Takes back a stack move. The header (0, n, head's former y) sits above the
+// n card records, head lowest; only the cards of those records and the head's
+// column are read. The stack travels back through the library's block drag,
+// which lays the head at (x, y) and every further card one row lower.
+void Journal::UndoStack(UndoRecord header)
+{
+    const int count = StackCards(header);
+    const int y = HeadY(header);
+    --game.UndoCount;
+
+    if (count < 1)
+        throw RuntimeError(kSubscriptOutOfRange);
+    std::vector<std::int32_t> cards(static_cast<std::size_t>(count), 0);
+    for (int i = count; i >= 1; --i) {
+        cards[static_cast<std::size_t>(i - 1)] = game.UndoList(game.UndoCount).card;
+        --game.UndoCount;
+    }
+    const std::int32_t head = cards.front();
+
+    // Grabbed at its own top-left corner, the head is dragged with no offset.
+    const auto taken = static_cast<Int16>(lib.InitDrag(game.window(), lib.GetCardX(head), lib.GetCardY(head)));
+
+    const Int16 k = game.UndoList(game.UndoCount + 1).arrayid;
+    const int x = SlotX(k);
+
+    lib.BlockDrag(game.window(), cards.data(), count, x, y);
+    const auto under = static_cast<Int16>(lib.EndBlockDrag(game.window(), cards.data(), count, x, y));
+    // Nothing lies under the head when it goes back into an empty column.
+    if (under != 0)
+        lib.AdjustCardBlocked(under, kSet);
+
+    // The column the stack leaves is read before the user fields move with it.
+    game.TopCardsLeave(static_cast<Int16>(lib.GetUser4(taken)), count);
+    game.RunArrives(k, cards);
+}
+
+// A free slot is preferred to a spent one, so the slot Undo Mark uses (the
+// highest active one) is not always the mark taken last.
+void Journal::Mark()
+{
+    for (Int16 wanted : {kFreeSlot, kSpentSlot}) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            if (game.Marks(slot) == wanted) {
+                game.Marks(slot) = static_cast<Int16>(game.UndoCount + 1);
+                return;
+            }
+        }
+    }
+    game.windows().MsgBox("Mark limit reached", MsgButtons::Ok);
+}
+
+// Takes back whole moves until the journal is back where it stood at the
+// mark, then spends the mark, whether anything was taken back or not.
+void Journal::UndoToMark()
+{
+    if (game.UndoCount == 0)
+        return;
+    int slot = 5;
+    while (slot >= 1 && (game.Marks(slot) == kFreeSlot || game.Marks(slot) == kSpentSlot))
+        --slot;
+    if (slot == 0)
+        return;
+
+    const int count = game.UndoCount - game.Marks(slot) + 1;
+    for (int j = 1; j <= count && game.UndoCount > 0; ++j) {
+        // A stack move is its cards' records and a header; it goes back whole.
+        if (IsStackHeader(game.UndoList(game.UndoCount)))
+            j += StackCards(game.UndoList(game.UndoCount));
+        Undo();
+    }
+    game.Marks(slot) = kSpentSlot;
+}
+
+// ---- the game's entry points ----------------------------------------------
+
+void Game::Undo() { Journal(*this).Undo(); }
+void Game::Redo() { Journal(*this).Redo(); }
+void Game::DblClick() { Undo(); }
+void Game::mnuUndo_Click() { Undo(); }
+void Game::mnuRedo_Click() { Redo(); }
+void Game::mnuMark_Click() { Journal(*this).Mark(); }
+void Game::mnuUndoMark_Click() { Journal(*this).UndoToMark(); }
+
+} // namespace quorvel

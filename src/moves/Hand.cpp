@@ -1,0 +1,313 @@
+#include "moves/Hand.h"
+
+#include "moves/Mover.h"
+#include "moves/Rules.h"
+#include "table/Geometry.h"
+
+#include <exception>
+
+namespace quorvel {
+
+Hand::Hand(Game& g)
+    : game(g)
+    , lib(g.cardlib())
+{
+}
+
+// ---- the mouse --------------------------------------------------------------
+
+void Hand::Guarded(void (Hand::*handler)(float, float), float x, float y)
+{
+    try {
+        (this->*handler)(x, y);
+    } catch (const std::exception& error) {
+        game.AbandonDrag();
+        game.events().Failed(error.what());
+    }
+}
+
+void Hand::MouseDown(int button, float x, float y)
+{
+    // A press begins a new gesture. A pick-up still open from an earlier
+    // press, whose release never came, is ended first: its cards go back to
+    // where they were lifted, and no release can drop them later.
+    if (game.Holding())
+        game.AbandonDrag();
+    Guarded(button == kRightButton ? &Hand::RightButtonDown : &Hand::PickUp, x, y);
+}
+
+// Drag feedback has nothing to recover by itself, but an error here must not
+// take the program down with it either.
+void Hand::MouseMove(float x, float y) { Guarded(&Hand::TrackDrag, x, y); }
+
+void Hand::MouseUp(float x, float y) { Guarded(&Hand::Drop, x, y); }
+
+// A right-click plays the free card under the pointer; without a free card
+// under the pointer the click is for the run there.
+void Hand::RightButtonDown(float x, float y)
+{
+    const auto card = static_cast<Int16>(lib.PointInFreeCard(RoundHalfEven(x), RoundHalfEven(y)));
+    if (card == 0) {
+        MoveStack(x, y);
+        return;
+    }
+    Mover(game).PlayFreeCard(card);
+}
+
+void Hand::MoveStack(float x, float y)
+{
+    const auto head = static_cast<Int16>(lib.PointInCardTop(RoundHalfEven(x), RoundHalfEven(y)));
+    if (head == 0 || IsJoker(head))
+        return;
+    Mover(game).MoveRun(head, Game::GetCol(x));
+}
+
+// A press of any button but the right one: takes a joker into the hand, or
+// picks up a free card (single drag) or a covered card with everything on it
+// (a stack, armed until the mouse moves).
+void Hand::PickUp(float x, float y)
+{
+    const int px = RoundHalfEven(x);
+    const int py = RoundHalfEven(y);
+
+    // A joker is looked for before any card. One taken again, after a repaint
+    // laid it on the table once more, simply stays held.
+    const int joker = lib.PointInFreeCard(px, py);
+    if (IsJoker(joker)) {
+        game.HoldJoker(static_cast<Int16>(joker));
+        return;
+    }
+    Grip(static_cast<Int16>(lib.InitDrag(game.window(), px, py)));
+}
+
+bool Hand::Grip(Int16 card)
+{
+    game.SourceCard = card;
+    if (card == 0) {
+        lib.AbortDrag();
+        return false;
+    }
+    game.SourceX = static_cast<Int16>(lib.GetCardX(card));
+    game.SourceY = static_cast<Int16>(lib.GetCardY(card));
+
+    if (lib.GetCardBlocked(card) == kClear) {
+        game.Dragging = kSet;
+        return true;
+    }
+
+    // A blocked card in the top row lies on a foundation and stays there.
+    // Without a joker a stack needs at least one open free cell to travel.
+    if (game.WhereIs(card).InTopRow() || (!game.JokerHeld() && !RunsCanTravel(game.FreeCellsOpen))) {
+        lib.AbortDrag();
+        return false;
+    }
+    Mover(game).TakeFrom(card, static_cast<Int16>(lib.GetUser4(card)));
+    if (!IsMovableRun(game, lib, game.SourceColumn, game.SourceRow)) {
+        lib.AbortDrag();
+        return false;
+    }
+    game.BlockPending = kSet;
+    return true;
+}
+
+// Every mouse move carries what was picked up with the pointer. A stack is
+// read from its column afresh each time, so the cards that follow the pointer
+// are always the ones lying on the head.
+void Hand::TrackDrag(float x, float y)
+{
+    const int px = RoundHalfEven(x);
+    const int py = RoundHalfEven(y);
+
+    if (game.Dragging == kSet) {
+        lib.DoDrag(game.window(), px, py);
+        return;
+    }
+    if (game.BlockPending != kSet)
+        return;
+
+    Mover(game).TakeFrom(game.SourceCard, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
+    lib.BlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, px, py);
+    game.BlockDragging = kSet;
+}
+
+// The mouse lets go: where the pointer is and what lies under it decide the
+// place.
+void Hand::Drop(float x, float y)
+{
+    Release(RoundHalfEven(x), RoundHalfEven(y),
+            [&](Int16 under, bool run) { return run ? RunPlaceAt(x, y, under) : CardPlaceAt(x, y, under); });
+}
+
+// Only an empty column takes what is let go over no card in the band of
+// row 1.
+static Place EmptyColumnAt(const Game& game, float x, float y)
+{
+    if (!InFirstRowBand(y))
+        return {};
+    const Int16 column = Game::GetCol(x);
+    if (column != 0 && game.ColumnHeight(column) == 0)
+        return ColumnPlace(column);
+    return {};
+}
+
+Place Hand::CardPlaceAt(float x, float y, Int16 under) const
+{
+    const bool topRow = y < kTopRowHeight;
+    const bool foundationSide = x >= kFoundationSideX;
+    if (under != 0) {
+        const Place place = game.WhereIs(under);
+        // Nothing is ever put on a free-cell card, nor on a foundation card
+        // while a stack pick-up is armed.
+        if (topRow && foundationSide && place.IsFoundation() && game.BlockPending != kSet)
+            return place;
+        if (!topRow && place.IsColumn())
+            return place;
+        return {};
+    }
+    if (InFirstRowBand(y))
+        return EmptyColumnAt(game, x, y);
+    if (topRow && foundationSide) {
+        // Anywhere over the foundations: the foundation of the card's suit.
+        return FoundationPlace(lib.GetCardSuit(game.SourceCard));
+    }
+    if (topRow) {
+        // The first empty cell whose right edge is at or right of the pointer:
+        // a card released in the gap beside an occupied cell moves on to the
+        // next empty one to the right.
+        for (int i = 1; i <= 4; ++i) {
+            if (game.FreeCell(2, i) + kCardWidth >= x && game.FreeCell(1, i) == 0)
+                return FreeCellPlace(i);
+        }
+    }
+    return {};
+}
+
+// The card under the pointer, or the empty column whose first row the
+// pointer is over.
+Place Hand::RunPlaceAt(float x, float y, Int16 under) const
+{
+    if (under != 0)
+        return game.WhereIs(under);
+    return EmptyColumnAt(game, x, y);
+}
+
+// ---- the keys ---------------------------------------------------------------
+
+bool Hand::Lift(Int16 card)
+{
+    if (game.Holding())
+        game.AbandonDrag();
+    const Place at = game.WhereIs(card);
+    if (!IsDeckCard(card) || at == Place{} || at.IsFoundation())
+        return false;
+    game.CarryX = lib.GetCardX(card) + kKeyGripX;
+    game.CarryY = lib.GetCardY(card) + kKeyGripY;
+    // The library may take up another card than the one named: a table
+    // whose records disagree with the game's. Nothing is held then.
+    const int taken = lib.InitDrag(game.window(), game.CarryX, game.CarryY);
+    return Grip(taken == card ? card : Int16{0});
+}
+
+void Hand::CarryOver(Place place)
+{
+    if (!game.Holding())
+        return;
+    TablePoint at;
+    if (game.WhereIs(game.SourceCard) == place) {
+        // Over its own place a card hangs off where it lies.
+        at = {game.SourceX, game.SourceY};
+    } else if (place == Place{}) {
+        return;
+    } else {
+        at = game.LandingOn(place);
+    }
+    game.CarryX = at.x + kCarryOffset + kKeyGripX;
+    game.CarryY = at.y + kCarryOffset + kKeyGripY;
+    TrackDrag(static_cast<float>(game.CarryX), static_cast<float>(game.CarryY));
+}
+
+// The place a release over place would choose: on a foundation card only
+// that foundation, over an empty foundation the card's own.
+bool Hand::LetGoOn(Place place)
+{
+    return Release(game.CarryX, game.CarryY, [&](Int16, bool run) {
+        if (!run && place.IsFoundation() && game.Foundation(1, place.index) == 0)
+            return FoundationPlace(lib.GetCardSuit(game.SourceCard));
+        return place;
+    });
+}
+
+// ---- letting go -------------------------------------------------------------
+
+template <class Choose>
+bool Hand::Release(int px, int py, Choose&& choose)
+{
+    if (game.Dragging == kSet) {
+        const auto under = static_cast<Int16>(lib.EndDrag(game.window(), px, py));
+        return LetGoCard(choose(under, false));
+    }
+    if (game.BlockPending != kSet)
+        return false;
+    if (game.BlockDragging != kSet) {
+        lib.AbortDrag();
+        game.EndHold();
+        return false;
+    }
+    const auto under =
+        static_cast<Int16>(lib.EndBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, px, py));
+    return LetGoRun(choose(under, true), px, py);
+}
+
+// The single card held is let go on a place, whatever chose it: the place
+// takes it, or it goes back to where it was picked up.
+bool Hand::LetGoCard(Place to)
+{
+    // The library has the card where it was let go; where it was taken from
+    // is the pick-up's position.
+    const Place from = game.PlaceAt(game.SourceX, game.SourceY, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
+    // The drag is over before the move: a move to a foundation ends with the
+    // win test, which may run other handlers.
+    game.EndHold();
+    bool landed = false;
+    try {
+        landed = Mover(game).DropCardOn(game.SourceCard, from, to);
+    } catch (const JournalFull&) {
+        // Not made at all: the card goes back as from a refused drop.
+        lib.ReturnDrag(game.window(), game.SourceCard, game.SourceX, game.SourceY);
+        throw;
+    }
+    if (!landed)
+        lib.ReturnDrag(game.window(), game.SourceCard, game.SourceX, game.SourceY);
+    return landed;
+}
+
+// The stack held is let go on a place with the head gripped at (px, py): the
+// place takes it, or it goes back to where it was picked up.
+bool Hand::LetGoRun(Place to, int px, int py)
+{
+    bool landed = false;
+    try {
+        // The stack is carried to its place as one more drag, keeping the
+        // grip on the head the player had.
+        landed = Mover(game).DropRunOn(game.SourceCard, to, px, py, game.SourceY);
+    } catch (const JournalFull&) {
+        // Not made at all: the stack goes back as from a refused drop.
+        lib.ReturnBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, game.SourceX, game.SourceY);
+        throw;
+    }
+    if (!landed)
+        lib.ReturnBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, game.SourceX, game.SourceY);
+    game.EndHold();
+    return landed;
+}
+
+// ---- the game's entry points ----------------------------------------------
+
+void Game::MouseDown(int button, int /*shift*/, float x, float y) { Hand(*this).MouseDown(button, x, y); }
+void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseMove(x, y); }
+void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseUp(x, y); }
+bool Game::Lift(Int16 card) { return Hand(*this).Lift(card); }
+void Game::CarryOver(Place place) { Hand(*this).CarryOver(place); }
+bool Game::LetGoOn(Place place) { return Hand(*this).LetGoOn(place); }
+
+} // namespace quorvel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "table/Game.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvel {
+
+// Every move by card and place: the rules asked (moves/Rules.h), the cards
+// laid through the table's bookkeeping, the records posted, a joker spent
+// when the move needs one, and the win told to the shell. The mouse, the keys, the hint and Redo all move
+// cards through here. It keeps no state of its own: it works on the game's.
+class Mover {
+public:
+    explicit Mover(Game& game);
+
+    // The first place that takes a free card: its foundation; for a king, the
+    // first empty column; the first column it builds on; for a column card,
+    // the first empty free cell. When nothing takes it, nothing happens and
+    // nothing is said.
+    bool PlayFreeCard(Int16 card);
+    // The run from head to the first column that takes it. column is where
+    // the run is looked for: the one the player clicked in, which should be
+    // the head's own.
+    bool MoveRun(Int16 head, Int16 column);
+    // What the press would have picked up decides: a free card goes alone, a
+    // covered column card with everything on it.
+    bool DropOn(Int16 card, Place place);
+    // Whether a single card let go on a place may stay there, and the move if
+    // it may. from is where the card lay when it was taken up.
+    bool DropCardOn(Int16 card, Place from, Place to);
+    // Whether the run from head may stay on a place, and the move if it may:
+    // the run is carried there through the library's block drag, gripped at
+    // (grabX, grabY) where it lies now. headY is the head's y before the move,
+    // for its journal header.
+    bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
+
+    // A move made with no rule asked: the caller has asked already, or Redo
+    // makes a move that was made from this very position before. Nothing is
+    // changed when the journal cannot take the move's records.
+    //
+    // One card from a free cell or a column's top to a free cell, a
+    // foundation or a column, with its one journal record.
+    void MakeCardMove(Int16 card, Place from, Place to);
+    // The run from head into column `to`, with the run's records; the head's
+    // record takes headCounter.
+    void MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter);
+    // Told after every move, last: a card that reached a foundation may have
+    // won the game.
+    void AfterMove(Place to);
+
+    // The run a pick-up or a run's move takes from a column: its head's
+    // column and row, and the cards from the head up, read as they lie now.
+    void TakeFrom(Int16 head, Int16 column);
+
+    // The first column, from the left, that takes card as a single card.
+    Int16 FindPlay(Int16 card) const;
+
+private:
+    void MoveCard(Int16 card, Place from, Place to);
+
+    Game& game;
+    CardLibrary& lib;
+};
+
+// Every foundation holds its king.
+bool IsWon(const Game& game);
+
+} // namespace quorvel

@@ -31,6 +31,14 @@ enum class PlayKey {
 
 constexpr PlayKey ColumnKey(int column) { return static_cast<PlayKey>(static_cast<int>(PlayKey::Column1) + column - 1); }
 
+// The keys that take the cursor somewhere and do nothing else while nothing
+// is carried: the arrows, Tab and the digits.
+constexpr bool MovesTheCursor(PlayKey key)
+{
+    return key == PlayKey::Left || key == PlayKey::Right || key == PlayKey::Up || key == PlayKey::Down
+        || key == PlayKey::TopRowOrColumns || key >= PlayKey::Column1;
+}
+
 // Play from the keyboard: a cursor on the table and the keys that move it,
 // play, lift, carry and drop what is under it. Every move goes through the
 // game's moves by card and place, so a move by the keys is the move the mouse

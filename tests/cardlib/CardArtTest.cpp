@@ -216,17 +216,19 @@ TEST(CardArt, JokersBackAndSlotMarksAreDistinct)
             EXPECT_NE(RenderSymbol(a, 1), RenderSymbol(b, 1)) << "symbols " << a << " and " << b;
 }
 
+// An empty slot's mark as it shows: drawn over the table's colour.
+QImage onTable(int symbol)
+{
+    QImage slot(71, 96, QImage::Format_ARGB32);
+    slot.fill(QColor(0x40, 0x40, 0x40));
+    QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
+    return slot;
+}
+
 // An empty slot must not be taken for a card (white up to its edge) nor for
 // the other kind of slot: a foundation and a free cell take different cards.
 TEST(CardArt, SlotMarksReadAsPlacesNotCardsAndDifferFromEachOther)
 {
-    const QColor table(0x40, 0x40, 0x40);
-    auto onTable = [&](int symbol) {
-        QImage slot(71, 96, QImage::Format_ARGB32);
-        slot.fill(table);
-        QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
-        return slot;
-    };
     for (int symbol : {1, 3}) {
         int light = countPixels(onTable(symbol), [](QRgb pixel) { return qGray(pixel) > 200; });
         EXPECT_EQ(light, 0) << "symbol " << symbol << " has a card's white in it";
@@ -245,13 +247,6 @@ TEST(CardArt, SlotMarksReadAsPlacesNotCardsAndDifferFromEachOther)
 // no surprise. Each differs from the others and from the free cell's mark.
 TEST(CardArt, EachSuitsFoundationShowsItsSuitInItsColour)
 {
-    const QColor table(0x40, 0x40, 0x40);
-    auto onTable = [&](int symbol) {
-        QImage slot(71, 96, QImage::Format_ARGB32);
-        slot.fill(table);
-        QPainter(&slot).drawImage(0, 0, RenderSymbol(symbol, 1));
-        return slot;
-    };
     const auto dark = [](QRgb pixel) { return qGray(pixel) < 30; };
     for (int suit = 1; suit <= 4; ++suit) {
         SCOPED_TRACE(::testing::Message() << "suit " << suit);

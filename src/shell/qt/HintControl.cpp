@@ -2,6 +2,7 @@
 
 #include "shell/FollowHint.h"
 #include "shell/KeyboardPlay.h"
+#include "shell/qt/PlayKeys.h"
 #include "shell/qt/StatusLine.h"
 #include "table/Game.h"
 #include "shell/qt/TableWidget.h"
@@ -135,25 +136,8 @@ bool MovesTheCursorOnly(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_6:
-    case Qt::Key_7:
-    case Qt::Key_8:
-        return true;
-    default:
-        return false;
-    }
+    const std::optional<PlayKey> play = PlayKeyOf(key.key());
+    return play && MovesTheCursor(*play);
 }
 
 bool IsEnter(const QKeyEvent& key)

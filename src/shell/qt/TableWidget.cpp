@@ -2,6 +2,7 @@
 
 #include "cardlib/TableSurface.h"
 #include "shell/KeyboardPlay.h"
+#include "shell/qt/PlayKeys.h"
 #include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
@@ -35,32 +36,6 @@ int gameShift(Qt::KeyboardModifiers modifiers)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// The keys of play, on the main keys or the keypad alike; none for any other.
-std::optional<PlayKey> playKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return PlayKey::Left;
-    case Qt::Key_Right: return PlayKey::Right;
-    case Qt::Key_Up: return PlayKey::Up;
-    case Qt::Key_Down: return PlayKey::Down;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return PlayKey::Play;
-    case Qt::Key_Space: return PlayKey::LiftOrDrop;
-    case Qt::Key_Escape: return PlayKey::PutBack;
-    case Qt::Key_J: return PlayKey::Joker;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return PlayKey::TopRowOrColumns;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_6:
-    case Qt::Key_7:
-    case Qt::Key_8: return ColumnKey(key - Qt::Key_0);
-    default: return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -528,7 +503,7 @@ bool TableWidget::focusNextPrevChild(bool) { return false; }
 // every other key, and any with Ctrl, Alt or Meta, is the window's.
 void TableWidget::keyPressEvent(QKeyEvent* event)
 {
-    const std::optional<PlayKey> key = playKey(event->key());
+    const std::optional<PlayKey> key = PlayKeyOf(event->key());
     if (game_ == nullptr || !key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QWidget::keyPressEvent(event);
         return;

@@ -61,6 +61,9 @@ public:
     virtual int InitDrag(HWnd hWnd, int x, int y) = 0;
     virtual void DoDrag(HWnd hWnd, int x, int y) = 0;
     virtual int EndDrag(HWnd hWnd, int x, int y) = 0;
+    // The card a drag let go with the pointer at the point would land on, as
+    // EndDrag and EndBlockDrag name it, the cards carried left out; 0 for none.
+    virtual int DroppedOn(int x, int y) const = 0;
     virtual void ReturnDrag(HWnd hWnd, int card, int x, int y) = 0;
     virtual void AbortDrag() = 0;
 

@@ -55,6 +55,7 @@ public:
     int InitDrag(HWnd hWnd, int x, int y) override;
     void DoDrag(HWnd hWnd, int x, int y) override;
     int EndDrag(HWnd hWnd, int x, int y) override;
+    int DroppedOn(int x, int y) const override { return droppedOn(QPoint(x, y)); }
     void ReturnDrag(HWnd hWnd, int card, int x, int y) override;
     void AbortDrag() override;
 

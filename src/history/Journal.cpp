@@ -202,11 +202,9 @@ void Journal::UndoToMark()
 
 // ---- the game's entry points ----------------------------------------------
 
-void Game::Undo() { Journal(*this).Undo(); }
-void Game::Redo() { Journal(*this).Redo(); }
-void Game::DblClick() { Undo(); }
-void Game::mnuUndo_Click() { Undo(); }
-void Game::mnuRedo_Click() { Redo(); }
+void Game::DblClick() { Journal(*this).Undo(); }
+void Game::mnuUndo_Click() { Journal(*this).Undo(); }
+void Game::mnuRedo_Click() { Journal(*this).Redo(); }
 void Game::mnuMark_Click() { Journal(*this).Mark(); }
 void Game::mnuUndoMark_Click() { Journal(*this).UndoToMark(); }
 

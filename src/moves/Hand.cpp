@@ -191,6 +191,21 @@ Place Hand::RunPlaceAt(float x, float y, Int16 under) const
     return EmptyColumnAt(game, x, y);
 }
 
+Place Hand::DropPlaceAt(float x, float y) const
+{
+    const auto under = static_cast<Int16>(lib.DroppedOn(RoundHalfEven(x), RoundHalfEven(y)));
+    const Mover mover(game);
+    if (game.Dragging == kSet) {
+        const Place to = CardPlaceAt(x, y, under);
+        return mover.CardMayGo(game.SourceCard, CardHeldFrom(), to) ? to : Place{};
+    }
+    if (game.BlockPending == kSet && game.BlockDragging == kSet) {
+        const Place to = RunPlaceAt(x, y, under);
+        return mover.RunMayGo(game.SourceCard, to) ? to : Place{};
+    }
+    return {};
+}
+
 // ---- the keys ---------------------------------------------------------------
 
 bool Hand::Lift(Int16 card)
@@ -258,13 +273,18 @@ bool Hand::Release(int px, int py, Choose&& choose)
     return LetGoRun(choose(under, true), px, py);
 }
 
+// The library has the card held where the pointer has it; where it was
+// taken from is the pick-up's position.
+Place Hand::CardHeldFrom() const
+{
+    return game.PlaceAt(game.SourceX, game.SourceY, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
+}
+
 // The single card held is let go on a place, whatever chose it: the place
 // takes it, or it goes back to where it was picked up.
 bool Hand::LetGoCard(Place to)
 {
-    // The library has the card where it was let go; where it was taken from
-    // is the pick-up's position.
-    const Place from = game.PlaceAt(game.SourceX, game.SourceY, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
+    const Place from = CardHeldFrom();
     // The drag is over before the move: a move to a foundation ends with the
     // win test, which may run other handlers.
     game.EndHold();
@@ -306,8 +326,5 @@ bool Hand::LetGoRun(Place to, int px, int py)
 void Game::MouseDown(int button, int /*shift*/, float x, float y) { Hand(*this).MouseDown(button, x, y); }
 void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseMove(x, y); }
 void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseUp(x, y); }
-bool Game::Lift(Int16 card) { return Hand(*this).Lift(card); }
-void Game::CarryOver(Place place) { Hand(*this).CarryOver(place); }
-bool Game::LetGoOn(Place place) { return Hand(*this).LetGoOn(place); }
 
 } // namespace quorvel

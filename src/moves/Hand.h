@@ -21,12 +21,31 @@ public:
     void MouseMove(float x, float y);
     void MouseUp(float x, float y);
 
+    // The place a release with the pointer at (x, y) would move what the
+    // mouse carries to, as the release itself chooses and the mover allows;
+    // nowhere when it would be refused, when a stack armed at the press has
+    // not been carried yet (its release is a click), or when nothing is held.
+    Place DropPlaceAt(float x, float y) const;
+
     // A right-click on a covered column card: the run in the column under
     // the pointer, from that card up.
     void MoveStack(float x, float y);
 
+    // The keyboard's pick-up, carry and drop, by card and place: what a
+    // press, the drag and a release make, with the same rules, jokers,
+    // records and drawing.
+
+    // Picks up card as a press on it would: a free card alone, a covered
+    // column card with the run on it when that may travel. Returns whether
+    // anything is held. Whatever was held before goes back first.
     bool Lift(Int16 card);
+    // Draws what is held over place, a little below and right of where it
+    // would land there, as a drag draws it under the pointer.
     void CarryOver(Place place);
+    // Lets what is held go on place, as a release over it would: a column
+    // (any of its cards), a free cell, or a foundation (an empty one stands
+    // for the card's own). Nowhere puts it back as a refused drop does.
+    // Returns whether the move was made.
     bool LetGoOn(Place place);
 
 private:
@@ -49,6 +68,7 @@ private:
     template <class Choose>
     bool Release(int px, int py, Choose&& choose);
     bool LetGoCard(Place to);
+    Place CardHeldFrom() const;
     bool LetGoRun(Place to, int px, int py);
     // The place a release with the pointer at (x, y), over card under,
     // chooses for a single card and for a stack.

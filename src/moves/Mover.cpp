@@ -139,7 +139,7 @@ bool Mover::DropOn(Int16 card, Place place)
     return DropRunOn(card, place, x, y, y);
 }
 
-bool Mover::DropCardOn(Int16 card, Place from, Place to)
+bool Mover::CardMayGo(Int16 card, Place from, Place to) const
 {
     const auto index = static_cast<Int16>(to.index);
     switch (to.kind) {
@@ -147,37 +147,37 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
         return false;
     case Place::Kind::FreeCell:
         // A card already in a free cell has nothing to gain in another.
-        if (from.IsFreeCell() || game.FreeCell(1, index) != 0)
-            return false;
-        break;
+        return !from.IsFreeCell() && game.FreeCell(1, index) == 0;
     case Place::Kind::Foundation: {
         const int suit = lib.GetCardSuit(card);
-        if (index != suit || !IsNextOnFoundation(lib.GetCardValue(card), game.Foundation(1, suit)))
-            return false;
-        break;
+        return index == suit && IsNextOnFoundation(lib.GetCardValue(card), game.Foundation(1, suit));
     }
     case Place::Kind::Column:
-        if (game.ColumnHeight(index) == 0) {
-            if (!EmptyColumnTakes(lib, card, game.JokerHeld()))
-                return false;
-            // The joker is spent, but the move stays in the journal and can
-            // be taken back; the joker stays spent. Nothing is spent on a
-            // move the journal could not take.
-            game.JournalMustHold(1);
-            game.SpendJoker();
-            break;
-        }
+        if (game.ColumnHeight(index) == 0)
+            return EmptyColumnTakes(lib, card, game.JokerHeld());
         // A held joker changes nothing on a column's top card; it is kept for
         // a move that needs it.
-        if (IsOwnColumn(from, to) || !BuildsOn(lib, card, game.Tableau(game.ColumnHeight(index), index)))
-            return false;
-        break;
+        return !IsOwnColumn(from, to) && BuildsOn(lib, card, game.Tableau(game.ColumnHeight(index), index));
+    }
+    return false;
+}
+
+bool Mover::DropCardOn(Int16 card, Place from, Place to)
+{
+    if (!CardMayGo(card, from, to))
+        return false;
+    if (to.IsColumn() && game.ColumnHeight(static_cast<Int16>(to.index)) == 0) {
+        // A card other than a king spends the joker held, but the move stays
+        // in the journal and can be taken back; the joker stays spent.
+        // Nothing is spent on a move the journal could not take.
+        game.JournalMustHold(1);
+        game.SpendJoker();
     }
     MoveCard(card, from, to);
     return true;
 }
 
-bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
+bool Mover::RunMayGo(Int16 head, Place to) const
 {
     // A free-cell or foundation card takes no stack, joker or not.
     if (!to.IsColumn())
@@ -186,12 +186,16 @@ bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
     const auto column = static_cast<Int16>(to.index);
     if (IsOwnColumn(ColumnPlace(from), to))
         return false;
-    const bool empty = game.ColumnHeight(column) == 0;
     const bool joker = game.JokerHeld();
-    if (empty ? !EmptyColumnTakes(lib, head, joker)
-              : !RunGoesOnto(lib, head, game.Tableau(game.ColumnHeight(column), column), joker))
-        return false;
+    return game.ColumnHeight(column) == 0
+               ? EmptyColumnTakes(lib, head, joker)
+               : RunGoesOnto(lib, head, game.Tableau(game.ColumnHeight(column), column), joker);
+}
 
+bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
+{
+    if (!RunMayGo(head, to))
+        return false;
     MakeRunMove(head, to, grabX, grabY, headY, lib.GetUser3(head));
 
     // A run moved while a joker is held spends the joker, needed or not, and
@@ -199,7 +203,7 @@ bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
     // taken back. A single card's joker move stays in the journal
     // (DropCardOn).
     if (game.SpendJoker())
-        game.UndoCount = 0;
+        game.ForgetJournal();
     return true;
 }
 

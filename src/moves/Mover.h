@@ -30,11 +30,15 @@ public:
     // Whether a single card let go on a place may stay there, and the move if
     // it may. from is where the card lay when it was taken up.
     bool DropCardOn(Int16 card, Place from, Place to);
+    // Whether it may, asked before the card is let go: nothing changes.
+    bool CardMayGo(Int16 card, Place from, Place to) const;
     // Whether the run from head may stay on a place, and the move if it may:
     // the run is carried there through the library's block drag, gripped at
     // (grabX, grabY) where it lies now. headY is the head's y before the move,
     // for its journal header.
     bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
+    // Whether the run from head may go on a place: nothing changes.
+    bool RunMayGo(Int16 head, Place to) const;
 
     // A move made with no rule asked: the caller has asked already, or Redo
     // makes a move that was made from this very position before. Nothing is

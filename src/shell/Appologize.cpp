@@ -1,5 +1,6 @@
 #include "shell/Appologize.h"
 
+#include "history/Journal.h"
 #include "shell/Settings.h"
 
 #include <cctype>
@@ -28,7 +29,8 @@ void Appologize(Game& game, const std::string& description)
         "Sorry if your play was spoiled by this error!",
         "Please let me know about this error ",
         UpperCase(description),
-        std::string("Email: ") + settings::kContactAddress,
+        settings::kHasContactAddress ? std::string("Email: ") + settings::kContactAddress
+                                     : std::string("How to report it: ") + settings::kReportingGuide,
         "I am going to redeal the hand for you now",
         "Click YES to redeal, NO to try to recover",
     };
@@ -47,7 +49,7 @@ void Appologize(Game& game, const std::string& description)
     // come back here, end at the latest with "Nothing to undo".
     if (game.UndoCount > 0)
         --game.UndoCount;
-    game.Undo();
+    Journal(game).Undo();
     game.RedoList.clear();
 }
 

@@ -10,7 +10,7 @@ std::string Credits()
     text += "Quorvel by ";
     text += settings::kAuthorName;
     text += "\r\n         ";
-    text += settings::kContactAddress;
+    text += settings::kHasContactAddress ? settings::kContactAddress : settings::kReportingGuide;
     text += "\r\n                <><><><>";
     text += "\r\n        Thanks to ";
     text += settings::kCardLibraryAuthor;

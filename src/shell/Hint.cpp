@@ -11,6 +11,12 @@
 namespace quorvel {
 namespace {
 
+bool IsWonPosition(const SolverPosition& position)
+{
+    return std::all_of(position.foundations.begin(), position.foundations.end(),
+                       [](int top) { return top == kKing; });
+}
+
 bool SpendsJoker(const std::vector<LineMove>& line)
 {
     return std::any_of(line.begin(), line.end(), [](const LineMove& m) { return m.spendsJoker; });
@@ -47,6 +53,11 @@ Hint::Change Hint::PositionChanged()
     read_ = true;
     position_ = std::move(now);
     answer_.reset();
+    if (IsWonPosition(position_)) {
+        // Nothing left to search: the line from here is empty.
+        answer_ = SolverResult{SolverVerdict::WinningLine, {}, false, 0};
+        return Change::Answered;
+    }
     if (auto rest = line_.WinningRest(position_)) {
         SolverResult known;
         known.verdict = SolverVerdict::WinningLine;
@@ -73,7 +84,7 @@ std::string Hint::Verdict() const
     switch (answer_->verdict) {
     case SolverVerdict::WinningLine:
         if (answer_->line.empty())
-            return "";
+            return IsWonPosition(position_) ? "Won" : "";
         return SpendsJoker(answer_->line) ? "Can be won with a joker" : "Can still be won";
     case SolverVerdict::NoWinningLine:
         // With jokers left uncounted, a line that spends them may still exist.

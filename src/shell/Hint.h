@@ -39,8 +39,8 @@ public:
     // Whether the answer for the table now is known.
     bool Known() const { return answer_.has_value(); }
 
-    // A few words a player reads at a glance; empty while the answer is
-    // unknown, when the search gave up, and on a table already won.
+    // A few words a player reads at a glance: "Won" on a table already won;
+    // empty while the answer is unknown and when the search gave up.
     std::string Verdict() const;
 
     // The next move of the winning line known for the table now. A move

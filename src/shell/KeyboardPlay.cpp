@@ -1,5 +1,6 @@
 #include "shell/KeyboardPlay.h"
 
+#include "moves/Hand.h"
 #include "shell/Appologize.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
@@ -111,7 +112,7 @@ bool KeyboardPlay::Press(PlayKey key)
         case PlayKey::Down:
             Move(key);
             if (Carrying())
-                game_.CarryOver(place_);
+                Hand(game_).CarryOver(place_);
             break;
         case PlayKey::Play:
             // Enter while cards are carried lets them go, as Space does.
@@ -129,7 +130,7 @@ bool KeyboardPlay::Press(PlayKey key)
         case PlayKey::TopRowOrColumns:
             Move(key);
             if (Carrying())
-                game_.CarryOver(place_);
+                Hand(game_).CarryOver(place_);
             break;
         case PlayKey::Joker:
             break;
@@ -232,17 +233,17 @@ void KeyboardPlay::LiftOrDrop()
 {
     if (Carrying()) {
         carrying_ = false;
-        game_.LetGoOn(place_);
+        Hand(game_).LetGoOn(place_);
         // The cursor stays on the place, on whatever now lies on top.
         if (place_.IsColumn())
             row_ = TopRow(place_.index);
         return;
     }
     const int card = CursorCard();
-    if (card == 0 || !game_.Lift(static_cast<Int16>(card)))
+    if (card == 0 || !Hand(game_).Lift(static_cast<Int16>(card)))
         return;
     carrying_ = true;
-    game_.CarryOver(place_);
+    Hand(game_).CarryOver(place_);
 }
 
 void KeyboardPlay::PutBack()
@@ -252,7 +253,7 @@ void KeyboardPlay::PutBack()
         return;
     }
     carrying_ = false;
-    game_.LetGoOn(Place{});
+    Hand(game_).LetGoOn(Place{});
 }
 
 void KeyboardPlay::ShowOn(int card)

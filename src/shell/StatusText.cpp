@@ -1,22 +1,8 @@
 #include "shell/StatusText.h"
 
-#include "table/JournalRecords.h"
 #include "table/Game.h"
 
 namespace quorvel {
-
-int MovesInJournal(const Game& game)
-{
-    int moves = 0;
-    for (int newest = game.UndoCount; newest >= 1; ++moves) {
-        const UndoRecord& r = game.UndoList(newest);
-        // A stack header stands above its cards' records; a card record left
-        // newest without its header (the apology dropped it) is a move of
-        // its own, as Undo reads it.
-        newest -= IsStackHeader(r) ? StackCards(r) + 1 : 1;
-    }
-    return moves;
-}
 
 int MarksSet(const Game& game)
 {
@@ -31,7 +17,7 @@ std::string StatusText(const Game& game)
     std::string text;
     if (game.DealNumber != 0)
         text = "Deal " + std::to_string(game.DealNumber) + "    ";
-    text += "Moves: " + std::to_string(MovesInJournal(game));
+    text += "Moves: " + std::to_string(game.MovesMade());
     text += "    Marks: " + std::to_string(MarksSet(game)) + " of 5";
     const bool first = game.Joker1Held != kClear;
     const bool second = game.Joker2Held != kClear;

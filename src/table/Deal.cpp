@@ -79,6 +79,7 @@ void Game::Deal()
     lib.SetDefaultValues();
     ws.Cls();
     UndoCount = 0;
+    MovesForgotten = 0;
     RedoList.clear();
     for (int m = 1; m <= 5; ++m)
         Marks(m) = 0;

@@ -71,6 +71,9 @@ public:
     static constexpr int kUndoLimit = 32766;
     CheckedArray<UndoRecord, 1, kUndoLimit> UndoList;
     Int16 UndoCount = 0;
+    // Moves made in this deal that the journal no longer holds: a run moved
+    // with a joker empties it.
+    int MovesForgotten = 0;
     // 0 free, -1 spent, p > 0 active: a mark at journal position p.
     CheckedArray<Int16, 1, 5> Marks;
     // The moves Undo took back, the newest taken back last. Any new move,
@@ -150,24 +153,11 @@ public:
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
 
-    // The keyboard's pick-up, carry and drop, by card and place: what a press,
-    // the drag and a release make, with the same rules, jokers, records and
-    // drawing.
+    // The keys pick up, carry and let go through the hand itself
+    // (Hand::Lift, CarryOver, LetGoOn).
 
-    // Picks up card as a press on it would: a free card alone, a covered
-    // column card with the run on it when that may travel. Returns whether
-    // anything is held. Whatever was held before goes back first.
-    bool Lift(Int16 card);
     // Whether cards are held, by the keys or by the mouse.
     bool Holding() const { return Dragging == kSet || BlockPending == kSet; }
-    // Draws what is held over place, a little below and right of where it
-    // would land there, as a drag draws it under the pointer.
-    void CarryOver(Place place);
-    // Lets what is held go on place, as a release over it would: a column
-    // (any of its cards), a free cell, or a foundation (an empty one stands
-    // for the card's own). Nowhere puts it back as a refused drop does.
-    // Returns whether the move was made.
-    bool LetGoOn(Place place);
 
     // ---- the mover (moves/Mover.cpp) ----------------------------------------
     // What the mouse does, asked for by card and place instead of by pointer,
@@ -186,14 +176,13 @@ public:
     bool DropOn(Int16 card, Place place);
 
     // ---- the journal (history/Journal.cpp) ----------------------------------
+    // A double-click and Undo take back the newest move; Redo makes again
+    // the move Undo took back last, as it was first made.
     void DblClick();
     void mnuUndo_Click();
     void mnuRedo_Click();
     void mnuMark_Click();
     void mnuUndoMark_Click();
-    void Undo();
-    // Makes again the move Undo took back last, as it was first made.
-    void Redo();
 
     // ---- what the shell hears ----------------------------------------------
     // Until the shell sets its own, a win goes unmarked and an error goes on
@@ -238,6 +227,14 @@ public:
     // Throws JournalFull, before anything changes, when the journal cannot
     // hold a move's records.
     void JournalMustHold(int records);
+    // Whole moves the journal holds, as Undo takes them back: a stack move's
+    // records count once.
+    int MovesInJournal() const;
+    // The journal is emptied: no move made so far can be taken back.
+    void ForgetJournal();
+    // The moves made in this deal: those the journal holds and those it
+    // has let go. Undo takes one off; a deal starts again at 0.
+    int MovesMade() const { return MovesForgotten + MovesInJournal(); }
 
     // ---- holding (table/Events.cpp) -------------------------------------------
     // The window lost the pointer or the keyboard to a menu, another window

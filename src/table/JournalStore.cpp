@@ -1,5 +1,7 @@
 #include "table/Game.h"
 
+#include "table/JournalRecords.h"
+
 namespace quorvel {
 
 // The journal's records are the table's to keep, as its cards are: every
@@ -31,6 +33,26 @@ void Game::JournalMustHold(int records)
         return;
     ++UndoCount;
     throw JournalFull();
+}
+
+int Game::MovesInJournal() const
+{
+    int moves = 0;
+    for (int newest = UndoCount; newest >= 1; ++moves) {
+        const UndoRecord& r = UndoList(newest);
+        // A stack header stands above its cards' records; a card record left
+        // newest without its header (the apology dropped it) is a move of
+        // its own, as Undo reads it.
+        newest -= IsStackHeader(r) ? StackCards(r) + 1 : 1;
+    }
+    return moves;
+}
+
+// The moves still count for the deal after the journal lets them go.
+void Game::ForgetJournal()
+{
+    MovesForgotten += MovesInJournal();
+    UndoCount = 0;
 }
 
 } // namespace quorvel

@@ -125,7 +125,7 @@ TEST_P(MoveAtTheJournalLimit, IsNotMadeAndNoTakesBackTheNewestMoveWhole)
     EXPECT_FALSE(lib.IsDragging());
 
     // What the journal says below goes on in order: 9D back onto TS.
-    game->Undo();
+    game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game), Describe(Laid()));
     EXPECT_EQ(TableProblems(*game, lib), "");
 }

@@ -110,7 +110,7 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
         EXPECT_EQ(JournalProblems(*game), "");
 
         // What lies below goes on in order: 9D back onto TS.
-        game->Undo();
+        game->mnuUndo_Click();
         after.columns[0] = {"TS", "9D"};
         after.freeCells[0] = "";
         EXPECT_EQ(game->UndoCount, Game::kUndoLimit - 2);

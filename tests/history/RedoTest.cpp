@@ -61,7 +61,7 @@ public:
     {
         windows.shown.clear();
         const TableState before = State();
-        game->Redo();
+        game->mnuRedo_Click();
         ASSERT_EQ(windows.shown.size(), 1u) << "Redo said nothing";
         EXPECT_EQ(windows.shown[0].text, "Nothing to redo");
         EXPECT_EQ(windows.shown[0].buttons, MsgButtons::Ok);
@@ -106,12 +106,12 @@ TEST_F(RedoTest, MakesEachMoveTakenBackAgainAsItWasMade)
         std::vector<TableState> beforeUndo;
         for (int k = 0; k < c.undos; ++k) {
             beforeUndo.push_back(State());
-            game->Undo();
+            game->mnuUndo_Click();
         }
         ASSERT_TRUE(windows.shown.empty()) << "Undo said: " << windows.shown.front().text;
 
         while (!beforeUndo.empty()) {
-            game->Redo();
+            game->mnuRedo_Click();
             EXPECT_EQ(Differences(beforeUndo.back(), State()), "")
                 << "the move made again left the table otherwise than before it was taken back";
             beforeUndo.pop_back();
@@ -128,8 +128,8 @@ TEST_F(RedoTest, ARunMadeAgainLooksAsItDidWhenFirstMade)
 {
     Play({Drop("7H", ColumnPlace(2))});
     const QImage moved = surface.Image().copy();
-    game->Undo();
-    game->Redo();
+    game->mnuUndo_Click();
+    game->mnuRedo_Click();
     EXPECT_TRUE(surface.Image() == moved) << "the table does not look as it did after the run moved";
     EXPECT_FALSE(lib.IsDragging()) << "the run is still in hand";
 }
@@ -138,7 +138,7 @@ TEST_F(RedoTest, ARunMadeAgainLooksAsItDidWhenFirstMade)
 TEST_F(RedoTest, TheMenuCommandRedoesOrSaysThereIsNothing)
 {
     const std::pair<const char*, std::function<void(Game&)>> ways[] = {
-        {"Redo", [](Game& g) { g.Redo(); }},
+        {"Redo", [](Game& g) { g.mnuRedo_Click(); }},
         {"Redo menu", [](Game& g) { g.mnuRedo_Click(); }},
     };
     for (const auto& [name, run] : ways) {
@@ -146,7 +146,7 @@ TEST_F(RedoTest, TheMenuCommandRedoesOrSaysThereIsNothing)
         Play({Drop("9D", FreeCellPlace(3))});
         ExpectNothingToRedo();
         const TableState moved = State();
-        game->Undo();
+        game->mnuUndo_Click();
         windows.shown.clear();
         run(*game);
         EXPECT_EQ(Differences(moved, State()), "");
@@ -173,7 +173,7 @@ TEST_F(RedoTest, MovesTakenBackByUndoMarkComeBackOneAtATime)
 
     for (std::size_t k = 0; k < moves.size(); ++k) {
         SCOPED_TRACE("move " + std::to_string(k + 1));
-        game->Redo();
+        game->mnuRedo_Click();
         EXPECT_EQ(Describe(*game), after[k].first);
         EXPECT_EQ(JournalOf(*game), after[k].second);
         EXPECT_EQ(game->RedoList.size(), moves.size() - k - 1);
@@ -215,7 +215,7 @@ TEST_F(RedoTest, ANewMoveADealAndTheApologyLeaveNothingToRedo)
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
         Play({Drop("9D", FreeCellPlace(3)), PlayFree("AC"), Drop("7H", ColumnPlace(2))});
-        game->Undo();
+        game->mnuUndo_Click();
         ASSERT_EQ(game->RedoList.size(), 1u);
         windows.answers = c.answers;
         c.act(*this, *game);
@@ -250,11 +250,11 @@ TEST_F(RedoTest, AMoveMadeAgainNeedsNoJokerAndSpendsNone)
         ASSERT_TRUE(c.move(*game));
         ASSERT_FALSE(game->JokerHeld());
         const TableState moved = State();
-        game->Undo();
+        game->mnuUndo_Click();
         if (c.heldAtRedo != 0)
             TakeJoker(c.heldAtRedo);
 
-        game->Redo();
+        game->mnuRedo_Click();
 
         const std::string held = c.heldAtRedo == kJoker1 ? "J1.shown: 1 -> 0; Joker1Held: 0 -> -1; "
                                  : c.heldAtRedo == kJoker2 ? "J2.shown: 1 -> 0; Joker2Held: 0 -> -1; "
@@ -271,7 +271,7 @@ TEST_F(RedoTest, TheLastCardHomeMadeAgainStartsTheCelebration)
     windows.pendingEvents = {[this] { game->FinaleRunning = kClear; }};
     ASSERT_TRUE(game->PlayFreeCard(Id("KH")));
     const TableState won = State();
-    game->Undo();
+    game->mnuUndo_Click();
 
     bool celebrated = false;
     windows.pendingEvents = {[this, &celebrated] {
@@ -279,7 +279,7 @@ TEST_F(RedoTest, TheLastCardHomeMadeAgainStartsTheCelebration)
         EXPECT_EQ(Describe(*game), Describe(WonPosition())) << "celebrating a game not won";
         game->FinaleRunning = kClear;
     }};
-    game->Redo();
+    game->mnuRedo_Click();
 
     EXPECT_TRUE(celebrated) << "no celebration after the winning card came home again";
     EXPECT_EQ(Differences(won, State()), "");
@@ -290,11 +290,11 @@ TEST_F(RedoTest, AHeldCardGoesBackBeforeTheMoveIsMadeAgain)
 {
     Play({Drop("9D", FreeCellPlace(3))});
     const TableState moved = State();
-    game->Undo();
+    game->mnuUndo_Click();
     game->MouseDown(kLeftButton, 0, float(lib.GetCardX(Id("6C")) + 35), float(lib.GetCardY(Id("6C")) + 50));
     ASSERT_EQ(game->Dragging, kSet);
 
-    game->Redo();
+    game->mnuRedo_Click();
 
     EXPECT_EQ(Differences(moved, State()), "") << "the held card did not go back, or the move was not made";
     EXPECT_EQ(TableProblems(*game, lib), "");
@@ -307,11 +307,11 @@ TEST_F(RedoTest, AnErrorInRedoEndsInTheApology)
     for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
         SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
         Play({Drop("9D", FreeCellPlace(3)), PlayFree("AC"), Drop("7H", ColumnPlace(2))});
-        game->Undo();
+        game->mnuUndo_Click();
         windows.answers = {answer};
         failing.FailOn("EndBlockDrag", 1, "Injected failure");
 
-        game->Redo();
+        game->mnuRedo_Click();
 
         ASSERT_GE(windows.shown.size(), 1u) << "no apology";
         EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");

@@ -41,7 +41,7 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
         EXPECT_EQ(game->UndoCount, 1) << "the release where the cards lay was recorded as a move";
         EXPECT_EQ(JokersHeld(), c.jokers) << "a joker was spent on nothing";
 
-        game->Undo();
+        game->mnuUndo_Click();
         EXPECT_EQ(game->UndoCount, 0);
         EXPECT_EQ(Describe(PositionOf(*game)), Describe(dealt)) << "TD should be back on JC";
         EXPECT_EQ(Problems(), "");

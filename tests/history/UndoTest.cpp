@@ -96,7 +96,7 @@ TEST_F(UndoTest, TakesBackEachKindOfRecord)
         Lay(Complete(c.now));
         Post(*game, c.journal);
 
-        game->Undo();
+        game->mnuUndo_Click();
 
         EXPECT_EQ(Describe(*game), Describe(Complete(c.before)));
         EXPECT_EQ(TableProblems(*game, lib), "");
@@ -116,7 +116,7 @@ TEST_F(UndoTest, AStackTakenBackLooksAsItDidBeforeItMoved)
     Post(*game, {StackCardRecord("9C", 2, 4), StackCardRecord("8H", 2, 5), StackCardRecord("7S", 2, 6),
                  StackHeader(3, RowY(4))});
 
-    game->Undo();
+    game->mnuUndo_Click();
 
     EXPECT_TRUE(surface.Image() == before) << "the table does not look as it did before the run moved";
     EXPECT_FALSE(lib.IsDragging()) << "the run is still in hand";
@@ -131,12 +131,12 @@ TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
     Post(*game, {ColumnRecord("8C", 2, 3), StackCardRecord("JC", 2, 2), StackCardRecord("TD", 2, 3),
                  StackHeader(2, RowY(2))});
 
-    game->Undo();
+    game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game),
               Describe(Complete(Position::Parse("fc: 8C | 1: KS QH | 2: 9H JC TD"))));
     EXPECT_EQ(game->UndoCount, 1);
 
-    game->Undo();
+    game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("1: KS QH | 2: 9H JC TD 8C"))));
     EXPECT_EQ(TableProblems(*game, lib), "");
     EXPECT_EQ(game->UndoCount, 0);
@@ -147,7 +147,7 @@ TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
 TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
 {
     const std::pair<const char*, std::function<void(Game&)>> ways[] = {
-        {"Undo", [](Game& g) { g.Undo(); }},
+        {"Undo", [](Game& g) { g.mnuUndo_Click(); }},
         {"UnDo menu", [](Game& g) { g.mnuUndo_Click(); }},
         {"double-click", [](Game& g) { g.DblClick(); }},
     };

@@ -118,6 +118,22 @@ TEST_F(SingleDropTest, CardLandsWhereTheTableAllowsOrGoesBack)
 
         DragTo(c.card, PointOf(c.release));
 
+        // The frame the carried card showed promised what the release did.
+        switch (c.place) {
+        case Place::Back:
+            EXPECT_EQ(promised, quorvel::Place{}) << "a frame where the release is refused";
+            break;
+        case Place::Column:
+            EXPECT_EQ(promised, ColumnPlace(c.index));
+            break;
+        case Place::FreeCell:
+            EXPECT_EQ(promised, FreeCellPlace(c.index));
+            break;
+        case Place::Foundation:
+            EXPECT_EQ(promised, FoundationPlace(c.index));
+            break;
+        }
+
         if (c.place == Place::Back) {
             EXPECT_EQ(Differences(before, State()), "") << "the card should go back and nothing else change";
             EXPECT_TRUE(Picture() == picture) << "the table should look exactly as before the drag";

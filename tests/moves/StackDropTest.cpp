@@ -1,3 +1,4 @@
+#include "moves/Hand.h"
 #include "support/DragSupport.h"
 
 #include "table/Geometry.h"
@@ -90,6 +91,8 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         const QImage picture = Picture();
 
         DragTo(c.head, PointOf(c.release));
+        EXPECT_EQ(promised, c.column != 0 ? ColumnPlace(c.column) : quorvel::Place{})
+            << "the frame the carried stack showed is not where the release put it";
 
         if (c.column == 0) {
             EXPECT_EQ(Differences(before, State()), "") << "the stack should go back and nothing else change";
@@ -146,6 +149,8 @@ TEST_F(StackDropTest, ArmedStackReleasedWithoutAMoveIsLetGo)
 
     Press(GripOf("TS"));
     ASSERT_EQ(game->BlockPending, kSet);
+    EXPECT_EQ(Hand(*game).DropPlaceAt(float(GripOf("TS").x()), float(GripOf("TS").y())), quorvel::Place{})
+        << "a frame for a release that is only a click";
     Release(GripOf("TS"));
 
     EXPECT_EQ(Differences(before, State()), "");

@@ -29,8 +29,10 @@ protected:
 std::string Apology(const std::string& shownDescription)
 {
     return std::string("Sorry if your play was spoiled by this error!\n\r")
-        + "Please let me know about this error \n\r" + shownDescription + "\n\r" + "Email: "
-        + settings::kContactAddress + "\n\r" + "I am going to redeal the hand for you now\n\r"
+        + "Please let me know about this error \n\r" + shownDescription + "\n\r"
+        + (settings::kHasContactAddress ? std::string("Email: ") + settings::kContactAddress
+                                        : std::string("How to report it: ") + settings::kReportingGuide)
+        + "\n\r" + "I am going to redeal the hand for you now\n\r"
         + "Click YES to redeal, NO to try to recover";
 }
 
@@ -114,7 +116,7 @@ const Trigger kTriggers[] = {
          g.BlockDragging = kSet;
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
-    {"Undo", "GetCardY", [](Game& g) { g.Undo(); }},
+    {"Undo", "GetCardY", [](Game& g) { g.mnuUndo_Click(); }},
 };
 
 // What the player answers, with how much of the journal there was.
@@ -219,7 +221,7 @@ TEST_F(AppologizeTest, ErrorsInTheRecoveringUndoNestUntilAnAnswerEndsThem)
         failing.FailOn("GetCardY", 1);
         failing.FailOn("GetCardY", 2);
 
-        game->Undo();
+        game->mnuUndo_Click();
 
         std::vector<std::string> shown;
         for (const auto& s : windows.shown)

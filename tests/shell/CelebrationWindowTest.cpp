@@ -1,11 +1,14 @@
 #include "shell/Finale.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/QtWindowSystem.h"
+#include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 #include "table/Game.h"
+#include "table/Geometry.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,8 @@ public:
     void Attach(WindowSystem& real) { real_ = &real; }
 
     std::function<void(int frame)> onFrame;
+    // Told as each pass lets events run, before any has run.
+    std::function<void()> beforeEvents;
     int passes = 0;
     int frames = 0;
     std::vector<At> clears;
@@ -41,6 +46,8 @@ public:
     }
     void DoEvents() override
     {
+        if (beforeEvents)
+            beforeEvents();
         ++passes;
         if (real_ != nullptr)
             real_->DoEvents();
@@ -130,6 +137,47 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         EXPECT_EQ(Describe(game), Describe(DealtFrom(game)));
         EXPECT_EQ(game.UndoCount, 0);
     }
+}
+
+// The last card home: the status line's verdict reads "Won" as the cards
+// start to fly, after the celebration, and until a new deal.
+TEST(CelebrationWindow, TheStatusLineSaysWonUntilTheNextDeal)
+{
+    WatchedWindowSystem ws;
+    Cards window(nullptr, &ws);
+    QtWindowSystem real(window, window.surface());
+    ws.Attach(real);
+    window.resize(1024, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Game& game = window.game();
+    Position lastCard;
+    lastCard.foundations = {13, 13, 13, 12};
+    lastCard.columns[2] = {"KH"};
+    LayPosition(game, window.cardlib(), lastCard);
+
+    // Read as the celebration's first pass lets events run, before any
+    // has: nothing but the win itself can have brought the line up to date.
+    QString whileCelebrating;
+    ws.beforeEvents = [&] {
+        if (ws.passes == 0)
+            whileCelebrating = window.statusLine().Verdict();
+    };
+    ws.onFrame = [&](int) { game.FinaleRunning = kClear; };
+    const QPoint king(window.cardlib().GetCardX(Card("KH")) + kCardWidth / 2, window.cardlib().GetCardY(Card("KH")) + 8);
+    const QPoint at = window.table().mapTo(&window, window.table().ToWidget(king));
+    // The press plays the king; nothing else is queued to bring the line
+    // up to date before the celebration begins.
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(ws.frames, 1) << "the right-click did not win the game";
+    EXPECT_EQ(whileCelebrating, QStringLiteral("Won"));
+    EXPECT_EQ(window.statusLine().Verdict(), QStringLiteral("Won")) << "after the celebration";
+    window.mnuDeal->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(window.statusLine().Verdict(), QStringLiteral("Won")) << "on the new deal";
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "table/Game.h"
 #include "table/Geometry.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,41 @@ TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
     EXPECT_EQ(game().BlockPending, kClear);
     EXPECT_EQ(game().Tableau(game().ColumnHeight(7), 7), Card("9C"));
     EXPECT_EQ(TableProblems(game(), lib()), "");
+}
+
+// While the mouse carries a card, the place the release would take it to is
+// framed, in the keys' frame colours; over a place that would refuse it, and
+// once it is let go, nothing is. Driven through the window's own QWindow.
+TEST_F(DragWindowTest, ThePlaceThatWouldTakeTheCarriedCardIsFramed)
+{
+    Lay(SingleDropTable());
+    QCoreApplication::processEvents();
+    QWindow* handle = window->windowHandle();
+    auto onWindow = [&](QPoint tablePoint) { return window->table().mapTo(window.get(), OnScreen(tablePoint)); };
+    auto carryTo = [&](QPoint tablePoint) {
+        QTest::mouseMove(handle, onWindow(tablePoint));
+        QCoreApplication::processEvents();
+    };
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, onWindow(GripOf("7H")));
+    carryTo(GripOf("7H") + QPoint(0, 30));
+    carryTo(At("8C", {35, 50}));
+    const QRect frame = window->table().DropFrame();
+    const QRect eightOfClubs(OnScreen(At("8C", {0, 0})), OnScreen(At("8C", {kCardWidth, kCardHeight})));
+    EXPECT_TRUE(frame.contains(eightOfClubs)) << "8C, which takes 7H, is not framed";
+    const QImage pixels = WindowPixels();
+    const qreal ratio = window->table().devicePixelRatioF();
+    const QPoint band = ((frame.topLeft() + frame.topRight()) / 2 + QPoint(0, 1)) * ratio;
+    EXPECT_EQ(pixels.pixelColor(band).rgb(), QColor(70, 180, 255).rgb()) << "the frame is not drawn";
+
+    carryTo(At("9C", {35, 50}));
+    EXPECT_TRUE(window->table().DropFrame().isEmpty()) << "a frame over 9C, which refuses 7H";
+
+    carryTo(At("8C", {35, 50}));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, onWindow(At("8C", {35, 50})));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7H")) << "the release did not make the move";
+    EXPECT_TRUE(window->table().DropFrame().isEmpty()) << "the frame outlived the drag";
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(HintTest, FollowingTheHintWinsEveryDealThatCanBeWon)
         ++won;
         EXPECT_TRUE(celebrationStarted) << "the last card home did not start the celebration";
         EXPECT_EQ(searches, 1) << "the rest of the line was searched for again";
-        EXPECT_EQ(hint.Verdict(), "") << "a verdict on a table already won";
+        EXPECT_EQ(hint.Verdict(), "Won") << "the verdict on a table already won";
     }
     EXPECT_GE(won, 3) << "most deals are won, and the hint finds them";
 }

@@ -129,7 +129,7 @@ TEST_F(KeyboardPlayTest, CursorFollowsTheTableUnderIt)
     EXPECT_EQ(keys.CursorRow(), 1);
     EXPECT_EQ(keys.CursorCard(), Card("KS"));
     // Taken back, it is the top card again, and Up reaches the king under it.
-    game->Undo();
+    game->mnuUndo_Click();
     EXPECT_EQ(keys.CursorCard(), Card("KS")) << "the cursor stays on the card it was on";
     Keys("DU");
     EXPECT_EQ(keys.CursorCard(), Card("KS"));

@@ -1,3 +1,5 @@
+#include "moves/GamePosition.h"
+#include "moves/Solver.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
@@ -11,6 +13,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quorvel::testing {
 namespace {
@@ -163,6 +167,106 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
     }
     EXPECT_TRUE(celebrated) << "the last move made again did not celebrate";
     EXPECT_TRUE(game().RedoList.empty());
+}
+
+// The keys a player who knows them presses for each move of a line, no
+// hint asked: a digit to reach a column (Up to a run's head), a digit and
+// Tab to reach a free cell; then Enter when it makes this very move, or
+// Space, the digit of the column it goes to (which lets it go there), or
+// Tab, the arrows and Space for a slot of the top row. A player who knows
+// which moves Enter makes does not press it for the others: Enter is tried,
+// and when it made another move that is taken back and not counted.
+class KeyboardCost : public KeyboardWindowTest {
+protected:
+    static Qt::Key Digit(int column) { return static_cast<Qt::Key>(Qt::Key_1 + column - 1); }
+    static int Slot(Place place) { return place.IsFreeCell() ? place.index : place.index + 4; }
+
+    void Press(Qt::Key key)
+    {
+        Key(key);
+        ++pressed;
+    }
+
+    void ReachCard(int card)
+    {
+        if (keys().Shown() && keys().CursorCard() == card)
+            return;
+        const Place at = game().WhereIs(card);
+        if (at.IsColumn()) {
+            Press(Digit(at.index));
+            for (int up = 0; keys().CursorCard() != card && up < 52; ++up)
+                Press(Qt::Key_Up);
+            return;
+        }
+        ReachSlot(at);
+    }
+
+    void ReachSlot(Place slot)
+    {
+        if (!keys().Shown() || !keys().CursorPlace().InTopRow()) {
+            if (!keys().Carrying())
+                Press(Digit(Slot(slot)));
+            Press(Qt::Key_Tab);
+        }
+        for (int step = 0; keys().CursorPlace() != slot && step < 8; ++step)
+            Press(Slot(keys().CursorPlace()) < Slot(slot) ? Qt::Key_Right : Qt::Key_Left);
+    }
+
+    int pressed = 0;
+};
+
+TEST_F(KeyboardCost, APublishedDealWonByKeysWithoutHintsTakesAtMostThreeKeysAMove)
+{
+    Lay(PublishedDealOne());
+    SolverLimits limits;
+    limits.useJokers = false;
+    limits.maxTime = std::chrono::seconds(60);
+    const SolverResult found = FindWinningLine(SolverPositionOf(game()), limits);
+    ASSERT_EQ(found.verdict, SolverVerdict::WinningLine);
+
+    QTimer ender;
+    QObject::connect(&ender, &QTimer::timeout, [&] { game().FinaleRunning = kClear; });
+    ender.start(20);
+
+    int moves = 0;
+    int byEnter = 0;
+    for (const LineMove& m : found.line) {
+        SCOPED_TRACE(::testing::Message() << "move " << moves + 1 << ": " << CardName(m.card));
+        const Place to = PlaceOf(m.to);
+        ReachCard(m.card);
+        ASSERT_EQ(keys().CursorCard(), m.card);
+
+        const std::string before = Describe(game());
+        Key(Qt::Key_Return);
+        if (game().WhereIs(static_cast<Int16>(m.card)) == to) {
+            ++pressed;
+            ++byEnter;
+        } else {
+            if (Describe(game()) != before)
+                game().mnuUndo_Click();
+            ASSERT_EQ(Describe(game()), before) << "Enter's move could not be taken back";
+            const int counted = pressed;
+            ReachCard(m.card);
+            pressed = counted;
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(keys().Carrying());
+            if (to.IsColumn()) {
+                Press(Digit(to.index));
+            } else {
+                ReachSlot(to);
+                Press(Qt::Key_Space);
+            }
+        }
+        ASSERT_EQ(game().WhereIs(static_cast<Int16>(m.card)), to) << "the keys did not make the line's move";
+        ASSERT_FALSE(game().Holding());
+        ++moves;
+    }
+    for (int f = 1; f <= 4; ++f)
+        ASSERT_EQ(game().Foundation(1, f), 13) << "foundation " << f;
+
+    std::cout << "[ keys     ] deal 1 won by keys without hints: " << moves << " moves, " << pressed << " keys, "
+              << static_cast<double>(pressed) / moves << " keys a move, " << byEnter << " moves by Enter\n";
+    EXPECT_LE(pressed, 3 * moves) << "more than three keys a move on average";
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST(Credits, AreFiveLinesJoinedByCrLf)
     ASSERT_EQ(lines.size(), 5u) << credits;
     const std::string expected[] = {
         std::string("Quorvel by ") + settings::kAuthorName,
-        std::string(9, ' ') + settings::kContactAddress,
+        std::string(9, ' ') + (settings::kHasContactAddress ? settings::kContactAddress : settings::kReportingGuide),
         std::string(16, ' ') + "<><><><>",
         std::string(8, ' ') + "Thanks to " + settings::kCardLibraryAuthor,
         "For His Card Library",

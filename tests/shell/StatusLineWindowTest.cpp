@@ -81,7 +81,7 @@ TEST_F(StatusLineWindowTest, TheLineFollowsMovesUndoMarksAndJokers)
          "Moves: 0    Marks: 0 of 5"},
         {"a joker taken", {joker(kJoker1)}, "Moves: 0    Marks: 0 of 5    Joker held"},
         {"both jokers taken", {joker(kJoker1), joker(kJoker2)}, "Moves: 0    Marks: 0 of 5    Both jokers held"},
-        {"a joker spent on a run, which empties the journal",
+        {"a joker spent on a run empties the journal, but its moves still count",
          {rightClick("9C"), joker(kJoker1),
           [](StatusLineWindowTest& t) {
               // KS with everything on it, to the empty second column.
@@ -95,10 +95,11 @@ TEST_F(StatusLineWindowTest, TheLineFollowsMovesUndoMarksAndJokers)
               QTest::mouseRelease(t.window->windowHandle(), Qt::LeftButton, {}, to);
               QCoreApplication::processEvents();
           }},
-         "Moves: 0    Marks: 0 of 5"},
+         "Moves: 2    Marks: 0 of 5"},
         {"Deal starts the line afresh",
          {rightClick("9C"), mark, joker(kJoker1), choose(&Cards::mnuDeal)},
          "Moves: 0    Marks: 0 of 5"},
+        {"Redeal starts the count afresh", {rightClick("9C"), choose(&Cards::mnuRedeal)}, "Moves: 0    Marks: 0 of 5"},
     };
     for (const StatusCase& c : cases) {
         SCOPED_TRACE(c.behaviour);

@@ -1,5 +1,6 @@
 #include "support/DragSupport.h"
 
+#include "moves/Hand.h"
 #include "table/Geometry.h"
 
 namespace quorvel::testing {
@@ -57,6 +58,7 @@ void DragFixture::DragTo(const std::string& card, QPointF release, int button)
     Press(from, button);
     Move((from + release) / 2);
     Move(release);
+    promised = Hand(*game).DropPlaceAt(float(release.x()), float(release.y()));
     Release(release, button);
 }
 

@@ -44,8 +44,11 @@ protected:
     void Release(QPointF p, int button = kLeftButton) { game->MouseUp(button, 0, float(p.x()), float(p.y())); }
 
     // Takes the card at its grip and carries it, with a move on the way, to
-    // the release point, where the button is let go.
+    // the release point, where the button is let go. Just before the
+    // release, promised notes the place the hand says it would go to (the
+    // one the window frames while the mouse carries it).
     void DragTo(const std::string& card, QPointF release, int button = kLeftButton);
+    quorvel::Place promised;
 
     // Clicks the jokers named by the bits, taking them into the hand.
     void TakeJokers(int jokers);

@@ -188,6 +188,11 @@ public:
         pass("DoDrag", {x, y});
         inner_.DoDrag(hWnd, x, y);
     }
+    int DroppedOn(int x, int y) const override
+    {
+        pass("DroppedOn", {x, y});
+        return inner_.DroppedOn(x, y);
+    }
     int EndDrag(HWnd hWnd, int x, int y) override
     {
         pass("EndDrag", {x, y});

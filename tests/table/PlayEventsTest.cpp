@@ -58,8 +58,8 @@ TEST_F(PlayEventsTest, TheShellHearsOfAWinAndOfAnErrorOnce)
         {"the winning move made again by Redo wins again", "f: KC KD KS QH | 1: KH",
          [this] {
              game->PlayFreeCard(static_cast<Int16>(Card("KH")));
-             game->Undo();
-             game->Redo();
+             game->mnuUndo_Click();
+             game->mnuRedo_Click();
          },
          {"won", "won"}},
         {"an error in a release is told with its description", "1: 5H 7C",
@@ -72,7 +72,7 @@ TEST_F(PlayEventsTest, TheShellHearsOfAWinAndOfAnErrorOnce)
          [this] {
              Post(*game, {ColumnRecord("7C", 2, 0)});
              failing.FailOn("GetCardY", 1, "No such row");
-             game->Undo();
+             game->mnuUndo_Click();
          },
          {"failed: No such row"}},
     };

@@ -77,7 +77,8 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     surface_->Resize(QSize(1, 1), screen != nullptr ? screen->devicePixelRatio() : 1.0);
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
-    AnswerPlay(*game_);
+    // The status line says "Won" while the cards fly, and after.
+    AnswerPlay(*game_, [this] { showStatus(); });
     table_->SetGame(game_.get());
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,

@@ -1,6 +1,7 @@
 #include "shell/qt/TableWidget.h"
 
 #include "cardlib/TableSurface.h"
+#include "moves/Hand.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
 #include "shell/qt/TableZoom.h"
@@ -59,6 +60,7 @@ void TableWidget::SetGame(Game* game)
     game_ = game;
     keys_ = game != nullptr ? std::make_unique<KeyboardPlay>(*game) : nullptr;
     cursorDrawn_ = QRect();
+    dropFrame_ = QRect();
 }
 
 // A hint rather than a minimum size: setting one would resize the widget at
@@ -103,13 +105,15 @@ void TableWidget::tableChanged(const QRect& area)
 }
 
 // The table is painted from its cards into Qt's own backing store, then the
-// hint's marks and the cursor's frame over it.
+// hint's marks and the frames over it: the cursor's, and the place the
+// mouse's cards would go.
 void TableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintTable(painter, event->region());
     paintHintMarks(painter, event->rect());
-    paintCursor(painter);
+    paintFrame(painter, cursorFrame());
+    paintFrame(painter, dropFrame_);
 }
 
 // Each area is painted in device pixels, a band of rows at a time, into one
@@ -162,6 +166,11 @@ QRect TableWidget::cursorFrame() const
         // the next move that reaches it ends in the apology.
         return {};
     }
+    return frameAround(area);
+}
+
+QRect TableWidget::frameAround(const TableArea& area) const
+{
     if (area.IsEmpty())
         return {};
     // Around the area, but inside the window: the top row's slots stand at
@@ -170,9 +179,30 @@ QRect TableWidget::cursorFrame() const
     return ToWidget(QRect(area.x, area.y, area.width, area.height)).adjusted(-pad, -pad, pad, pad).intersected(rect());
 }
 
-void TableWidget::paintCursor(QPainter& painter) const
+// While the mouse carries cards, the place the release would move them to
+// is framed as the keys frame theirs; nothing where the release would be
+// refused. at is the pointer in table pixels; none once the cards are down.
+void TableWidget::updateDropFrame(std::optional<QPointF> at)
 {
-    const QRect frame = cursorFrame();
+    QRect now;
+    if (at && game_ != nullptr && game_->Holding() && (keys_ == nullptr || !keys_->Carrying())) {
+        try {
+            const Place place = Hand(*game_).DropPlaceAt(static_cast<float>(at->x()), static_cast<float>(at->y()));
+            now = frameAround(PlaceArea(*game_, place));
+        } catch (const std::exception&) {
+            // A table the arrays cannot describe shows no frame; the release
+            // ends in the apology.
+        }
+    }
+    if (now == dropFrame_)
+        return;
+    update(dropFrame_);
+    update(now);
+    dropFrame_ = now;
+}
+
+void TableWidget::paintFrame(QPainter& painter, const QRect& frame) const
+{
     if (frame.isEmpty())
         return;
     const int width = frameWidth(zoom_);
@@ -460,6 +490,7 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
     }
     const QPointF at = ToTable(event->position());
     game_->MouseMove(0, gameShift(event->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
+    updateDropFrame(at);
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -556,6 +587,7 @@ void TableWidget::NewDeal()
 void TableWidget::played()
 {
     updateCursor();
+    updateDropFrame(std::nullopt);
     if (played_)
         played_();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -66,6 +67,10 @@ public:
     // table before.
     void NewDeal();
     const std::vector<TableArea>& HintMarks() const { return hintMarks_; }
+    // Where the frame around the place the mouse's cards would go is drawn,
+    // in widget pixels; empty when nothing is carried or the release would
+    // be refused.
+    QRect DropFrame() const { return dropFrame_; }
 
     // The zoom follows the window's size and the longest column: a column
     // grown past what the window shows makes it shrink, and it grows back
@@ -99,8 +104,10 @@ private:
     void tableChanged(const QRect& area);
     void pickUpLost();
     void played();
-    void paintCursor(QPainter& painter) const;
+    QRect frameAround(const TableArea& area) const;
+    void paintFrame(QPainter& painter, const QRect& frame) const;
     QRect cursorFrame() const;
+    void updateDropFrame(std::optional<QPointF> at);
     void updateCursor();
     QRect hintMarkRect(const TableArea& mark) const;
     QRect hintArrowRect() const;
@@ -125,6 +132,8 @@ private:
     std::unique_ptr<KeyboardPlay> keys_;
     // The widget area the cursor's frame was last drawn in.
     QRect cursorDrawn_;
+    // The frame drawn around the place the mouse's cards would go.
+    QRect dropFrame_;
     std::vector<TableArea> hintMarks_;
 };
 

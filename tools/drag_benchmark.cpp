@@ -7,6 +7,11 @@
 // thirteen, beside 100 moves with the button down and nothing picked up (the
 // event path's own cost, the baseline).
 //
+// A glide through the real window: the 13-card run moved to another column
+// by the mover and taken back by Undo, each move gliding to its place as a
+// right-click's does, events let through until it lands: processor time and
+// paints per glide, beside the drag's processor time per 100 moves.
+//
 // In the card library alone: time and pixels repainted per move on a bare
 // surface of the same size, no window.
 //
@@ -174,6 +179,62 @@ LibraryFigures DragInLibrary(CardTable& lib, TableSurface& surface, QPoint grab,
     return {elapsed * 1e6 / moves, static_cast<double>(pixels) / moves};
 }
 
+struct GlideFigures {
+    int glides = 0;
+    std::vector<double> seconds;        // the run's glides
+    std::vector<double> oneCardSeconds; // a single card's
+    std::vector<double> wallSeconds;
+    double paintsPerGlide = 0;
+    double pixelsPerPaint = 0;
+};
+
+// Lets events through until the glide started by the last move lands;
+// returns the process's processor time it took.
+double GlideToRest(Cards& window, CardTable& lib, std::vector<double>& wall)
+{
+    const double start = ProcessSeconds();
+    const double began = bench::ClockSeconds(CLOCK_MONOTONIC);
+    window.table().ShowMoves();
+    while (lib.Gliding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wall.push_back(bench::ClockSeconds(CLOCK_MONOTONIC) - began);
+    return ProcessSeconds() - start;
+}
+
+GlideFigures GlideThroughWindow(Cards& window, PaintCounter& counter, const testing::Position& table)
+{
+    GlideFigures f;
+    auto* lib = dynamic_cast<CardTable*>(&window.cardlib());
+    if (lib == nullptr)
+        return f;
+    Game& game = window.game();
+    testing::LayPosition(game, window.cardlib(), table);
+    window.table().SettleCards();
+    QCoreApplication::processEvents();
+    counter.paints = counter.pixels = 0;
+    // The run K down to A heads column 1: with the first joker held it goes
+    // onto any column, and Undo brings it back while the joker is unspent.
+    const int king = game.Tableau(1, 1);
+    const int top8 = game.Tableau(game.ColumnHeight(8), 8);
+    for (int i = 0; i < kSweeps; ++i) {
+        game.HoldJoker(kJoker1);
+        if (!game.DropOn(static_cast<Int16>(king), ColumnPlace(2)))
+            return {};
+        f.seconds.push_back(GlideToRest(window, *lib, f.wallSeconds));
+        testing::LayPosition(game, window.cardlib(), table);
+        window.table().SettleCards();
+        if (!game.PlayFreeCard(static_cast<Int16>(top8)))
+            return {};
+        f.oneCardSeconds.push_back(GlideToRest(window, *lib, f.wallSeconds));
+        game.mnuUndo_Click();
+        f.oneCardSeconds.push_back(GlideToRest(window, *lib, f.wallSeconds));
+        f.glides += 3;
+    }
+    f.paintsPerGlide = static_cast<double>(counter.paints) / f.glides;
+    f.pixelsPerPaint = counter.paints > 0 ? static_cast<double>(counter.pixels) / counter.paints : 0;
+    return f;
+}
+
 std::string Seconds(double s) { return bench::Format("%.4f s", s); }
 
 // "1920x1080", or "1920x1080 at device pixel ratio 2 = 3840x2160 device pixels".
@@ -257,6 +318,23 @@ int main(int argc, char** argv)
                  + Format("%.2f", thirteen.paintsPerMove));
     PrintRow("  pixels per paint: one card / 13 cards", Format("%.0f", one.pixelsPerPaint) + " / "
                  + Format("%.0f", thirteen.pixelsPerPaint));
+
+    // ---- a glide ---------------------------------------------------------------
+    GlideFigures glides = GlideThroughWindow(window, counter, table);
+    if (glides.glides == 0) {
+        std::fprintf(stderr, "drag_benchmark: no glide ran\n");
+        return 1;
+    }
+    PrintTitle("Glide through the window (the same table; " + std::to_string(glides.glides)
+               + " glides of the 13-card run there and back, each to its landing; baseline: the drag's 100 moves)");
+    const double perGlide = Median(glides.seconds);
+    PrintRow("13-card run: CPU per glide, median", Seconds(perGlide), Seconds(Median(thirteen.secondsPer100)),
+             Ratio(perGlide, Median(thirteen.secondsPer100)));
+    PrintRow("one card: CPU per glide, median", Seconds(Median(glides.oneCardSeconds)),
+             Seconds(Median(one.secondsPer100)), Ratio(Median(glides.oneCardSeconds), Median(one.secondsPer100)));
+    PrintRow("  wall time per glide, median", Format("%.0f ms", Median(glides.wallSeconds) * 1000), "150 ms");
+    PrintRow("  paints per glide, pixels per paint", Format("%.1f", glides.paintsPerGlide) + ", "
+                 + Format("%.0f", glides.pixelsPerPaint));
 
     // ---- the card library alone ----------------------------------------------
     TableSurface surface;

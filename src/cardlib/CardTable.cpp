@@ -213,7 +213,7 @@ void CardTable::blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at)
 bool CardTable::slotTaken(QPoint at) const
 {
     return std::any_of(stacking_.begin(), stacking_.end(),
-                       [&](int card) { return position(card) == at && !isMoving(card); });
+                       [&](int card) { return position(card) == at && !isMoving(card) && !isGliding(card); });
 }
 
 // The table's own drawing of an area: from now on the window shows there what

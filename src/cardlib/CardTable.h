@@ -65,6 +65,27 @@ public:
 
     void PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels) override;
 
+    // ---- glides (CardGlides.cpp) --------------------------------------------
+    // A card that moves other than under the pointer glides on the screen
+    // from where it lay to where it now lies, while its record, and every hit
+    // test, has it where it landed at once. The window notes where the cards
+    // rest after each command, starts the glides of those that have moved
+    // since, and steps them at its frame rate.
+
+    // Where every shown card lies now is where the next glides start from.
+    void NoteResting();
+    // Each card shown then and now, not carried by a drag, that lies
+    // elsewhere than when NoteResting was last called glides from there;
+    // glides still running land first. Returns whether it started any: with
+    // nothing new to glide, those running go on.
+    bool StartGlides(HWnd hWnd);
+    // Takes the glides to progress, from 0 (where the cards lay) to 1 (where
+    // they lie), asking the window for the pixels they leave and enter. At 1
+    // the glides are over.
+    void StepGlides(HWnd hWnd, double progress);
+    void FinishGlides(HWnd hWnd) { StepGlides(hWnd, 1.0); }
+    bool Gliding() const { return !glides_.empty(); }
+
     // A table about to be shown at a new scale will deal every card at it:
     // the pictures start rendering now, beside whatever the window does
     // before it deals.
@@ -94,6 +115,12 @@ private:
     struct Moving {
         int card = 0;
         QPoint rel;
+        QPoint from;
+    };
+
+    // A card gliding from where it lay; it lands where its record has it.
+    struct Glide {
+        int card = 0;
         QPoint from;
     };
 
@@ -146,6 +173,9 @@ private:
     void paintCards(const Canvas& canvas);
     void paintImprints(const Canvas& canvas);
     void paintMoving(const Canvas& canvas);
+    bool isGliding(int card) const;
+    QPoint glideAt(const Glide& glide) const;
+    void paintGliding(const Canvas& canvas);
     bool liesOn(int over, QPoint at) const;
     QRect unhidden(const TableSurface& surface, QRect shown, int over);
     void settleImprints(HWnd hWnd);
@@ -155,6 +185,10 @@ private:
     std::array<Record, 2 + 52> records_{}; // 1..52, then the two jokers
     std::vector<int> stacking_;
     Drag drag_;
+    std::vector<Glide> glides_;
+    double glideProgress_ = 0;
+    std::array<QPoint, 2 + 52> resting_{};
+    std::array<bool, 2 + 52> restingShown_{};
     HWnd surface_ = nullptr;
     CardArt art_;
 };

@@ -28,6 +28,7 @@ void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint o
         paintCards(canvas);
         paintImprints(canvas);
     }
+    paintGliding(Canvas{surface, target, origin, pixels, picture});
     paintMoving(Canvas{surface, target, origin, pixels, picture});
 }
 
@@ -54,17 +55,18 @@ void CardTable::paintMarks(const Canvas& canvas)
     }
 }
 
-// Cards following the pointer hide nothing: they are painted over everything.
+// Cards following the pointer, and cards gliding, hide nothing: they are
+// painted over everything.
 void CardTable::paintCards(const Canvas& canvas)
 {
     for (std::size_t i = 0; i < stacking_.size(); ++i) {
         const int card = stacking_[i];
-        if (isMoving(card))
+        if (isMoving(card) || isGliding(card))
             continue;
         const QPoint at = position(card);
         QRect shown = pictureRect(canvas, at) & canvas.pixels;
         for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
-            if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]))
+            if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]) && !isGliding(stacking_[j]))
                 shown = unhidden(canvas.surface, shown, stacking_[j]);
         }
         if (!shown.isEmpty())

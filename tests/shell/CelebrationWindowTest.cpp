@@ -77,6 +77,21 @@ private:
     WindowSystem* real_ = nullptr;
 };
 
+// The real window on the watched window system, shown.
+struct WatchedWindow {
+    WatchedWindowSystem ws;
+    Cards window{nullptr, &ws};
+    QtWindowSystem real{window, window.surface()};
+
+    bool Shown()
+    {
+        ws.Attach(real);
+        window.resize(1024, 700);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 struct PromptCase {
     const char* what;
     Int16 style;
@@ -102,13 +117,10 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
     };
     for (const PromptCase& c : cases) {
         SCOPED_TRACE(c.what);
-        WatchedWindowSystem ws;
-        Cards window(nullptr, &ws);
-        QtWindowSystem real(window, window.surface());
-        ws.Attach(real);
-        window.resize(1024, 700);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        WatchedWindow watched;
+        WatchedWindowSystem& ws = watched.ws;
+        Cards& window = watched.window;
+        ASSERT_TRUE(watched.Shown());
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "keys would not reach the window";
         Game& game = window.game();
@@ -143,13 +155,10 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
 // start to fly, after the celebration, and until a new deal.
 TEST(CelebrationWindow, TheStatusLineSaysWonUntilTheNextDeal)
 {
-    WatchedWindowSystem ws;
-    Cards window(nullptr, &ws);
-    QtWindowSystem real(window, window.surface());
-    ws.Attach(real);
-    window.resize(1024, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WatchedWindow watched;
+    WatchedWindowSystem& ws = watched.ws;
+    Cards& window = watched.window;
+    ASSERT_TRUE(watched.Shown());
     Game& game = window.game();
     Position lastCard;
     lastCard.foundations = {13, 13, 13, 12};

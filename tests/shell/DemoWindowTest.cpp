@@ -5,6 +5,7 @@
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
+#include "support/AnsweringWindowFixture.h"
 #include "support/JournalRecords.h"
 #include "support/LayPosition.h"
 #include "support/Positions.h"
@@ -32,14 +33,10 @@ using namespace std::chrono_literals;
 // The real window on a numbered deal, the demo started by its key. Message
 // boxes are answered at once and their texts kept; inside the celebration
 // the test looks at the won table, then deals again to end it.
-class DemoWindowTest : public ::testing::Test {
+class DemoWindowTest : public AnsweringWindowFixture {
 public:
     void SetUp() override
     {
-        windows.onMsgBox = [this](const std::string& text, MsgButtons, const std::string&) {
-            boxes.push_back(text);
-            return MsgAnswer::Ok;
-        };
         windows.onDoEvents = [this] {
             if (game().FinaleRunning != kSet || celebrating)
                 return;
@@ -49,23 +46,9 @@ public:
             demoRanInCelebration = window->demo().Running();
             window->mnuDeal->trigger();
         };
-        window = std::make_unique<Cards>(nullptr, &windows, &random);
-        real = std::make_unique<QtWindowSystem>(*window, window->surface());
-        windows.Attach(*real);
-        window->resize(1024, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        AnsweringWindowFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        real.reset();
-    }
-
-    Game& game() { return window->game(); }
     CardTable& Lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
 
     void Press(QKeyCombination key)
@@ -77,11 +60,6 @@ public:
     // What the table holds, one line a place, for comparing after the fact.
     std::string Table() { return Describe(game()); }
 
-    SoakWindowSystem windows;
-    ScriptedRandom random;
-    std::vector<std::string> boxes;
-    std::unique_ptr<QtWindowSystem> real;
-    std::unique_ptr<Cards> window;
     bool celebrating = false;
     bool demoRanInCelebration = true;
     std::string wonTable;
@@ -148,7 +126,7 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
 // A table no line wins: the demo says so and plays nothing.
 TEST_F(DemoWindowTest, ATableWithNoWinningLineSaysSoAndPlaysNothing)
 {
-    LayPosition(game(), window->cardlib(),
+    LayOnWindow(*window,
                 Complete(Position::Parse("fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 3C 4C 5C 6C 7C 8C | 2: KC")));
     const std::string before = Table();
     window->demo().SetPace(1ms);

@@ -202,5 +202,30 @@ TEST_F(DragWindowTest, ThePlaceThatWouldTakeTheCarriedCardIsFramed)
     EXPECT_TRUE(window->table().DropFrame().isEmpty()) << "the frame outlived the drag";
 }
 
+// A right-click's card glides to its free cell, but the table has it there
+// at once: a second right-click at once, where the card is still seen
+// leaving, plays the card that now lies there. Both glides land, and the
+// table looks as one laid out afresh.
+TEST_F(DragWindowTest, ACommandDuringAGlideActsOnTheTableAsItIsNow)
+{
+    Lay(SingleDropTable());
+    QCoreApplication::processEvents();
+    QWindow* handle = window->windowHandle();
+    const QPoint where = window->table().mapTo(window.get(), OnScreen(GripOf("9C")));
+
+    QTest::mouseClick(handle, Qt::RightButton, {}, where);
+    ASSERT_EQ(game().WhereIs(Card("9C")), FreeCellPlace(4));
+    EXPECT_TRUE(lib().Gliding()) << "9C went to its free cell at once";
+    QTest::mouseClick(handle, Qt::RightButton, {}, where);
+
+    EXPECT_EQ(game().WhereIs(Card("9C")), FreeCellPlace(4)) << "the second click found the card that glides";
+    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7D")) << "7D, under the click now, did not play";
+    Position after = SingleDropTable();
+    after.columns[6].resize(5);
+    after.freeCells[3] = "9C";
+    after.columns[2].push_back("7D");
+    EXPECT_TRUE(LooksLike(Fresh(after))) << "the glides did not land where the table has the cards";
+}
+
 } // namespace
 } // namespace quorvel::testing

@@ -7,6 +7,7 @@
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
+#include "support/AnsweringWindowFixture.h"
 #include "support/LayPosition.h"
 #include "support/Positions.h"
 #include "support/ScriptedRandom.h"
@@ -29,39 +30,15 @@
 namespace quorvel::testing {
 namespace {
 
-// The real window driven with real keys and clicks; its message boxes are
-// answered at once and their texts kept.
-class HintWindowTest : public ::testing::Test {
+// The real window driven with real keys and clicks.
+class HintWindowTest : public AnsweringWindowFixture {
 protected:
-    void SetUp() override
-    {
-        windows.onMsgBox = [this](const std::string& text, MsgButtons, const std::string&) {
-            boxes.push_back(text);
-            return MsgAnswer::Ok;
-        };
-        window = std::make_unique<Cards>(nullptr, &windows, &random);
-        real = std::make_unique<QtWindowSystem>(*window, window->surface());
-        windows.Attach(*real);
-        window->resize(1024, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        real.reset();
-    }
-
-    Game& game() { return window->game(); }
     TableWidget& table() { return window->table(); }
 
     // Laid as a player would find it: the window has read the new table.
     void Lay(const char* position)
     {
-        LayPosition(game(), window->cardlib(), Complete(Position::Parse(position)));
+        LayOnWindow(*window, Complete(Position::Parse(position)));
         QCoreApplication::processEvents();
     }
 
@@ -100,11 +77,6 @@ protected:
         return changed;
     }
 
-    SoakWindowSystem windows;
-    ScriptedRandom random;
-    std::vector<std::string> boxes;
-    std::unique_ptr<QtWindowSystem> real;
-    std::unique_ptr<Cards> window;
 };
 
 // Three cards from home: the queen of hearts goes onto the jack.
@@ -281,7 +253,7 @@ TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
             game().FinaleRunning = kClear;
         }
     };
-    LayPosition(game(), window->cardlib(), PublishedDealOne());
+    LayOnWindow(*window, PublishedDealOne());
     QCoreApplication::processEvents();
     int keys = 0;
     while (!celebrated) {

@@ -16,6 +16,14 @@
 
 namespace quorvel::testing {
 
+// Lays the position on the window's table as a deal lays its cards: nothing
+// glides to where it lies.
+inline void LayOnWindow(Cards& window, const Position& p)
+{
+    LayPosition(window.game(), window.cardlib(), p);
+    window.table().SettleCards();
+}
+
 // The real main window, shown and exposed, for tests that drive it with real
 // events. Points a test names are in pixels of the table; the window shows
 // them zoomed, and each test maps them as its events need.
@@ -31,7 +39,7 @@ protected:
     Game& game() { return window->game(); }
     CardTable& lib() { return dynamic_cast<CardTable&>(window->cardlib()); }
 
-    void Lay(const Position& p) { LayPosition(game(), window->cardlib(), p); }
+    void Lay(const Position& p) { LayOnWindow(*window, p); }
 
     // A point of the named card, offset from its top-left corner.
     QPoint At(const std::string& card, QPoint offset)
@@ -39,9 +47,11 @@ protected:
         return QPoint(lib().GetCardX(Card(card)), lib().GetCardY(Card(card))) + offset;
     }
 
-    // What the table widget paints, device pixel for device pixel.
+    // What the table widget paints, device pixel for device pixel, once the
+    // cards that glide have landed.
     QImage WindowPixels()
     {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !lib().Gliding(); }, 5000)) << "a glide never landed";
         QImage pixels = window->table().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(1);
         return pixels;

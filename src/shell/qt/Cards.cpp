@@ -78,7 +78,11 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     // The status line says "Won" while the cards fly, and after.
-    AnswerPlay(*game_, [this] { showStatus(); });
+    AnswerPlay(*game_, [this] {
+        // The last card lands at once: the celebration takes the table.
+        table_->SettleCards();
+        showStatus();
+    });
     table_->SetGame(game_.get());
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,
@@ -87,6 +91,10 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHint,
                    mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });
+    // The game's own card library glides the cards it moves; one a caller
+    // brings (a test's) lands every move at once.
+    if (ownCardlib_ != nullptr)
+        table_->SetGlider(ownCardlib_.get());
     game_->Load();
     showStatus();
     // The keys of play go to the table from the start.
@@ -178,6 +186,7 @@ void Cards::setShortcuts()
 // hint reads the table too, and searches it again when it changed.
 void Cards::showStatus()
 {
+    table_->ShowMoves();
     statusLine_->Show(*game_);
     if (hint_)
         hint_->PositionChanged();

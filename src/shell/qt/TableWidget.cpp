@@ -1,5 +1,6 @@
 #include "shell/qt/TableWidget.h"
 
+#include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "moves/Hand.h"
 #include "shell/KeyboardPlay.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <QtMath>
 
@@ -51,6 +53,47 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     // or another window takes the keyboard from it in the middle of a drag.
     setFocusPolicy(Qt::StrongFocus);
     surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
+    glideTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&glideTimer_, &QTimer::timeout, this, [this] { stepGlides(); });
+}
+
+// ---- glides -----------------------------------------------------------------
+
+void TableWidget::SetGlider(CardTable* glider)
+{
+    glideTimer_.stop();
+    glider_ = glider;
+    if (glider_ != nullptr)
+        glider_->NoteResting();
+}
+
+void TableWidget::ShowMoves()
+{
+    if (glider_ == nullptr || !glider_->StartGlides(&surface_))
+        return;
+    // A step each frame of the display the window is on.
+    const QScreen* display = screen();
+    const qreal hertz = display != nullptr && display->refreshRate() >= 20 ? display->refreshRate() : 60;
+    glideClock_.start();
+    glideTimer_.start(std::max(1, qRound(1000 / hertz)));
+}
+
+void TableWidget::SettleCards()
+{
+    glideTimer_.stop();
+    if (glider_ == nullptr)
+        return;
+    glider_->FinishGlides(&surface_);
+    glider_->NoteResting();
+}
+
+void TableWidget::stepGlides()
+{
+    if (glider_ == nullptr)
+        return;
+    glider_->StepGlides(&surface_, static_cast<double>(glideClock_.nsecsElapsed()) / 1e6 / kGlideTime.count());
+    if (!glider_->Gliding())
+        glideTimer_.stop();
 }
 
 TableWidget::~TableWidget() = default;
@@ -179,16 +222,36 @@ QRect TableWidget::frameAround(const TableArea& area) const
     return ToWidget(QRect(area.x, area.y, area.width, area.height)).adjusted(-pad, -pad, pad, pad).intersected(rect());
 }
 
+namespace {
+
+TableArea United(const TableArea& a, const TableArea& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() ? b : a;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+} // namespace
+
 // While the mouse carries cards, the place the release would move them to
-// is framed as the keys frame theirs; nothing where the release would be
-// refused. at is the pointer in table pixels; none once the cards are down.
+// is framed as the keys frame theirs, around the place and the cards over
+// it, so that the frame never cuts through a card; nothing where the release
+// would be refused. at is the pointer in table pixels; none once the cards
+// are down.
 void TableWidget::updateDropFrame(std::optional<QPointF> at)
 {
     QRect now;
     if (at && game_ != nullptr && game_->Holding() && (keys_ == nullptr || !keys_->Carrying())) {
         try {
             const Place place = Hand(*game_).DropPlaceAt(static_cast<float>(at->x()), static_cast<float>(at->y()));
-            now = frameAround(PlaceArea(*game_, place));
+            if (place != Place{}) {
+                TableArea carried = CardArea(*game_, game_->SourceCard);
+                if (game_->BlockDragging == kSet && !game_->BlockCards.empty())
+                    carried = United(carried, CardArea(*game_, game_->BlockCards.back()));
+                now = frameAround(United(PlaceArea(*game_, place), carried));
+            }
         } catch (const std::exception&) {
             // A table the arrays cannot describe shows no frame; the release
             // ends in the apology.
@@ -196,9 +259,22 @@ void TableWidget::updateDropFrame(std::optional<QPointF> at)
     }
     if (now == dropFrame_)
         return;
-    update(dropFrame_);
-    update(now);
+    // Only the frame's band is painted again: it moves with every move of
+    // the pointer, and the cards inside it are the library's to repaint.
+    updateBand(dropFrame_);
+    updateBand(now);
     dropFrame_ = now;
+}
+
+void TableWidget::updateBand(const QRect& frame)
+{
+    if (frame.isEmpty())
+        return;
+    const int band = frameWidth(zoom_) + 2;
+    update(QRect(frame.left(), frame.top(), frame.width(), band));
+    update(QRect(frame.left(), frame.bottom() - band + 1, frame.width(), band));
+    update(QRect(frame.left(), frame.top(), band, frame.height()));
+    update(QRect(frame.right() - band + 1, frame.top(), band, frame.height()));
 }
 
 void TableWidget::paintFrame(QPainter& painter, const QRect& frame) const
@@ -468,6 +544,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
     // The mouse takes over from the keys: their cursor goes, and whatever
     // they carried goes back.
     keys_->Hide();
+    SettleCards();
     heldButton_ = event->button();
     const QPointF at = ToTable(event->position());
     game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
@@ -498,6 +575,9 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (game_ == nullptr || event->button() != heldButton_)
         return;
     heldButton_ = Qt::NoButton;
+    // What the mouse carried glides from where it was let go.
+    if (glider_ != nullptr)
+        glider_->NoteResting();
     const QPointF at = ToTable(event->position());
     game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
                    static_cast<float>(at.y()));
@@ -579,6 +659,7 @@ void TableWidget::pickUpLost()
 
 void TableWidget::NewDeal()
 {
+    SettleCards();
     if (keys_ != nullptr)
         keys_->NewDeal();
     updateCursor();
@@ -586,6 +667,7 @@ void TableWidget::NewDeal()
 
 void TableWidget::played()
 {
+    ShowMoves();
     updateCursor();
     updateDropFrame(std::nullopt);
     if (played_)

@@ -6,6 +6,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +19,8 @@
 class QPainter;
 
 namespace quorvel {
+
+class CardTable;
 
 class Game;
 class KeyboardPlay;
@@ -66,6 +72,18 @@ public:
     // A deal was just laid: the keyboard's cursor forgets the rows of the
     // table before.
     void NewDeal();
+    // The card library that glides the cards moved other than under the
+    // pointer; none (the default) makes every move land at once.
+    void SetGlider(CardTable* glider);
+    // Cards that moved since the last call glide from where they lay to
+    // where they now lie, in kGlideTime; glides still running land first.
+    // Called after every command and every input on the table; a second
+    // call with nothing moved since changes nothing.
+    void ShowMoves();
+    // Every glide lands now, and what lies where it is now glides no more:
+    // a new deal, or a table about to celebrate.
+    void SettleCards();
+    static constexpr std::chrono::milliseconds kGlideTime{150};
     const std::vector<TableArea>& HintMarks() const { return hintMarks_; }
     // Where the frame around the place the mouse's cards would go is drawn,
     // in widget pixels; empty when nothing is carried or the release would
@@ -108,6 +126,8 @@ private:
     void paintFrame(QPainter& painter, const QRect& frame) const;
     QRect cursorFrame() const;
     void updateDropFrame(std::optional<QPointF> at);
+    void updateBand(const QRect& frame);
+    void stepGlides();
     void updateCursor();
     QRect hintMarkRect(const TableArea& mark) const;
     QRect hintArrowRect() const;
@@ -134,6 +154,9 @@ private:
     QRect cursorDrawn_;
     // The frame drawn around the place the mouse's cards would go.
     QRect dropFrame_;
+    CardTable* glider_ = nullptr;
+    QTimer glideTimer_;
+    QElapsedTimer glideClock_;
     std::vector<TableArea> hintMarks_;
 };
 

@@ -223,9 +223,15 @@ TEST(Keys, TheHelpNamesOnlyKeysThatWork)
         if (command == t.window.mnuHelpHow)
             caption = QStringLiteral("Help");
         SCOPED_TRACE(caption.toStdString());
-        const QStringList labelled = lines.filter(QRegularExpression(QStringLiteral("^%1: ").arg(caption)));
+        // The label's line, and the lines indented under it: a long label
+        // has its text start on the next line.
+        const QRegularExpression label(QStringLiteral("^%1:( |$)").arg(QRegularExpression::escape(caption)));
+        const QStringList labelled = lines.filter(label);
         ASSERT_EQ(labelled.size(), 1) << "the help has no line for the command";
-        const QString body = labelled.front().mid(caption.size() + 1);
+        qsizetype at = lines.indexOf(labelled.front());
+        QString body = labelled.front().mid(caption.size() + 1);
+        while (++at < lines.size() && lines[at].startsWith(QLatin1Char(' ')))
+            body += lines[at];
         int found = 0;
         for (const QRegularExpressionMatch& key : named.globalMatch(body)) {
             ++found;

@@ -16,7 +16,7 @@ namespace {
 
 // The real window played by keys through Qt's own event path, its table's
 // accessible objects read as a screen reader reads them: the focused child
-// and its description. (The offscreen platform has no accessibility bridge,
+// and the notification that says what happened. (The offscreen platform has no accessibility bridge,
 // so the events themselves are heard by check_screen_reader.sh, on the
 // accessibility bus.)
 class TableAccessibleWindowTest : public WindowFixture {
@@ -44,11 +44,13 @@ protected:
         EXPECT_TRUE(focus->state().focused) << "the focused child does not say so";
         return focus->text(QAccessible::Name).toStdString();
     }
-    // The last sentence said: the focused object's description.
+    // The last sentence said: the name of the table's notification, its
+    // last child.
     std::string Said()
     {
-        QAccessibleInterface* focus = Table()->focusChild();
-        return (focus != nullptr ? focus : Table())->text(QAccessible::Description).toStdString();
+        QAccessibleInterface* said = Table()->child(Table()->childCount() - 1);
+        EXPECT_EQ(said->role(), QAccessible::Notification);
+        return said->text(QAccessible::Name).toStdString();
     }
 };
 

@@ -5,7 +5,7 @@
 #                            line for each thing the game tells it, until it
 #                            is stopped:
 #                              focus: <name of the object given the focus>
-#                              said: <description the focused object took>
+#                              said: <name of a notification shown>
 #   atspi_listen.py tree     writes every object of the game's windows that a
 #                            player reaches, one a line: <role>|<name>
 import sys
@@ -23,14 +23,14 @@ def on_focus(event):
         write("focus", event.source.name)
 
 
-def on_description(event):
-    if event.type.endswith("accessible-description") and event.any_data:
-        write("said", event.any_data)
+def on_showing(event):
+    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        write("said", event.source.name)
 
 
 def listen():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     write("listening", "yes")
     pyatspi.Registry.start()
 

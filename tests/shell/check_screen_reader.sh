@@ -132,7 +132,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1
 
 # Deal 1, the deal every free-cell game numbers alike, chosen by keys.
 key ctrl+g
-audit "the deal-number box" '^text\|Deal number$' '^push button\|OK$' '^push button\|Cancel$'
+audit "the deal-number box" '^text\|Deal number$' '^push button\|Deal$' '^push button\|Cancel$'
 xdotool type --delay 50 1
 xdotool key Return
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
@@ -146,14 +146,17 @@ sleep 0.5
 
 # A walk of the cursor.
 key Down;  expect "focus: Six of spades, column 1, top card"
+key Tab;   expect "focus: Free cell 1, empty"
+key Down;  expect "focus: Six of spades, column 1, top card"
 key Right; expect "focus: Nine of clubs, column 2, top card"
 key Up;    expect "focus: Eight of spades, column 2, under 1 card"
 key Tab;   expect "focus: Free cell 2, empty"
-key Right; expect "focus: Free cell 3, empty"
 key 3;     expect "focus: Two of hearts, column 3, top card"
 
-# A few moves, a refusal and an undo.
+# A few moves, a refusal and an undo; a place read before is read anew.
 key Return; expect "said: Two of hearts to free cell 1"
+key 1 Tab;  expect "focus: Free cell 1, two of hearts"
+key 3
 key Return; expect "said: Eight of diamonds to the nine of clubs"
 key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades"
 key 1 space; expect "said: Six of spades picked up"

@@ -25,6 +25,8 @@ constexpr const char* kSpeechProperty = "quorvelTableSpeech";
 // the two jokers; each column's cards are its children, from row 1 up.
 constexpr int kPlaces = 16;
 constexpr int kJokers = 2;
+// Last, the line that says what the last input did.
+constexpr int kSaidIndex = kPlaces + kJokers;
 
 Place PlaceAtIndex(int index)
 {
@@ -52,7 +54,7 @@ class TableAccessible;
 // question is answered from the game as it stands.
 class TablePart final : public QAccessibleInterface {
 public:
-    enum class Kind { Place, Card, Joker };
+    enum class Kind { Place, Card, Joker, Said };
     TablePart(TableAccessible& table, Kind kind, Place place, int card)
         : table_(table), kind_(kind), place_(place), card_(card)
     {
@@ -69,7 +71,10 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override
+    {
+        return kind_ == Kind::Said ? QAccessible::Notification : QAccessible::ListItem;
+    }
     QAccessible::State state() const override;
 
     Kind kind() const { return kind_; }
@@ -99,11 +104,13 @@ public:
 
     TableSpeech* speech() const { return TableSpeech::Of(widget()); }
 
-    int childCount() const override { return speech() != nullptr ? kPlaces + kJokers : 0; }
+    int childCount() const override { return speech() != nullptr ? kSaidIndex + 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index == kSaidIndex)
+            return SaidPart();
         return index < kPlaces ? PlacePart(PlaceAtIndex(index)) : JokerPart(index - kPlaces);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -127,7 +134,6 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return QStringLiteral("Table, the arrows show the cursor");
-        case QAccessible::Description: return speech() != nullptr ? speech()->LastSaid() : QString();
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -138,10 +144,30 @@ public:
         return index >= 0 ? parts()[index] : nullptr;
     }
     TablePart* JokerPart(int which) const { return parts()[kPlaces + which]; }
-    TablePart* CardPart(int card) const { return IsDeckCard(card) ? parts()[kPlaces + kJokers + card - 1] : nullptr; }
+    TablePart* CardPart(int card) const { return IsDeckCard(card) ? parts()[kSaidIndex + card] : nullptr; }
+    TablePart* SaidPart() const { return parts()[kSaidIndex]; }
+
+    // The part made anew, under a new id, before a screen reader is told of
+    // it: a reader keeps what it once read of an object by its id, and Qt
+    // 6.4 tells it of a new name without the words, so a name read before
+    // (the notification's last sentence, a free cell once empty) would be
+    // heard again as it was.
+    TablePart* Renew(TablePart* part)
+    {
+        parts();
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i] != part)
+                continue;
+            parts_[i] = new TablePart(*this, part->kind(), part->place(), part->card());
+            QAccessible::deleteAccessibleInterface(ids_[static_cast<qsizetype>(i)]);
+            ids_[static_cast<qsizetype>(i)] = QAccessible::registerAccessibleInterface(parts_[i]);
+            return parts_[i];
+        }
+        return part;
+    }
 
 private:
-    const std::array<TablePart*, kPlaces + kJokers + kDeckSize>& parts() const
+    const std::array<TablePart*, kSaidIndex + 1 + kDeckSize>& parts() const
     {
         if (parts_[0] == nullptr) {
             auto* self = const_cast<TableAccessible*>(this);
@@ -149,15 +175,16 @@ private:
                 parts_[i] = new TablePart(*self, TablePart::Kind::Place, PlaceAtIndex(i), 0);
             for (int j = 0; j < kJokers; ++j)
                 parts_[kPlaces + j] = new TablePart(*self, TablePart::Kind::Joker, {}, j == 0 ? kJoker1 : kJoker2);
+            parts_[kSaidIndex] = new TablePart(*self, TablePart::Kind::Said, {}, 0);
             for (int card = 1; card <= kDeckSize; ++card)
-                parts_[kPlaces + kJokers + card - 1] = new TablePart(*self, TablePart::Kind::Card, {}, card);
+                parts_[kSaidIndex + card] = new TablePart(*self, TablePart::Kind::Card, {}, card);
             for (TablePart* part : parts_)
                 ids_.push_back(QAccessible::registerAccessibleInterface(part));
         }
         return parts_;
     }
 
-    mutable std::array<TablePart*, kPlaces + kJokers + kDeckSize> parts_{};
+    mutable std::array<TablePart*, kSaidIndex + 1 + kDeckSize> parts_{};
     mutable QList<QAccessible::Id> ids_;
 };
 
@@ -211,10 +238,9 @@ QString TablePart::text(QAccessible::Text t) const
             case Kind::Place: return QString::fromStdString(PlaceName(s->game(), place_));
             case Kind::Card: return QString::fromStdString(CardWhereItLies(s->game(), card_));
             case Kind::Joker: return QString::fromStdString(JokerName(s->game(), card_));
+            case Kind::Said: return s->LastSaid();
             }
             break;
-        case QAccessible::Description:
-            return isFocus() ? s->LastSaid() : QString();
         default:
             break;
         }
@@ -236,6 +262,7 @@ QRect TablePart::rect() const
         case Kind::Place: area = PlaceArea(s->game(), place_); break;
         case Kind::Card: area = CardArea(s->game(), card_); break;
         case Kind::Joker: area = JokerArea(s->game(), card_); break;
+        case Kind::Said: return {};
         }
     } catch (const std::exception&) {
         return {};
@@ -258,7 +285,7 @@ QAccessible::State TablePart::state() const
     TableSpeech* s = speech();
     if (s == nullptr)
         return state;
-    state.focusable = kind_ != Kind::Joker;
+    state.focusable = kind_ == Kind::Place || kind_ == Kind::Card;
     state.focused = s->table().hasFocus() && isFocus();
     state.selectable = kind_ == Kind::Card;
     const int carried = s->Carried();
@@ -373,6 +400,8 @@ QAccessibleInterface* TableSpeech::focused() const
                              : table->PlacePart(focus_->place);
 }
 
+
+
 void TableSpeech::followCursor()
 {
     std::optional<Focus> now;
@@ -384,8 +413,12 @@ void TableSpeech::followCursor()
     if (now == focus_)
         return;
     focus_ = now;
-    if (table_.hasFocus())
-        Send(focused(), QAccessible::Focus);
+    if (!table_.hasFocus())
+        return;
+    QAccessibleInterface* part = focused();
+    if (focus_ && part != nullptr)
+        part = AccessibleOf(table_)->Renew(static_cast<TablePart*>(part));
+    Send(part, QAccessible::Focus);
 }
 
 void TableSpeech::Update()
@@ -426,18 +459,24 @@ void TableSpeech::Update()
         Say(sentence);
 }
 
+// The sentence becomes the name of the table's notification, which is
+// shown anew: Qt 6.4's bridge sends a name or description change without
+// the words (the object stands in their place), so a screen reader that
+// speaks the new text of such a change (Orca does) would say nothing; a
+// notification that shows is read out, name and all, wherever the focus is,
+// and the same sentence twice is said twice. The name change goes too, for
+// a reader that follows the notification's name. Each sentence is said by
+// a notification made anew (Renew).
 void TableSpeech::Say(const std::string& sentence)
 {
     followCursor();
-    const QString words = QString::fromStdString(sentence);
-    // A screen reader says a description only when it changes: the same
-    // sentence twice (a card refused twice) is cleared in between.
-    if (words == lastSaid_) {
-        lastSaid_.clear();
-        Send(focused(), QAccessible::DescriptionChanged);
-    }
-    lastSaid_ = words;
-    Send(focused(), QAccessible::DescriptionChanged);
+    lastSaid_ = QString::fromStdString(sentence);
+    TableAccessible* table = AccessibleOf(table_);
+    if (table == nullptr)
+        return;
+    TablePart* part = table->Renew(table->SaidPart());
+    Send(part, QAccessible::NameChanged);
+    Send(part, QAccessible::ObjectShow);
 }
 
 } // namespace quorvel

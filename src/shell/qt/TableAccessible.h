@@ -5,7 +5,8 @@
 // cards in each column and the two jokers, named in words (shell/
 // SpokenNames.h). The keyboard's cursor is the focused child: each move of
 // it sends a focus event, so a screen reader reads the new place. What an
-// input did is said by a description change on the focused object.
+// input did is said by the table's last child, a notification whose name
+// is the sentence, shown anew with each one.
 
 #include "table/Place.h"
 
@@ -37,9 +38,9 @@ public:
     // After every input and command: the cursor's object takes the focus
     // when it moved, and what the input did is said.
     void Update();
-    // Says the sentence now, on the focused object.
+    // Says the sentence now.
     void Say(const std::string& sentence);
-    // The last sentence said: the focused object's description.
+    // The last sentence said: the notification's name.
     QString LastSaid() const { return lastSaid_; }
 
     Game& game() const { return game_; }

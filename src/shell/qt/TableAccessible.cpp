@@ -460,13 +460,13 @@ void TableSpeech::Update()
 }
 
 // The sentence becomes the name of the table's notification, which is
-// shown anew: Qt 6.4's bridge sends a name or description change without
-// the words (the object stands in their place), so a screen reader that
-// speaks the new text of such a change (Orca does) would say nothing; a
-// notification that shows is read out, name and all, wherever the focus is,
-// and the same sentence twice is said twice. The name change goes too, for
-// a reader that follows the notification's name. Each sentence is said by
-// a notification made anew (Renew).
+// shown anew: a notification that shows is read out, name and all,
+// wherever the focus is, and the same sentence twice is said twice. No name
+// or description change is sent: Qt 6.4's bridge sends one with the object
+// where the new words belong, so Orca, which speaks those words, said
+// nothing, and stalled on such a change sent as the win's celebration
+// began. Each sentence is said by a notification made anew (Renew), whose
+// name no reader has kept.
 void TableSpeech::Say(const std::string& sentence)
 {
     followCursor();
@@ -474,9 +474,7 @@ void TableSpeech::Say(const std::string& sentence)
     TableAccessible* table = AccessibleOf(table_);
     if (table == nullptr)
         return;
-    TablePart* part = table->Renew(table->SaidPart());
-    Send(part, QAccessible::NameChanged);
-    Send(part, QAccessible::ObjectShow);
+    Send(table->Renew(table->SaidPart()), QAccessible::ObjectShow);
 }
 
 } // namespace quorvel

@@ -49,6 +49,18 @@ constexpr const char* kKeysLines[] = {
     "           arrows carry it, and Space lets it go where the frame is.",
     "Escape:    Puts back what Space picked up.",
     "J:         Takes the next joker.",
+    "",
+    "                          With a Screen Reader",
+    "",
+    "Quorvel talks to screen readers such as Orca. Each place and card the",
+    "cursor reaches is read out: \"Seven of hearts, column 3, under 2",
+    "cards\", \"Free cell 2, empty\", \"Foundation, hearts, up to five\".",
+    "After each move, undo, redo, deal, joker taken, refused move and hint,",
+    "a short sentence says what happened: \"Seven of hearts to the eight",
+    "of spades\", \"Undone: ...\", \"Hint: ten of clubs to free cell 1\",",
+    "and \"Won\" at the end. Play with the keys above: an arrow shows the",
+    "cursor, the digits go to a column, Enter plays the card, Space picks",
+    "it up and lets it go, and H, then Enter, plays the hint's move.",
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
+#include "shell/qt/TableAccessible.h"
 #include "shell/qt/TableWidget.h"
 #include "shell/ShellEvents.h"
 #include "table/Game.h"
@@ -84,7 +85,9 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
         showStatus();
     });
     table_->SetGame(game_.get());
+    speech_ = std::make_unique<TableSpeech>(*game_, *table_);
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
+    hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,
                          mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
@@ -188,6 +191,8 @@ void Cards::showStatus()
 {
     table_->ShowMoves();
     statusLine_->Show(*game_);
+    if (speech_)
+        speech_->Update();
     if (hint_)
         hint_->PositionChanged();
 }

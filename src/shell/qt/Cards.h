@@ -19,6 +19,7 @@ class QtWindowSystem;
 class Random;
 class StatusLine;
 class TableSurface;
+class TableSpeech;
 class TableWidget;
 class TimeSeededRandom;
 class WindowSystem;
@@ -85,6 +86,8 @@ private:
     // before the game it reads is gone.
     std::unique_ptr<HintControl> hint_;
     std::unique_ptr<DemoPlay> demo_;
+    // Last, so that it goes first: the table in words for a screen reader.
+    std::unique_ptr<TableSpeech> speech_;
     HelpAbout* helpAbout_ = nullptr;
 };
 

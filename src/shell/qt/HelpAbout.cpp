@@ -141,6 +141,8 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    // A screen reader names the box by this, not by its first line.
+    Text1->setAccessibleName(QStringLiteral("How to play"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Breaking a line would spoil the indents and the centred titles.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -70,10 +70,13 @@ void HintControl::ShowHint()
 void HintControl::showMarks()
 {
     table_.SetHintMarks(hint_.Show(windows_));
-    if (table_.HintMarks().empty() || table_.Keys() == nullptr || !table_.Keys()->Shown())
+    if (table_.HintMarks().empty())
         return;
-    if (const std::optional<Hint::Step> step = hint_.NextStep(); step && step->joker == 0)
+    const std::optional<Hint::Step> step = hint_.NextStep();
+    if (step && step->joker == 0 && table_.Keys() != nullptr && table_.Keys()->Shown())
         table_.PointAt(step->move.card);
+    if (step && stepShown_)
+        stepShown_(*step);
 }
 
 // Enter while the marks show makes the marked step: with the cursor on the

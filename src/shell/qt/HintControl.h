@@ -31,6 +31,8 @@ public:
 
     // Every command but Hint clears the marks.
     void ClearMarksOn(std::initializer_list<QAction*> commands);
+    // Told of each step the marks show, once they show it.
+    void SetStepShown(std::function<void(const Hint::Step&)> shown) { stepShown_ = std::move(shown); }
 
     // After every command and every move: a new position clears the marks
     // and the verdict, and sets the search going unless the rest of the last
@@ -67,6 +69,7 @@ private:
     Hint hint_;
     bool hintWanted_ = false;
     std::vector<std::function<void()>> whenAnswered_;
+    std::function<void(const Hint::Step&)> stepShown_;
     // Last, so that it is destroyed first: its thread is joined before
     // anything its outcome would reach.
     HintSearch search_;

@@ -1,0 +1,306 @@
+#include "shell/SpokenNames.h"
+
+#include "common/CardIdentity.h"
+#include "moves/GamePosition.h"
+#include "shell/StatusText.h"
+#include "table/Game.h"
+
+#include <cctype>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kRankWords[] = {"",      "ace",  "two", "three", "four",  "five", "six",
+                                      "seven", "eight", "nine", "ten",  "jack", "queen", "king"};
+constexpr const char* kSuitWords[] = {"", "clubs", "diamonds", "spades", "hearts"};
+
+std::string Capital(std::string words)
+{
+    if (!words.empty())
+        words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words;
+}
+
+std::string Lower(std::string words)
+{
+    if (!words.empty())
+        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    return words;
+}
+
+std::string Cards(int count) { return std::to_string(count) + (count == 1 ? " card" : " cards"); }
+
+bool JokerHeld(const Game& game, int joker)
+{
+    return (joker == kJoker1 ? game.Joker1Held : game.Joker2Held) != kClear;
+}
+
+int FreeCellCard(const Game& game, int cell) { return game.FreeCell(1, cell) != 0 ? game.Tableau(0, cell) : 0; }
+
+// A card and the cards lying on it, as they move together.
+std::string CardAndRun(int card, int count)
+{
+    std::string words = Lower(CardName(card));
+    if (count > 1)
+        words += " with " + Cards(count - 1);
+    return words;
+}
+
+// Where a move goes, after "to": the card it lands on, the empty column, the
+// free cell or the foundation. covering is the card it lands on, 0 for none.
+std::string Destination(Place place, int covering)
+{
+    switch (place.kind) {
+    case Place::Kind::FreeCell:
+        return "free cell " + std::to_string(place.index);
+    case Place::Kind::Foundation:
+        return "the foundation";
+    case Place::Kind::Column:
+        return covering != 0 ? "the " + Lower(CardName(covering)) : "empty column " + std::to_string(place.index);
+    case Place::Kind::Nowhere:
+        break;
+    }
+    return "nowhere";
+}
+
+// A place as the end of "cannot go on": "column 4", "free cell 2", "the
+// foundation".
+std::string PlaceWords(Place place)
+{
+    switch (place.kind) {
+    case Place::Kind::FreeCell:
+        return "free cell " + std::to_string(place.index);
+    case Place::Kind::Foundation:
+        return "the foundation";
+    case Place::Kind::Column:
+        return "column " + std::to_string(place.index);
+    case Place::Kind::Nowhere:
+        break;
+    }
+    return "the table";
+}
+
+int RunLength(const Game& game, int card)
+{
+    const Place at = game.WhereIs(static_cast<Int16>(card));
+    if (!at.IsColumn())
+        return 1;
+    const int height = game.ColumnHeight(at.index);
+    for (int r = 1; r <= height; ++r)
+        if (game.Tableau(r, at.index) == card)
+            return height - r + 1;
+    return 1;
+}
+
+// The one move between two tables: every card that changed place went to
+// the same place. head is the one the others lie on; 0 when the change is no
+// single move.
+struct OneMove {
+    int head = 0;
+    int count = 0;
+    Place to;
+    int covering = 0;
+};
+
+OneMove MoveBetween(const SpokenTable& before, const SpokenTable& after)
+{
+    OneMove move;
+    for (int i = 0; i < kDeckSize; ++i) {
+        if (before.place[i] == after.place[i] && before.row[i] == after.row[i])
+            continue;
+        if (move.count > 0 && !(after.place[i] == move.to))
+            return {};
+        if (move.count == 0 || after.row[i] < after.row[move.head - 1])
+            move.head = i + 1;
+        move.to = after.place[i];
+        ++move.count;
+    }
+    if (move.count == 0)
+        return {};
+    if (move.to.IsColumn()) {
+        const int below = after.row[move.head - 1] - 1;
+        for (int i = 0; i < kDeckSize; ++i)
+            if (after.place[i] == move.to && after.row[i] == below)
+                move.covering = i + 1;
+    }
+    return move;
+}
+
+std::string MoveWords(const OneMove& move) { return CardAndRun(move.head, move.count) + " to " + Destination(move.to, move.covering); }
+
+} // namespace
+
+std::string CardName(int card)
+{
+    if (IsJoker(card))
+        return "Joker";
+    if (!IsDeckCard(card))
+        return "No card";
+    return Capital(std::string(kRankWords[RankOf(card)]) + " of " + kSuitWords[SuitOf(card)]);
+}
+
+std::string SuitName(int suit) { return suit >= 1 && suit <= kSuits ? Capital(kSuitWords[suit]) : ""; }
+
+std::string PlaceName(const Game& game, Place place)
+{
+    const std::string index = std::to_string(place.index);
+    switch (place.kind) {
+    case Place::Kind::FreeCell: {
+        const int card = FreeCellCard(game, place.index);
+        return "Free cell " + index + ", " + (card != 0 ? Lower(CardName(card)) : "empty");
+    }
+    case Place::Kind::Foundation: {
+        const int value = game.Foundation(1, place.index);
+        const std::string suit = Lower(SuitName(place.index));
+        if (value == 0)
+            return "Foundation, " + suit + ", empty";
+        if (value == kKing)
+            return "Foundation, " + suit + ", complete";
+        return "Foundation, " + suit + ", up to " + kRankWords[value];
+    }
+    case Place::Kind::Column: {
+        const int height = game.ColumnHeight(place.index);
+        if (height == 0)
+            return "Column " + index + ", empty";
+        return "Column " + index + ", " + Cards(height) + ", " + Lower(CardName(game.Tableau(height, place.index)))
+            + " on top";
+    }
+    case Place::Kind::Nowhere:
+        break;
+    }
+    return "Nowhere";
+}
+
+std::string CardWhereItLies(const Game& game, int card)
+{
+    const Place at = game.WhereIs(static_cast<Int16>(card));
+    switch (at.kind) {
+    case Place::Kind::Column: {
+        const int above = RunLength(game, card) - 1;
+        return CardName(card) + ", column " + std::to_string(at.index) + ", "
+            + (above == 0 ? std::string("top card") : "under " + Cards(above));
+    }
+    case Place::Kind::FreeCell:
+        return CardName(card) + ", free cell " + std::to_string(at.index);
+    case Place::Kind::Foundation:
+        return CardName(card) + ", on its foundation";
+    case Place::Kind::Nowhere:
+        break;
+    }
+    return CardName(card);
+}
+
+std::string JokerName(const Game& game, int joker)
+{
+    if (JokerHeld(game, joker))
+        return "Joker, in hand";
+    if (game.cardlib().IsCardDisabled(joker) == kSet)
+        return "Joker, spent";
+    return "Joker, on the table";
+}
+
+SpokenTable SpokenTableOf(const Game& game)
+{
+    SpokenTable table;
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= game.ColumnHeight(c); ++r) {
+            const int card = game.Tableau(r, c);
+            if (IsDeckCard(card)) {
+                table.place[card - 1] = ColumnPlace(c);
+                table.row[card - 1] = r;
+            }
+        }
+    }
+    for (int cell = 1; cell <= 4; ++cell) {
+        if (const int card = FreeCellCard(game, cell); IsDeckCard(card))
+            table.place[card - 1] = FreeCellPlace(cell);
+    }
+    table.won = true;
+    for (int f = 1; f <= kSuits; ++f) {
+        const int value = game.Foundation(1, f);
+        for (int rank = 1; rank <= value && rank <= kKing; ++rank) {
+            table.place[CardOf(f, rank) - 1] = FoundationPlace(f);
+            table.row[CardOf(f, rank) - 1] = rank;
+        }
+        table.won = table.won && value == kKing;
+    }
+    for (int j = 0; j < 2; ++j) {
+        const int joker = j == 0 ? kJoker1 : kJoker2;
+        table.joker[j] = JokerHeld(game, joker) ? 1 : game.cardlib().IsCardDisabled(joker) == kSet ? 2 : 0;
+    }
+    table.movesMade = game.MovesMade();
+    table.redoable = static_cast<int>(game.RedoList.size());
+    table.redoCard = game.RedoList.empty() ? 0 : game.RedoList.back().card;
+    table.marks = MarksSet(game);
+    table.dealNumber = game.DealNumber;
+    return table;
+}
+
+std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
+{
+    std::vector<std::string> said;
+    const OneMove move = MoveBetween(before, after);
+    const bool cardsMoved = before.place != after.place || before.row != after.row;
+    const bool jokersBack = (before.joker[0] != 0 && after.joker[0] == 0) || (before.joker[1] != 0 && after.joker[1] == 0);
+    const bool dealt = after.movesMade == 0 && after.redoable == 0
+        && (before.dealNumber != after.dealNumber || before.movesMade != 0 || before.redoable != 0 || cardsMoved
+            || jokersBack);
+    if (dealt) {
+        said.push_back(after.dealNumber != 0 ? "Deal " + std::to_string(after.dealNumber) : "New deal");
+    } else if (after.movesMade < before.movesMade) {
+        const int undone = before.movesMade - after.movesMade;
+        if (undone == 1 && move.head != 0)
+            said.push_back("Undone: " + CardAndRun(move.head, move.count) + " back to "
+                           + Destination(move.to, move.covering));
+        else
+            said.push_back(std::to_string(undone) + (undone == 1 ? " move" : " moves") + " undone");
+    } else if (after.movesMade > before.movesMade || cardsMoved) {
+        const std::string words = move.head != 0 ? MoveWords(move) : "Cards moved";
+        // A new move empties the list of moves to redo as well: only the
+        // move Redo was to make is made again.
+        const bool redone = after.redoable < before.redoable && move.head != 0 && move.head == before.redoCard;
+        said.push_back(redone ? "Redone: " + words : Capital(words));
+    }
+    if (!dealt) {
+        for (int j = 0; j < 2; ++j) {
+            if (before.joker[j] == 0 && after.joker[j] == 1)
+                said.push_back("Joker taken");
+            else if (before.joker[j] != 2 && after.joker[j] == 2)
+                said.push_back("Joker spent");
+        }
+        if (after.marks > before.marks)
+            said.push_back("Position marked");
+    }
+    if (after.won && !before.won)
+        said.push_back("Won");
+    std::string sentence;
+    for (const std::string& words : said)
+        sentence += (sentence.empty() ? "" : ". ") + words;
+    return sentence;
+}
+
+std::string Refused(const Game&, int card) { return CardName(card) + " cannot move"; }
+
+std::string RefusedOn(const Game&, int card, Place place)
+{
+    return CardName(card) + " cannot go on " + PlaceWords(place);
+}
+
+std::string PickedUp(const Game& game, int card)
+{
+    return Capital(CardAndRun(card, RunLength(game, card))) + " picked up";
+}
+
+std::string HintSentence(const Game& game, const Hint::Step& step)
+{
+    if (step.joker != 0)
+        return "Hint: take a joker, J";
+    const Place to = PlaceOf(step.move.to);
+    const int covering = to.IsColumn() && game.ColumnHeight(to.index) > 0
+        ? game.Tableau(game.ColumnHeight(to.index), to.index)
+        : 0;
+    return "Hint: " + CardAndRun(step.move.card, step.move.count) + " to " + Destination(to, covering);
+}
+
+} // namespace quorvel

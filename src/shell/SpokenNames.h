@@ -1,0 +1,74 @@
+#pragma once
+
+// The table in words, for a player who hears it instead of seeing it: the
+// name of each place and of each card where it lies, and a short sentence
+// for what an input did. Plain C++, read from the game's state; the window
+// hands the words to the screen reader (qt/TableAccessible.h).
+
+#include "shell/Hint.h"
+#include "table/Place.h"
+
+#include <array>
+#include <string>
+
+namespace quorvel {
+
+class Game;
+
+// "Seven of hearts", "Ace of spades", "Joker"; the deck's ids and the jokers'.
+std::string CardName(int card);
+// "Clubs", "Diamonds", "Spades", "Hearts" for suit 1..4.
+std::string SuitName(int suit);
+
+// A place as the player finds it: "Free cell 2, empty", "Free cell 2, seven
+// of hearts", "Foundation, hearts, up to five", "Column 3, empty", "Column 3,
+// 5 cards, seven of hearts on top".
+std::string PlaceName(const Game& game, Place place);
+// A card where it lies: "Seven of hearts, column 3, top card", "Nine of
+// clubs, column 3, under 2 cards"; a free cell's or a foundation's card is
+// named with its place.
+std::string CardWhereItLies(const Game& game, int card);
+// "Joker, on the table", "Joker, in hand", "Joker, spent".
+std::string JokerName(const Game& game, int joker);
+
+// The table as the sentences compare it: where every card lies, the jokers,
+// the journal and the deal. Taken after each input; what changed between
+// two is what the input did.
+struct SpokenTable {
+    // Index card - 1: the place it lies in and its row there (1 nearest the
+    // top row in a column, its rank on a foundation, 0 in a free cell).
+    std::array<Place, 52> place{};
+    std::array<int, 52> row{};
+    // Per joker (110, 111): 0 on the table, 1 held, 2 spent.
+    std::array<int, 2> joker{};
+    int movesMade = 0;
+    int redoable = 0;
+    // The card Redo would move next, 0 when there is none.
+    int redoCard = 0;
+    int marks = 0;
+    long dealNumber = 0;
+    bool won = false;
+    bool operator==(const SpokenTable&) const = default;
+};
+SpokenTable SpokenTableOf(const Game& game);
+
+// What happened between two tables, as one short sentence, empty when
+// nothing a player would be told of changed: "Seven of hearts to the eight
+// of spades", "Nine of clubs with 2 cards to empty column 4", "Undone: ...",
+// "Redone: ...", "Deal 1234", "New deal", "Joker taken", "Position marked",
+// "3 moves undone", and "Won" after the move that won.
+std::string WhatHappened(const SpokenTable& before, const SpokenTable& after);
+
+// An input that moved nothing: "Seven of hearts cannot move", or, for cards
+// let go on a place that refused them, "Seven of hearts cannot go on column
+// 4".
+std::string Refused(const Game& game, int card);
+std::string RefusedOn(const Game& game, int card, Place place);
+// Cards picked up by the keys: "Seven of hearts picked up", "Nine of clubs
+// with 2 cards picked up".
+std::string PickedUp(const Game& game, int card);
+
+// The hint's step: "Hint: ten of clubs to free cell 1", "Hint: take a joker".
+std::string HintSentence(const Game& game, const Hint::Step& step);
+
+} // namespace quorvel

@@ -1,0 +1,173 @@
+#include "moves/MovesFixture.h"
+#include "shell/SpokenNames.h"
+#include "support/Positions.h"
+#include "table/Game.h"
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace quorvel::testing {
+namespace {
+
+// 9D on TS in column 1, 8C alone in column 2, the run 7H 6C on 5S in column
+// 3, AC on KS in column 4, a queen in free cell 1, hearts up to five on
+// their foundation; columns 5, 7 and 8 empty and the rest of the deck in
+// column 6, the king of hearts on top.
+Position Laid() { return Complete(Position::Parse("fc: QD | f: 5H | 1: TS 9D | 2: 8C | 3: 5S 7H 6C | 4: KS AC | 5:"), 6); }
+
+class SpokenNamesTest : public MovesFixture {
+protected:
+    void SetUp() override { LayOut(Laid()); }
+};
+
+TEST(CardNames, EveryCardHasANameOfItsOwnWithItsRankAndSuit)
+{
+    std::set<std::string> names;
+    for (int card = 1; card <= 52; ++card)
+        names.insert(quorvel::CardName(card));
+    EXPECT_EQ(names.size(), 52u);
+    EXPECT_EQ(quorvel::CardName(Card("AC")), "Ace of clubs");
+    EXPECT_EQ(quorvel::CardName(Card("TD")), "Ten of diamonds");
+    EXPECT_EQ(quorvel::CardName(Card("JS")), "Jack of spades");
+    EXPECT_EQ(quorvel::CardName(Card("KH")), "King of hearts");
+    EXPECT_EQ(quorvel::CardName(Card("J1")), "Joker");
+    EXPECT_EQ(quorvel::CardName(Card("J2")), "Joker");
+}
+
+struct NameCase {
+    const char* what;
+    std::function<std::string(const Game&)> name;
+    const char* expected;
+    friend std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << c.what; }
+};
+
+const NameCase kNames[] = {
+    {"a free cell with a card", [](const Game& g) { return PlaceName(g, FreeCellPlace(1)); }, "Free cell 1, queen of diamonds"},
+    {"an empty free cell", [](const Game& g) { return PlaceName(g, FreeCellPlace(4)); }, "Free cell 4, empty"},
+    {"a foundation part built", [](const Game& g) { return PlaceName(g, FoundationPlace(4)); }, "Foundation, hearts, up to five"},
+    {"an empty foundation", [](const Game& g) { return PlaceName(g, FoundationPlace(1)); }, "Foundation, clubs, empty"},
+    {"an empty column", [](const Game& g) { return PlaceName(g, ColumnPlace(5)); }, "Column 5, empty"},
+    {"a column of one card", [](const Game& g) { return PlaceName(g, ColumnPlace(2)); }, "Column 2, 1 card, eight of clubs on top"},
+    {"a column of three", [](const Game& g) { return PlaceName(g, ColumnPlace(3)); }, "Column 3, 3 cards, six of clubs on top"},
+    {"a column's top card", [](const Game& g) { return CardWhereItLies(g, Card("6C")); }, "Six of clubs, column 3, top card"},
+    {"a card under one", [](const Game& g) { return CardWhereItLies(g, Card("7H")); }, "Seven of hearts, column 3, under 1 card"},
+    {"a card under two", [](const Game& g) { return CardWhereItLies(g, Card("5S")); }, "Five of spades, column 3, under 2 cards"},
+    {"a free cell's card", [](const Game& g) { return CardWhereItLies(g, Card("QD")); }, "Queen of diamonds, free cell 1"},
+    {"a foundation's card", [](const Game& g) { return CardWhereItLies(g, Card("5H")); }, "Five of hearts, on its foundation"},
+    {"a joker on the table", [](const Game& g) { return JokerName(g, Card("J2")); }, "Joker, on the table"},
+};
+
+class PlaceNames : public SpokenNamesTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(PlaceNames, SayWhatLiesThere) { EXPECT_EQ(GetParam().name(*game), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfPlaceAndCard, PlaceNames, ::testing::ValuesIn(kNames));
+
+TEST_F(SpokenNamesTest, AFoundationWithItsKingIsCompleteAndAJokerHeldOrSpentSaysSo)
+{
+    LayOut(Complete(Position::Parse("f: KC | 5:"), 6));
+    EXPECT_EQ(PlaceName(*game, FoundationPlace(1)), "Foundation, clubs, complete");
+    ClickJoker();
+    EXPECT_EQ(JokerName(*game, Card("J1")), "Joker, in hand");
+    game->SpendJoker();
+    EXPECT_EQ(JokerName(*game, Card("J1")), "Joker, spent");
+    EXPECT_EQ(JokerName(*game, Card("J2")), "Joker, on the table");
+}
+
+// What the game does, and the sentence the change between the tables
+// before and after it makes.
+struct SentenceCase {
+    const char* what;
+    std::function<void(SpokenNamesTest&, Game&)> before; // played first, not spoken of
+    std::function<void(SpokenNamesTest&, Game&)> act;
+    const char* expected;
+    friend std::ostream& operator<<(std::ostream& out, const SentenceCase& c) { return out << c.what; }
+};
+
+class Sentences : public SpokenNamesTest, public ::testing::WithParamInterface<SentenceCase> {};
+
+void Nothing(SpokenNamesTest&, Game&) {}
+
+const SentenceCase kSentences[] = {
+    {"a card home", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("AC"); }, "Ace of clubs to the foundation"},
+    {"a card onto a card", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("8C"); }, "Eight of clubs to the nine of diamonds"},
+    {"a card to a free cell", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("6C"); }, "Six of clubs to free cell 2"},
+    {"a king to an empty column", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("KH"); }, "King of hearts to empty column 5"},
+    {"a run", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("7H"); }, "Seven of hearts with 1 card to the eight of clubs"},
+    {"a move undone", [](SpokenNamesTest& t, Game&) { t.RightClickOn("AC"); },
+     [](SpokenNamesTest&, Game& g) { g.mnuUndo_Click(); }, "Undone: ace of clubs back to the king of spades"},
+    {"a move made again", [](SpokenNamesTest& t, Game& g) { t.RightClickOn("8C"); g.mnuUndo_Click(); },
+     [](SpokenNamesTest&, Game& g) { g.mnuRedo_Click(); }, "Redone: eight of clubs to the nine of diamonds"},
+    {"a new move after an undo", [](SpokenNamesTest& t, Game& g) { t.RightClickOn("AC"); g.mnuUndo_Click(); },
+     [](SpokenNamesTest& t, Game&) { t.RightClickOn("8C"); }, "Eight of clubs to the nine of diamonds"},
+    {"back to a mark", [](SpokenNamesTest& t, Game& g) { g.mnuMark_Click(); t.RightClickOn("AC"); t.RightClickOn("8C"); },
+     [](SpokenNamesTest&, Game& g) { g.mnuUndoMark_Click(); }, "2 moves undone"},
+    {"a mark", Nothing, [](SpokenNamesTest&, Game& g) { g.mnuMark_Click(); }, "Position marked"},
+    {"a joker taken", Nothing, [](SpokenNamesTest& t, Game&) { t.ClickJoker(); }, "Joker taken"},
+    {"a joker spent", [](SpokenNamesTest& t, Game&) { t.ClickJoker(); },
+     [](SpokenNamesTest&, Game& g) { g.DropOn(static_cast<Int16>(Card("6C")), ColumnPlace(7)); },
+     "Six of clubs to empty column 7. Joker spent"},
+    {"nothing moved", Nothing, [](SpokenNamesTest& t, Game&) { t.RightClickOn("TS"); }, ""},
+};
+
+TEST_P(Sentences, SayWhatTheInputDid)
+{
+    GetParam().before(*this, *game);
+    const SpokenTable before = SpokenTableOf(*game);
+    GetParam().act(*this, *game);
+    EXPECT_EQ(WhatHappened(before, SpokenTableOf(*game)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfChange, Sentences, ::testing::ValuesIn(kSentences));
+
+// A deal and a win come from whole tables, told here by the fields that
+// mark them.
+TEST_F(SpokenNamesTest, ANewDealIsNamedByItsNumberAndTheWinningMoveEndsInWon)
+{
+    RightClickOn("AC");
+    const SpokenTable played = SpokenTableOf(*game);
+    SpokenTable dealt = played;
+    dealt.movesMade = 0;
+    dealt.redoable = 0;
+    dealt.place[0] = ColumnPlace(1);
+    EXPECT_EQ(WhatHappened(played, dealt), "New deal");
+    dealt.dealNumber = 1234;
+    EXPECT_EQ(WhatHappened(played, dealt), "Deal 1234");
+    // Redeal of a deal not yet played: the jokers come back.
+    SpokenTable fresh = dealt;
+    fresh.joker = {2, 1};
+    EXPECT_EQ(WhatHappened(fresh, dealt), "Deal 1234");
+
+    const SpokenTable before = SpokenTableOf(*game);
+    RightClickOn("8C");
+    SpokenTable won = SpokenTableOf(*game);
+    won.won = true;
+    EXPECT_EQ(WhatHappened(before, won), "Eight of clubs to the nine of diamonds. Won");
+}
+
+TEST_F(SpokenNamesTest, ARefusalAPickUpAndTheHintNameTheCards)
+{
+    EXPECT_EQ(Refused(*game, Card("TS")), "Ten of spades cannot move");
+    EXPECT_EQ(RefusedOn(*game, Card("7H"), ColumnPlace(1)), "Seven of hearts cannot go on column 1");
+    EXPECT_EQ(RefusedOn(*game, Card("9D"), FoundationPlace(2)), "Nine of diamonds cannot go on the foundation");
+    EXPECT_EQ(PickedUp(*game, Card("7H")), "Seven of hearts with 1 card picked up");
+    EXPECT_EQ(PickedUp(*game, Card("8C")), "Eight of clubs picked up");
+
+    const auto step = [](const char* card, int count, SolverPlace to) {
+        return Hint::Step{LineMove{Card(card), count, {}, to, false}};
+    };
+    using K = SolverPlace::Kind;
+    EXPECT_EQ(HintSentence(*game, step("8C", 1, {K::Column, 1})), "Hint: eight of clubs to the nine of diamonds");
+    EXPECT_EQ(HintSentence(*game, step("7H", 2, {K::Column, 2})), "Hint: seven of hearts with 1 card to the eight of clubs");
+    EXPECT_EQ(HintSentence(*game, step("KH", 1, {K::Column, 5})), "Hint: king of hearts to empty column 5");
+    EXPECT_EQ(HintSentence(*game, step("6C", 1, {K::FreeCell, 2})), "Hint: six of clubs to free cell 2");
+    EXPECT_EQ(HintSentence(*game, step("AC", 1, {K::Foundation, 1})), "Hint: ace of clubs to the foundation");
+    Hint::Step joker = step("6C", 1, {K::Column, 7});
+    joker.joker = Card("J1");
+    EXPECT_EQ(HintSentence(*game, joker), "Hint: take a joker, J");
+}
+
+} // namespace
+} // namespace quorvel::testing

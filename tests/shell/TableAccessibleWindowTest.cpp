@@ -1,0 +1,139 @@
+#include "shell/KeyboardPlay.h"
+#include "shell/qt/TableAccessible.h"
+#include "shell/qt/TableWidget.h"
+#include "support/Positions.h"
+#include "support/WindowFixture.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorvel::testing {
+namespace {
+
+// The real window played by keys through Qt's own event path, its table's
+// accessible objects read as a screen reader reads them: the focused child
+// and the notification that says what happened. (The offscreen platform has no accessibility bridge,
+// so the events themselves are heard by check_screen_reader.sh, on the
+// accessibility bus.)
+class TableAccessibleWindowTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "keys would not reach the window";
+        Lay(Complete(Position::Parse("fc: QD | f: 5H | 1: TS 9D | 2: 8C | 3: 5S 7H 6C | 4: KS AC | 5:"), 6));
+        window->table().NotePlayed();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(&window->table()); }
+    // The name of the table's focused child, empty when none is.
+    std::string Focused()
+    {
+        QAccessibleInterface* focus = Table()->focusChild();
+        if (focus == nullptr)
+            return "";
+        EXPECT_TRUE(focus->state().focused) << "the focused child does not say so";
+        return focus->text(QAccessible::Name).toStdString();
+    }
+    // The last sentence said: the name of the table's notification, its
+    // last child.
+    std::string Said()
+    {
+        QAccessibleInterface* said = Table()->child(Table()->childCount() - 1);
+        EXPECT_EQ(said->role(), QAccessible::Notification);
+        return said->text(QAccessible::Name).toStdString();
+    }
+};
+
+struct Walk {
+    Qt::Key key;
+    const char* focused;
+};
+
+TEST_F(TableAccessibleWindowTest, EachMoveOfTheCursorFocusesThePlaceOrCardItReachesByName)
+{
+    const Walk walk[] = {
+        {Qt::Key_Down, "Nine of diamonds, column 1, top card"},
+        {Qt::Key_Up, "Ten of spades, column 1, under 1 card"},
+        {Qt::Key_Up, "Free cell 1, queen of diamonds"},
+        {Qt::Key_Right, "Free cell 2, empty"},
+        {Qt::Key_Down, "Eight of clubs, column 2, top card"},
+        {Qt::Key_5, "Column 5, empty"},
+        {Qt::Key_Tab, "Foundation, clubs, empty"},
+        {Qt::Key_Right, "Foundation, diamonds, empty"},
+        {Qt::Key_Right, "Foundation, spades, empty"},
+        {Qt::Key_Right, "Foundation, hearts, up to five"},
+        {Qt::Key_3, "Six of clubs, column 3, top card"},
+        {Qt::Key_Up, "Seven of hearts, column 3, under 1 card"},
+    };
+    for (const Walk& step : walk) {
+        SCOPED_TRACE(step.focused);
+        Key(step.key);
+        EXPECT_EQ(Focused(), step.focused);
+    }
+    // The mouse takes the cursor away: the table itself has the focus.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(2, window->table().y() + 2));
+    EXPECT_EQ(Focused(), "");
+}
+
+TEST_F(TableAccessibleWindowTest, MovesUndoRefusalsAndThePickUpAreSaidOnTheFocusedObject)
+{
+    Key(Qt::Key_4);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Said(), "Ace of clubs to the foundation");
+    EXPECT_EQ(Focused(), "King of spades, column 4, top card");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Said(), "Undone: ace of clubs back to the king of spades");
+
+    Key(Qt::Key_1);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Said(), "Nine of diamonds picked up");
+    QAccessibleInterface* table = Table();
+    QAccessibleInterface* column1 = table->child(8);
+    ASSERT_EQ(column1->childCount(), 2);
+    EXPECT_TRUE(column1->child(1)->state().selected) << "the carried card";
+    EXPECT_FALSE(column1->child(0)->state().selected);
+    Key(Qt::Key_3);
+    EXPECT_EQ(Said(), "Nine of diamonds cannot go on column 3");
+    EXPECT_FALSE(column1->child(1)->state().selected);
+
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Said(), "Put back");
+
+    // The cursor stayed on column 3, where the drop was refused.
+    EXPECT_EQ(Focused(), "Six of clubs, column 3, top card");
+    Key(Qt::Key_1);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Said(), "Ten of spades cannot move");
+
+    Key(Qt::Key_J);
+    EXPECT_EQ(Said(), "Joker taken");
+    EXPECT_EQ(table->child(16)->text(QAccessible::Name).toStdString(), "Joker, in hand");
+    EXPECT_EQ(table->child(17)->text(QAccessible::Name).toStdString(), "Joker, on the table");
+}
+
+TEST_F(TableAccessibleWindowTest, TheHintIsSaidOnceItsMarksShow)
+{
+    Lay(Complete(Position::Parse("f: KC KD KS JH | 1: QH | 2: KH")));
+    window->table().NotePlayed();
+    Key(Qt::Key_2);
+    Key(Qt::Key_H);
+    for (int waited = 0; Said().rfind("Hint", 0) != 0 && waited < 100; ++waited)
+        QTest::qWait(50);
+    EXPECT_EQ(Said(), "Hint: queen of hearts to the foundation");
+    EXPECT_EQ(Focused(), "Queen of hearts, column 1, top card");
+}
+
+} // namespace
+} // namespace quorvel::testing

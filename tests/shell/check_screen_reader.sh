@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Plays the real game as a blind player does and reads what a screen reader
+# hears through the accessibility bus (AT-SPI): on Xvfb with openbox, a
+# private D-Bus session and its accessibility bus, real key presses from
+# xdotool, and atspi_listen.py hearing the focus and the sentences. Skipped,
+# saying why, when the accessibility bus cannot start.
+#
+#   check_screen_reader.sh <quorvel binary>
+set -uo pipefail
+
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+skip=77
+
+for tool in Xvfb openbox wmctrl xdotool dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || { echo "FAULT: $tool is missing (tools/setup-deps.sh installs it)" >&2; exit 1; }
+done
+[ -x "$launcher" ] || { echo "FAULT: $launcher is missing: at-spi2-core (tools/setup-deps.sh installs it)" >&2; exit 1; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+    || { echo "FAULT: python3-pyatspi is missing (tools/setup-deps.sh installs it)" >&2; exit 1; }
+
+work=$(mktemp -d)
+. "$here/../../tools/xserver.sh"
+xvfb= wm= bus= a11y= listener= quorvel=
+stop() {
+    for p in "$quorvel" "$listener" "$a11y" "$wm" "$xvfb" "$bus"; do
+        [ -n "$p" ] && kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    done
+    quorvel= listener= a11y= wm= xvfb= bus=
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+start_xvfb 1366x768 || exit 1
+start_openbox
+export DISPLAY=$display
+
+# A session bus of our own, and the accessibility bus on it, its socket in
+# a runtime folder of our own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+bus=$!
+for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
+if [ ! -s "$work/bus" ]; then
+    echo "SKIPPED: no D-Bus session bus could start here:" >&2
+    cat "$work/bus.log" >&2
+    exit $skip
+fi
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
+a11y=$!
+address=
+for _ in $(seq 50); do
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null)
+    [ -n "$address" ] && break
+    sleep 0.1
+done
+if [ -z "$address" ]; then
+    echo "SKIPPED: the accessibility bus (at-spi-bus-launcher) could not start here:" >&2
+    cat "$work/a11y.log" >&2
+    exit $skip
+fi
+
+/usr/bin/python3 -u "$here/atspi_listen.py" >"$work/heard" 2>"$work/listen.log" &
+listener=$!
+for _ in $(seq 100); do grep -q '^listening' "$work/heard" && break; sleep 0.1; done
+if ! grep -q '^listening' "$work/heard"; then
+    echo "SKIPPED: nothing could listen on the accessibility bus:" >&2
+    cat "$work/listen.log" >&2
+    exit $skip
+fi
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
+quorvel=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n1)
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+sleep 0.5
+
+faults=0
+seen=0
+# Waits for a line the listener heard after the last key, a fixed text or,
+# with ~, one starting with it.
+expect() {
+    local want=$1 line
+    for _ in $(seq 100); do
+        while IFS= read -r line; do
+            seen=$((seen + 1))
+            if [ "$line" = "$want" ] || { [ "${want:0:1}" = "~" ] && [[ "$line" == "${want:1}"* ]]; }; then
+                echo "heard: $line"
+                return 0
+            fi
+        done < <(tail -n +"$((seen + 1))" "$work/heard")
+        sleep 0.1
+    done
+    echo "FAULT: never heard '$want'" >&2
+    faults=$((faults + 1))
+    return 1
+}
+key() { xdotool key --clearmodifiers "$@"; }
+
+# Every object of a window a player reaches has a name, none an empty one
+# or a bare ellipsis: the menu bar's items, the buttons, the text boxes.
+# Each further pattern must name at least one object.
+audit() {
+    local what=$1 want unnamed
+    shift
+    sleep 1
+    /usr/bin/python3 "$here/atspi_listen.py" tree >"$work/tree" 2>>"$work/listen.log"
+    unnamed=$(grep -E '^(menu item|menu|push button|text|entry|list item|page tab|alert|dialog)\|(…|\.\.\.)?$' "$work/tree")
+    if [ -n "$unnamed" ]; then
+        echo "FAULT: $what has objects with no name:" >&2
+        echo "$unnamed" >&2
+        faults=$((faults + 1))
+    fi
+    for want in "$@"; do
+        if ! grep -qE "$want" "$work/tree"; then
+            echo "FAULT: $what has no object like '$want':" >&2
+            cat "$work/tree" >&2
+            faults=$((faults + 1))
+        fi
+    done
+    echo "read: $what, $(wc -l <"$work/tree") objects, all named"
+}
+
+audit "the main window" '^menu item\|Exit$' '^menu item\|Deal number' '^(menu item|menu)\|Help$' '^list\|Table'
+# Undo with nothing to undo: the box says so.
+key ctrl+z
+audit "a message box" '^label\|.+' '^push button\|OK$'
+key Return
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+
+# Deal 1, the deal every free-cell game numbers alike, chosen by keys.
+key ctrl+g
+audit "the deal-number box" '^text\|Deal number$' '^push button\|Deal$' '^push button\|Cancel$'
+xdotool type --delay 50 1
+xdotool key Return
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+expect "said: Deal 1"
+
+key F1
+audit "the help window" '^text\|How to play$'
+wmctrl -c "Quorvel Help"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+sleep 0.5
+
+# A walk of the cursor.
+key Down;  expect "focus: Six of spades, column 1, top card"
+key Tab;   expect "focus: Free cell 1, empty"
+key Down;  expect "focus: Six of spades, column 1, top card"
+key Right; expect "focus: Nine of clubs, column 2, top card"
+key Up;    expect "focus: Eight of spades, column 2, under 1 card"
+key Tab;   expect "focus: Free cell 2, empty"
+key 3;     expect "focus: Two of hearts, column 3, top card"
+
+# A few moves, a refusal and an undo; a place read before is read anew.
+key Return; expect "said: Two of hearts to free cell 1"
+key 1 Tab;  expect "focus: Free cell 1, two of hearts"
+key 3
+key Return; expect "said: Eight of diamonds to the nine of clubs"
+key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades"
+key 1 space; expect "said: Six of spades picked up"
+key 2;       expect "said: Six of spades cannot go on column 2"
+
+# The hint, then the demo plays the deal to its end.
+key h;      expect "~said: Hint: "
+key d;      expect "~said: "
+for _ in $(seq 60); do grep -q '^said: .*Won$' "$work/heard" && break; sleep 1; done
+expect "~said: " >/dev/null
+grep -q '^said: .*Won$' "$work/heard" && echo "heard: $(grep '^said: .*Won$' "$work/heard" | head -n1)" \
+    || { echo "FAULT: the win was never said" >&2; faults=$((faults + 1)); }
+
+if [ "$faults" -ne 0 ]; then
+    echo "What the screen reader heard:" >&2
+    cat "$work/heard" >&2
+    exit 1
+fi
+echo "the screen reader heard the cursor's places, the moves, the hint and the win"

@@ -149,6 +149,10 @@ public:
         return -1;
     }
 
+    // Asks the memory for the slot where a search for the hash starts, so
+    // that it is at hand when Find or Insert comes to it.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+
     // Notes the position as node number index unless it was met before.
     bool Insert(const Packed& packed, std::uint64_t hash, std::uint32_t index)
     {
@@ -229,9 +233,8 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
 
     // The dives' estimates of the position last kept.
     std::array<std::uint32_t, kDives> diveEstimate{};
-    auto keep = [&](const Board& board, std::int32_t parent, const Move& move, int moves) {
-        const Packed packed = Pack(board);
-        const std::uint64_t hash = HashOf(packed);
+    auto keep = [&](const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
+                    const Move& move, int moves) {
         const auto index = static_cast<std::uint32_t>(nodes.size());
         if (!seen.Insert(packed, hash, index))
             return false;
@@ -280,11 +283,19 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
         return bestWaiting(0);
     };
 
-    keep(root, -1, Move{}, 0);
+    const Packed rootPacked = Pack(root);
+    keep(root, rootPacked, HashOf(rootPacked), -1, Move{}, 0);
     std::int32_t won = -1;
     if (root.Won())
         won = 0;
     std::vector<Move> moves;
+    struct Child {
+        Board board;
+        Packed packed;
+        std::uint64_t hash;
+        int made;
+    };
+    std::vector<Child> children;
     long expanded = 0;
     for (int turn = 0; won < 0; turn = (turn + 1) % kTurns) {
         Dive* dive = turn >= kQueues ? &dives[turn - kQueues] : nullptr;
@@ -309,10 +320,23 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
         const Board here = Unpack(nodes[at].packed);
         GenerateMoves(here, withJokers, moves);
         const auto begin = dive != nullptr ? static_cast<std::uint32_t>(dive->kids.size()) : 0u;
-        for (const Move& move : moves) {
-            Board next = here;
-            const int made = PlayAndGoHome(next, move);
-            if (!keep(next, at, move, nodes[at].moves + made))
+        // Every child first, its slot in the seen table asked for at once:
+        // the table is too big for the cache, and the children's slots
+        // come from memory together rather than one after another.
+        children.resize(moves.size());
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            Child& child = children[k];
+            child.board = here;
+            child.made = PlayAndGoHome(child.board, moves[k]);
+            child.packed = Pack(child.board);
+            child.hash = HashOf(child.packed);
+            seen.Prefetch(child.hash);
+        }
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            const Child& child = children[k];
+            const Board& next = child.board;
+            const Move& move = moves[k];
+            if (!keep(next, child.packed, child.hash, at, move, nodes[at].moves + child.made))
                 continue;
             if (next.Won()) {
                 won = static_cast<std::int32_t>(nodes.size()) - 1;

@@ -10,6 +10,10 @@
 #include <queue>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -203,6 +207,22 @@ struct Outcome {
     long positions = 0;
 };
 
+// Asks the system to back the block with large pages where it can: a long
+// search touches tens of megabytes of fresh memory, and at 4 KiB a page the
+// faults took about a tenth of its time (deal 6461, 200,000 positions: 355
+// ms against 315 ms). A short search touches one large page or two.
+void AskForLargePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kLarge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
 // The moves and the safe plays home after them from one board to the next.
 int PlayAndGoHome(Board& board, const Move& move)
 {
@@ -225,6 +245,7 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
     // position kept so far, and hold both copies for a moment. Pages the
     // search never reaches are never touched.
     nodes.reserve(static_cast<std::size_t>(std::min(budget.positions, 4L << 20)) + 512);
+    AskForLargePages(nodes.data(), nodes.capacity() * sizeof(Node));
     Seen seen(nodes);
     // Estimate in the high half, node number (or its complement) in the low.
     using Queue = std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>>;

@@ -453,11 +453,11 @@ TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
     EXPECT_EQ(LineProblems(withJokers, won.line), "");
 }
 
-// Deal 1773: the ordinary rules' search runs out of its half of the budget;
+// Deal 818: the ordinary rules' search runs out of its half of the budget;
 // the jokers' search, given the rest, wins at once by spending one.
 TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
 {
-    const SolverPosition start = NumberedTable(1773, 2);
+    const SolverPosition start = NumberedTable(818, 2);
     SolverLimits limits;
     limits.maxTime = std::chrono::minutes(1);
     const SolverResult result = FindWinningLine(start, limits);

@@ -467,6 +467,22 @@ TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
 }
 
+// Deals on which the best-first queues alone kept 200,000 positions without
+// finding a line, where the dives beside them find one in a few thousand:
+// at 20,000 positions, a search whose dives did not dive gives up.
+TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
+{
+    for (long deal : {25L, 1460L, 1821L}) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deal);
+        const SolverPosition start = NumberedTable(deal, 0);
+        SolverLimits limits = CountedLimits(false);
+        limits.maxPositions = 20000;
+        const SolverResult result = FindWinningLine(start, limits);
+        ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+        EXPECT_EQ(LineProblems(start, result.line), "");
+    }
+}
+
 // A player who follows the line sees no detour: no move the win does not
 // need, and no card moved twice where one move would have done (a card
 // parked on its way home, a card moved and moved back). Each is checked on

@@ -433,13 +433,22 @@ bool MakeIfLegal(Board& board, Move& move, std::vector<Move>& legal)
 {
     if (!Locate(board, move))
         return false;
-    GenerateMoves(board, JokerMoves::All, legal);
-    const auto found = std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
-    if (found == legal.end())
-        return false;
-    move = *found;
-    Apply(board, move);
-    return true;
+    // The ordinary rules' moves first: far fewer than with every
+    // rule-breaking move beside them, and most moves of a line are theirs.
+    // A move is one or the other, never both.
+    for (JokerMoves asked : {JokerMoves::None, JokerMoves::All}) {
+        if (asked == JokerMoves::All && board.jokers == 0)
+            break;
+        GenerateMoves(board, asked, legal);
+        const auto found =
+            std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
+        if (found != legal.end()) {
+            move = *found;
+            Apply(board, move);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The whole line on the player's own table: each move found again where its

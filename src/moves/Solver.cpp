@@ -122,7 +122,9 @@ std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r)
 {
     const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
         - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves;
-    return static_cast<std::uint32_t>(value + 1024);
+    // The queues keep 16 bits of it; a dive's line can be long enough to
+    // pass them.
+    return static_cast<std::uint32_t>(std::clamp(value + 1024, 0, 0xffff));
 }
 
 // A position kept: how it was reached from the one before, by a move written
@@ -233,8 +235,8 @@ int PlayAndGoHome(Board& board, const Move& move)
 }
 
 // Best first by the queues and depth first by the dives, in turn. Every
-// position is kept once and expanded once, so when none is left unexpanded every position reachable
-// from the root has been looked at. Once a win is found, the line to it is
+// position is kept once and expanded once, so when none is left unexpanded
+// every position reachable from the root has been looked at. Once a win is found, the line to it is
 // shortened through the positions kept: from each position on it, a move
 // that reaches a later one of its positions skips those between.
 Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)

@@ -10,6 +10,10 @@
 #include <queue>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -70,26 +74,57 @@ struct Ranking {
     int scatter = 0; // which bits of the position's hash order the ties when Scattered
 };
 
-// The rankings the search takes in turn, one expansion each. One estimate,
-// free cells weighed most; the moves made count a third of a card out in two
-// of them (alone, on deals 301-600 at 100,000 positions, that took the
-// searches that gave up from 12 to 3), a sixth in one, nothing in one; ties
-// taken in three ways. Every position is still kept and expanded once only,
-// whichever ranking reaches it first, so a lost deal is proved lost as
-// quickly as by one ranking alone.
+// The queues' rankings: one estimate, free cells weighed most, the moves
+// made counting a third of a card out (alone, on deals 301-600 at 100,000
+// positions, that took the searches that gave up from 12 to 3); ties taken
+// oldest first in one, newest first in the other.
 constexpr Ranking kRankings[] = {
     {6, 4, 2, 10, 4, 0, 2, Ties::FirstFound},
     {6, 4, 2, 10, 4, 0, 2, Ties::NewestFirst},
-    {6, 4, 2, 10, 4, 0, 0, Ties::FirstFound},
-    {6, 4, 2, 10, 4, 0, 1, Ties::Scattered, 0},
 };
 constexpr int kQueues = static_cast<int>(std::size(kRankings));
+
+// The dives' rankings, one each; the moves made never count in a dive. A
+// dive goes depth first: it expands the best child not yet expanded of the
+// last position it expanded, by its own ranking, and backs up a level when
+// there is none; with nothing left to back up to, it starts again from the
+// best position waiting in the first queue. Where the queues spread wide
+// over thousands of positions of one estimate, a dive follows one line to
+// its end, and dives that rank alike but not the same end on different
+// lines: on the deals whose search gave up with the queues alone, one dive
+// beside them saved about half, four saved four in five, eight a little
+// more. The second takes the children as they are generated, home first.
+constexpr Ranking kDiveRankings[] = {
+    {6, 4, 2, 5, 4, 3, 0, Ties::FirstFound},  {0, 0, 0, 0, 0, 0, 0, Ties::FirstFound},
+    {6, 4, 2, 10, 4, 0, 0, Ties::FirstFound}, {0, 0, 1, 0, 0, 1, 0, Ties::FirstFound},
+    {2, 8, 0, 6, 2, 0, 0, Ties::FirstFound},  {6, 0, 4, 8, 8, 2, 0, Ties::FirstFound},
+    {1, 1, 1, 1, 1, 1, 0, Ties::FirstFound},  {6, 4, 2, 2, 6, 1, 0, Ties::FirstFound},
+};
+constexpr int kDives = static_cast<int>(std::size(kDiveRankings));
+
+// One round of turns: one expansion by each queue, then one by each dive.
+// Every position is still kept and expanded once only, whoever reaches it
+// first, and every one kept waits in every queue until it is expanded, so a
+// lost deal is proved lost in as many positions as by one queue alone.
+constexpr int kTurns = kQueues + kDives;
+
+// A dive's way down: for each position it expanded, that position's new
+// children in the order it tries them.
+struct Dive {
+    struct Frame {
+        std::uint32_t begin, end, next; // its children, in kids
+    };
+    std::vector<Frame> frames;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> kids; // estimate, node
+};
 
 std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r)
 {
     const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
         - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves;
-    return static_cast<std::uint32_t>(value + 1024);
+    // The queues keep 16 bits of it; a dive's line can be long enough to
+    // pass them.
+    return static_cast<std::uint32_t>(std::clamp(value + 1024, 0, 0xffff));
 }
 
 // A position kept: how it was reached from the one before, by a move written
@@ -119,6 +154,10 @@ public:
                 return static_cast<std::int64_t>(slots_[at] & 0xffffffffu) - 1;
         return -1;
     }
+
+    // Asks the memory for the slot where a search for the hash starts, so
+    // that it is at hand when Find or Insert comes to it.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
 
     // Notes the position as node number index unless it was met before.
     bool Insert(const Packed& packed, std::uint64_t hash, std::uint32_t index)
@@ -170,6 +209,22 @@ struct Outcome {
     long positions = 0;
 };
 
+// Asks the system to back the block with large pages where it can: a long
+// search touches tens of megabytes of fresh memory, and at 4 KiB a page the
+// faults took about a tenth of its time (deal 6461, 200,000 positions: 355
+// ms against 315 ms). A short search touches one large page or two.
+void AskForLargePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kLarge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
 // The moves and the safe plays home after them from one board to the next.
 int PlayAndGoHome(Board& board, const Move& move)
 {
@@ -179,9 +234,9 @@ int PlayAndGoHome(Board& board, const Move& move)
     return homes + 1;
 }
 
-// Best first, by several rankings in turn. Every position is kept once and
-// expanded once, so when none is left unexpanded every position reachable
-// from the root has been looked at. Once a win is found, the line to it is
+// Best first by the queues and depth first by the dives, in turn. Every
+// position is kept once and expanded once, so when none is left unexpanded
+// every position reachable from the root has been looked at. Once a win is found, the line to it is
 // shortened through the positions kept: from each position on it, a move
 // that reaches a later one of its positions skips those between.
 Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
@@ -192,17 +247,22 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
     // position kept so far, and hold both copies for a moment. Pages the
     // search never reaches are never touched.
     nodes.reserve(static_cast<std::size_t>(std::min(budget.positions, 4L << 20)) + 512);
+    AskForLargePages(nodes.data(), nodes.capacity() * sizeof(Node));
     Seen seen(nodes);
     // Estimate in the high half, node number (or its complement) in the low.
     using Queue = std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>>;
     std::array<Queue, kQueues> open;
+    std::array<Dive, kDives> dives;
 
-    auto keep = [&](const Board& board, std::int32_t parent, const Move& move, int moves) {
-        const Packed packed = Pack(board);
-        const std::uint64_t hash = HashOf(packed);
+    // The dives' estimates of the position last kept.
+    std::array<std::uint32_t, kDives> diveEstimate{};
+    auto keep = [&](const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
+                    const Move& move, int moves) {
         const auto index = static_cast<std::uint32_t>(nodes.size());
         if (!seen.Insert(packed, hash, index))
             return false;
+        // A dive's line can outrun the count's 16 bits.
+        moves = std::min(moves, 0xffff);
         nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false});
         const Scan scan = ScanOf(board);
         for (int q = 0; q < kQueues; ++q) {
@@ -211,24 +271,59 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
             const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
             open[q].push(std::uint64_t{Estimate(scan, moves, r)} << 48 | tie << 32 | order);
         }
+        for (int d = 0; d < kDives; ++d)
+            diveEstimate[d] = Estimate(scan, 0, kDiveRankings[d]);
         return true;
     };
 
-    keep(root, -1, Move{}, 0);
+    // The best position waiting in a queue, the expanded ones dropped on
+    // the way; -1 when none is left.
+    auto bestWaiting = [&](int q) -> std::int32_t {
+        Queue& queue = open[q];
+        while (!queue.empty()) {
+            const std::uint32_t low = queue.top() & 0xffffffffu;
+            const auto at = static_cast<std::int32_t>(kRankings[q].ties == Ties::NewestFirst ? ~low : low);
+            if (!nodes[at].expanded)
+                return at;
+            queue.pop();
+        }
+        return -1;
+    };
+
+    // The position a dive expands next.
+    auto diveOn = [&](Dive& dive) -> std::int32_t {
+        while (!dive.frames.empty()) {
+            Dive::Frame& frame = dive.frames.back();
+            if (frame.next == frame.end) {
+                dive.kids.resize(frame.begin);
+                dive.frames.pop_back();
+                continue;
+            }
+            const std::int32_t child = dive.kids[frame.next++].second;
+            if (!nodes[child].expanded)
+                return child;
+        }
+        return bestWaiting(0);
+    };
+
+    const Packed rootPacked = Pack(root);
+    keep(root, rootPacked, HashOf(rootPacked), -1, Move{}, 0);
     std::int32_t won = -1;
     if (root.Won())
         won = 0;
     std::vector<Move> moves;
+    struct Child {
+        Board board;
+        Packed packed;
+        std::uint64_t hash;
+        int made;
+    };
+    std::vector<Child> children;
     long expanded = 0;
-    for (int turn = 0; won < 0; turn = (turn + 1) % kQueues) {
-        Queue& queue = open[turn];
-        while (!queue.empty()) {
-            const std::uint32_t low = queue.top() & 0xffffffffu;
-            if (!nodes[kRankings[turn].ties == Ties::NewestFirst ? ~low : low].expanded)
-                break;
-            queue.pop();
-        }
-        if (queue.empty()) {
+    for (int turn = 0; won < 0; turn = (turn + 1) % kTurns) {
+        Dive* dive = turn >= kQueues ? &dives[turn - kQueues] : nullptr;
+        const std::int32_t at = dive != nullptr ? diveOn(*dive) : bestWaiting(turn);
+        if (at < 0) {
             // Each queue holds every position not yet expanded: one empty,
             // all are.
             outcome.verdict = SolverVerdict::NoWinningLine;
@@ -244,19 +339,40 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
         }
         if (static_cast<long>(nodes.size()) >= budget.positions)
             break;
-        const std::uint32_t low = queue.top() & 0xffffffffu;
-        const auto at = static_cast<std::int32_t>(kRankings[turn].ties == Ties::NewestFirst ? ~low : low);
-        queue.pop();
         nodes[at].expanded = true;
         const Board here = Unpack(nodes[at].packed);
         GenerateMoves(here, withJokers, moves);
-        for (const Move& move : moves) {
-            Board next = here;
-            const int made = PlayAndGoHome(next, move);
-            if (keep(next, at, move, nodes[at].moves + made) && next.Won()) {
+        const auto begin = dive != nullptr ? static_cast<std::uint32_t>(dive->kids.size()) : 0u;
+        // Every child first, its slot in the seen table asked for at once:
+        // the table is too big for the cache, and the children's slots
+        // come from memory together rather than one after another.
+        children.resize(moves.size());
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            Child& child = children[k];
+            child.board = here;
+            child.made = PlayAndGoHome(child.board, moves[k]);
+            child.packed = Pack(child.board);
+            child.hash = HashOf(child.packed);
+            seen.Prefetch(child.hash);
+        }
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            const Child& child = children[k];
+            const Board& next = child.board;
+            const Move& move = moves[k];
+            if (!keep(next, child.packed, child.hash, at, move, nodes[at].moves + child.made))
+                continue;
+            if (next.Won()) {
                 won = static_cast<std::int32_t>(nodes.size()) - 1;
                 break;
             }
+            if (dive != nullptr)
+                dive->kids.emplace_back(diveEstimate[turn - kQueues], static_cast<std::int32_t>(nodes.size()) - 1);
+        }
+        if (dive != nullptr) {
+            // Best first; alike, in the order generated.
+            std::stable_sort(dive->kids.begin() + begin, dive->kids.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            dive->frames.push_back({begin, static_cast<std::uint32_t>(dive->kids.size()), begin});
         }
     }
     outcome.positions = static_cast<long>(nodes.size());
@@ -319,13 +435,22 @@ bool MakeIfLegal(Board& board, Move& move, std::vector<Move>& legal)
 {
     if (!Locate(board, move))
         return false;
-    GenerateMoves(board, JokerMoves::All, legal);
-    const auto found = std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
-    if (found == legal.end())
-        return false;
-    move = *found;
-    Apply(board, move);
-    return true;
+    // The ordinary rules' moves first: far fewer than with every
+    // rule-breaking move beside them, and most moves of a line are theirs.
+    // A move is one or the other, never both.
+    for (JokerMoves asked : {JokerMoves::None, JokerMoves::All}) {
+        if (asked == JokerMoves::All && board.jokers == 0)
+            break;
+        GenerateMoves(board, asked, legal);
+        const auto found =
+            std::find_if(legal.begin(), legal.end(), [&move](const Move& m) { return SameMove(m, move); });
+        if (found != legal.end()) {
+            move = *found;
+            Apply(board, move);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The whole line on the player's own table: each move found again where its

@@ -453,11 +453,11 @@ TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
     EXPECT_EQ(LineProblems(withJokers, won.line), "");
 }
 
-// Deal 1773: the ordinary rules' search runs out of its half of the budget;
+// Deal 818: the ordinary rules' search runs out of its half of the budget;
 // the jokers' search, given the rest, wins at once by spending one.
 TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
 {
-    const SolverPosition start = NumberedTable(1773, 2);
+    const SolverPosition start = NumberedTable(818, 2);
     SolverLimits limits;
     limits.maxTime = std::chrono::minutes(1);
     const SolverResult result = FindWinningLine(start, limits);
@@ -465,6 +465,22 @@ TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
     EXPECT_TRUE(result.jokersCounted);
     EXPECT_EQ(LineProblems(start, result.line), "");
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
+}
+
+// Deals on which the best-first queues alone kept 200,000 positions without
+// finding a line, where the dives beside them find one in a few thousand:
+// at 20,000 positions, a search whose dives did not dive gives up.
+TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
+{
+    for (long deal : {25L, 1460L, 1821L}) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deal);
+        const SolverPosition start = NumberedTable(deal, 0);
+        SolverLimits limits = CountedLimits(false);
+        limits.maxPositions = 20000;
+        const SolverResult result = FindWinningLine(start, limits);
+        ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+        EXPECT_EQ(LineProblems(start, result.line), "");
+    }
 }
 
 // A player who follows the line sees no detour: no move the win does not

@@ -84,13 +84,13 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 2906 of the numbered deals: with both jokers in hand the search keeps
+// Deal 733 of the numbered deals: with both jokers in hand the search keeps
 // its 200,000 positions, or runs its 700 ms, without finding a line, and
 // gives up. A stronger search may solve it: then another deal it gives up on
 // takes its place here (deal_solver_benchmark lists them).
 constexpr const char* kLongSearch =
-    "1: 4C QH AD KD AS 3D 5S | 2: QS JS JC KS 8H KC 9H | 3: 3C 2H 8S 8C 6H 2C 8D | 4: 9S 5H 7D JD 4H 4D TS"
-    " | 5: AC JH AH 9D KH TC | 6: 3S 7S 5C TH 2D 7C | 7: 7H 4S QC 5D 9C 6D | 8: QD 3H 2S 6C 6S TD";
+    "1: JC 3H QC 6D KC 9S AS | 2: AC 2S 6S TD AD 4D 4C | 3: 7H 9H 9C 2D KS JH 4H | 4: KH KD QH TS 5D JD QS"
+    " | 5: 8H 5H 8D 8S 3S AH | 6: 6C 4S 7D 3C 5S TC | 7: 2C 7C TH 5C 6H 8C | 8: JS 7S QD 2H 3D 9D";
 
 struct ClearCase {
     const char* input;

@@ -23,8 +23,8 @@
 //     the deal's columns as the tests write a position
 #include "BenchTable.h"
 
+#include "moves/GamePosition.h"
 #include "moves/Solver.h"
-#include "table/NumberedDeal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,18 +35,6 @@
 using namespace quorvel;
 
 namespace {
-
-SolverPosition DealtTable(long deal, int jokers)
-{
-    const auto deck = NumberedDealDeck(deal);
-    SolverPosition p;
-    std::size_t next = 0;
-    for (int c = 0; c < 8; ++c)
-        for (int row = 0; row < (c < 4 ? 7 : 6); ++row)
-            p.columns[c].push_back(deck[next++]);
-    p.jokers = jokers;
-    return p;
-}
 
 double Percentile(std::vector<double> values, double share)
 {
@@ -129,7 +117,7 @@ struct Tally {
 // "1: KC AC ... | 2: ...", as the tests' positions are written.
 void PrintText(long deal)
 {
-    const SolverPosition p = DealtTable(deal, 0);
+    const SolverPosition p = NumberedDealPosition(deal, 0);
     std::string text;
     for (int c = 0; c < 8; ++c) {
         text += (c == 0 ? "" : " | ") + std::to_string(c + 1) + ":";
@@ -180,10 +168,10 @@ int main(int argc, char** argv)
     Tally jokers;
     Tally alongLines;
     for (long deal = first; deal <= last; ++deal) {
-        SolverPosition table = DealtTable(deal, 0);
+        SolverPosition table = NumberedDealPosition(deal, 0);
         const SolverResult result = jokersOnly ? SolverResult{} : plain.Time(table, limits, deal, list, "none");
         if (!plainOnly)
-            jokers.Time(DealtTable(deal, 2), limits, deal, list, "both");
+            jokers.Time(NumberedDealPosition(deal, 2), limits, deal, list, "both");
         if (!along || result.verdict != SolverVerdict::WinningLine)
             continue;
         for (std::size_t k = 0; k + 1 < result.line.size(); ++k) {

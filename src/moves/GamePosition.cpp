@@ -2,6 +2,7 @@
 
 #include "common/CardIdentity.h"
 #include "table/Game.h"
+#include "table/NumberedDeal.h"
 
 #include <vector>
 
@@ -19,6 +20,18 @@ SolverPosition SolverPositionOf(const Game& game)
         p.foundations[f - 1] = game.Foundation(1, f);
     const CardLibrary& lib = game.cardlib();
     p.jokers = (lib.IsCardDisabled(kJoker1) == kSet ? 0 : 1) + (lib.IsCardDisabled(kJoker2) == kSet ? 0 : 1);
+    return p;
+}
+
+SolverPosition NumberedDealPosition(long number, int jokers)
+{
+    const auto deck = NumberedDealDeck(number);
+    SolverPosition p;
+    std::size_t next = 0;
+    for (int c = 0; c < 8; ++c)
+        for (int row = 0; row < (c < 4 ? 7 : 6); ++row)
+            p.columns[c].push_back(deck[next++]);
+    p.jokers = jokers;
     return p;
 }
 

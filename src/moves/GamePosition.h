@@ -17,6 +17,12 @@ class Game;
 // bound), as reading them anywhere does.
 SolverPosition SolverPositionOf(const Game& game);
 
+// The fresh table of a numbered deal as the search sees it, with jokers
+// unspent: its cards laid as Deal lays them, column 1 from row 1 up (7
+// cards), columns 2 to 4 (7 each), 5 to 8 (6 each). Throws
+// std::out_of_range for a number that names no deal.
+SolverPosition NumberedDealPosition(long number, int jokers);
+
 // The move made on the plain position, trusting the line: what the game's
 // own move by card and place leaves, with no rule checked.
 void Make(SolverPosition& position, const LineMove& move);

@@ -47,23 +47,6 @@ std::string CardAndRun(int card, int count)
     return words;
 }
 
-// Where a move goes, after "to": the card it lands on, the empty column, the
-// free cell or the foundation. covering is the card it lands on, 0 for none.
-std::string Destination(Place place, int covering)
-{
-    switch (place.kind) {
-    case Place::Kind::FreeCell:
-        return "free cell " + std::to_string(place.index);
-    case Place::Kind::Foundation:
-        return "the foundation";
-    case Place::Kind::Column:
-        return covering != 0 ? "the " + Lower(CardName(covering)) : "empty column " + std::to_string(place.index);
-    case Place::Kind::Nowhere:
-        break;
-    }
-    return "nowhere";
-}
-
 // A place as the end of "cannot go on": "column 4", "free cell 2", "the
 // foundation".
 std::string PlaceWords(Place place)
@@ -79,6 +62,15 @@ std::string PlaceWords(Place place)
         break;
     }
     return "the table";
+}
+
+// Where a move goes, after "to": the card it lands on, the empty column, the
+// free cell or the foundation. covering is the card it lands on, 0 for none.
+std::string Destination(Place place, int covering)
+{
+    if (!place.IsColumn())
+        return PlaceWords(place);
+    return covering != 0 ? "the " + Lower(CardName(covering)) : "empty column " + std::to_string(place.index);
 }
 
 int RunLength(const Game& game, int card)

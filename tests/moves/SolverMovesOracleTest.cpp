@@ -1,7 +1,7 @@
+#include "moves/GamePosition.h"
 #include "moves/SolverBoard.h"
 #include "support/Cards.h"
 #include "support/FreeCellSolver.h"
-#include "table/NumberedDeal.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,9 @@ using Named = std::tuple<int, Goes, int>;
 
 SolverTable FreshTable(long deal)
 {
-    const auto deck = NumberedDealDeck(deal);
+    const SolverPosition fresh = NumberedDealPosition(deal, 0);
     SolverTable table;
-    int next = 0;
-    for (int column = 0; column < 8; ++column)
-        for (int row = 0; row < (column < 4 ? 7 : 6); ++row)
-            table.columns[column].push_back(deck[next++]);
+    table.columns = fresh.columns;
     return table;
 }
 

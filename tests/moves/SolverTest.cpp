@@ -1,7 +1,7 @@
+#include "moves/GamePosition.h"
 #include "moves/Rules.h"
 #include "moves/Solver.h"
 #include "shell/HintLine.h"
-#include "table/NumberedDeal.h"
 
 #include "support/Positions.h"
 #include "support/TableFixture.h"
@@ -425,29 +425,15 @@ TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
     EXPECT_FALSE(LineWins(referee.Table(), {})) << "no moves, and cards still out";
 }
 
-// Deal n of the numbered deals, as the game lays it: column 1 from row 1 up
-// (7 cards), columns 2 to 4 (7 each), columns 5 to 8 (6 each).
-SolverPosition NumberedTable(long deal, int jokers)
-{
-    const auto deck = NumberedDealDeck(deal);
-    SolverPosition p;
-    std::size_t next = 0;
-    for (int c = 0; c < 8; ++c)
-        for (int row = 0; row < (c < 4 ? 7 : 6); ++row)
-            p.columns[c].push_back(deck[next++]);
-    p.jokers = jokers;
-    return p;
-}
-
 // Deal 617 is one of the two of deals 1-10,000 that no line wins by the
 // ordinary rules (fc-solve agrees); a joker's move saves it. Its whole
 // search is about 120,000 positions: the verdict must not be "gave up".
 TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
 {
-    const SolverResult lost = FindWinningLine(NumberedTable(617, 0), CountedLimits());
+    const SolverResult lost = FindWinningLine(NumberedDealPosition(617, 0), CountedLimits());
     EXPECT_EQ(VerdictName(lost.verdict), std::string("no winning line"));
 
-    const SolverPosition withJokers = NumberedTable(617, 2);
+    const SolverPosition withJokers = NumberedDealPosition(617, 2);
     const SolverResult won = FindWinningLine(withJokers, CountedLimits());
     ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
     EXPECT_EQ(LineProblems(withJokers, won.line), "");
@@ -457,7 +443,7 @@ TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
 // the jokers' search, given the rest, wins at once by spending one.
 TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
 {
-    const SolverPosition start = NumberedTable(818, 2);
+    const SolverPosition start = NumberedDealPosition(818, 2);
     SolverLimits limits;
     limits.maxTime = std::chrono::minutes(1);
     const SolverResult result = FindWinningLine(start, limits);
@@ -474,7 +460,7 @@ TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
 {
     for (long deal : {25L, 1460L, 1821L}) {
         SCOPED_TRACE(::testing::Message() << "deal " << deal);
-        const SolverPosition start = NumberedTable(deal, 0);
+        const SolverPosition start = NumberedDealPosition(deal, 0);
         SolverLimits limits = CountedLimits(false);
         limits.maxPositions = 20000;
         const SolverResult result = FindWinningLine(start, limits);
@@ -493,7 +479,7 @@ TEST(SolverOnNumberedDeals, ALineHasNoDetours)
     // Deals whose lines as first found hold such detours.
     for (long deal : {5L, 6L, 7L, 9L}) {
         SCOPED_TRACE(::testing::Message() << "deal " << deal);
-        const SolverPosition start = NumberedTable(deal, 0);
+        const SolverPosition start = NumberedDealPosition(deal, 0);
         const SolverResult result = FindWinningLine(start, CountedLimits());
         ASSERT_EQ(result.verdict, SolverVerdict::WinningLine);
         const std::vector<LineMove>& line = result.line;

@@ -400,8 +400,6 @@ QAccessibleInterface* TableSpeech::focused() const
                              : table->PlacePart(focus_->place);
 }
 
-
-
 void TableSpeech::followCursor()
 {
     std::optional<Focus> now;

@@ -667,7 +667,6 @@ void TableWidget::NewDeal()
 
 void TableWidget::played()
 {
-    ShowMoves();
     updateCursor();
     updateDropFrame(std::nullopt);
     if (played_)

@@ -77,8 +77,9 @@ public:
     void SetGlider(CardTable* glider);
     // Cards that moved since the last call glide from where they lay to
     // where they now lie, in kGlideTime; glides still running land first.
-    // Called after every command and every input on the table; a second
-    // call with nothing moved since changes nothing.
+    // The window calls it after every command and every input on the
+    // table (through the played handler); a second call with nothing moved
+    // since changes nothing.
     void ShowMoves();
     // Every glide lands now, and what lies where it is now glides no more:
     // a new deal, or a table about to celebrate.

@@ -27,6 +27,7 @@ struct Scan {
     int cellsUsed = 0;
     int emptyColumns = 0;
     int underRuns = 0;   // cards under the run at the top of their column
+    int jokers = 0;      // jokers still held
 };
 
 Scan ScanOf(const Board& b)
@@ -53,6 +54,7 @@ Scan ScanOf(const Board& b)
         s.underRuns += b.height[c] - run;
     }
     s.cellsUsed = 4 - b.OpenCells();
+    s.jokers = b.jokers;
     return s;
 }
 
@@ -118,9 +120,22 @@ struct Dive {
     std::vector<std::pair<std::uint32_t, std::int32_t>> kids; // estimate, node
 };
 
-std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r)
+// What a joker still held counts for in every ranking of the jokers' search
+// after the ordinary rules gave up: about two free cells. Counted as
+// nothing, that search spent both on the first moves that looked a little
+// better, and what was left was the ordinary rules' search again on a table
+// no easier: with both jokers it gave up on 32 of deals 1-32,000, all but
+// one of them deals the ordinary rules win with a larger budget. Kept for a
+// move worth more, they are spent where the ordinary moves run out: no
+// give-up on those deals, 3 on 32,001-64,000 (24 before). Half as much or
+// twice left 8 and 7 give-ups on 1-32,000. After a proof that the ordinary
+// rules cannot win, every line must spend one, and the jokers count for
+// nothing.
+constexpr int kJokerHeld = 20;
+
+std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth)
 {
-    const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
+    const int value = -jokerWorth * s.jokers + r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
         - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves;
     // The queues keep 16 bits of it; a dive's line can be long enough to
     // pass them.
@@ -239,7 +254,7 @@ int PlayAndGoHome(Board& board, const Move& move)
 // every position reachable from the root has been looked at. Once a win is found, the line to it is
 // shortened through the positions kept: from each position on it, a move
 // that reaches a later one of its positions skips those between.
-Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
+Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const Budget& budget)
 {
     Outcome outcome;
     std::vector<Node> nodes;
@@ -269,10 +284,10 @@ Outcome Search(const Board& root, JokerMoves withJokers, const Budget& budget)
             const Ranking& r = kRankings[q];
             const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
             const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
-            open[q].push(std::uint64_t{Estimate(scan, moves, r)} << 48 | tie << 32 | order);
+            open[q].push(std::uint64_t{Estimate(scan, moves, r, jokerWorth)} << 48 | tie << 32 | order);
         }
         for (int d = 0; d < kDives; ++d)
-            diveEstimate[d] = Estimate(scan, 0, kDiveRankings[d]);
+            diveEstimate[d] = Estimate(scan, 0, kDiveRankings[d], jokerWorth);
         return true;
     };
 
@@ -566,7 +581,7 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     // the same line with jokers in hand as without.
     Board withoutJokers = root;
     withoutJokers.jokers = 0;
-    Outcome outcome = Search(withoutJokers, JokerMoves::None, budget);
+    Outcome outcome = Search(withoutJokers, JokerMoves::None, 0, budget);
     result.positions = outcome.positions;
     if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {
         // After a proof the jokers' search tries every rule-breaking move,
@@ -574,7 +589,8 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
         // it tries the likeliest ones only, and its end proves nothing.
         const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
         budget.positions = limits.maxPositions - outcome.positions;
-        Outcome withJokers = Search(root, proved ? JokerMoves::All : JokerMoves::OntoBuilds, budget);
+        Outcome withJokers = proved ? Search(root, JokerMoves::All, 0, budget)
+                                    : Search(root, JokerMoves::OntoBuilds, kJokerHeld, budget);
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
             withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;

@@ -453,6 +453,23 @@ TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
 }
 
+// Fresh deals the ordinary rules do not win in their half of the hint's
+// budget, nor the jokers' search when it spent both jokers on its first
+// moves: a player pressing Hint on the fresh table was told "No hint found".
+// The jokers' search keeps them for where the ordinary moves run out.
+TEST(SolverOnNumberedDeals, AFreshDealsJokersAreKeptForWhereTheOrdinaryMovesRunOut)
+{
+    for (long deal : {733L, 2921L, 14816L}) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deal);
+        const SolverPosition start = NumberedDealPosition(deal, 2);
+        SolverLimits hints;
+        hints.maxTime = std::chrono::minutes(1);
+        const SolverResult result = FindWinningLine(start, hints);
+        ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+        EXPECT_EQ(LineProblems(start, result.line), "");
+    }
+}
+
 // Deals on which the best-first queues alone kept 200,000 positions without
 // finding a line, where the dives beside them find one in a few thousand:
 // at 20,000 positions, a search whose dives did not dive gives up.

@@ -84,13 +84,14 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 733 of the numbered deals: with both jokers in hand the search keeps
-// its 200,000 positions, or runs its 700 ms, without finding a line, and
-// gives up. A stronger search may solve it: then another deal it gives up on
-// takes its place here (deal_solver_benchmark lists them).
+// Deal 34,569 of the numbered deals: with both jokers in hand the search
+// keeps its 200,000 positions, or runs its 700 ms, without finding a line,
+// and gives up. A stronger search may solve it: then another deal it gives
+// up on takes its place here (deal_solver_benchmark lists them; none of
+// deals 1-32,000 is left).
 constexpr const char* kLongSearch =
-    "1: JC 3H QC 6D KC 9S AS | 2: AC 2S 6S TD AD 4D 4C | 3: 7H 9H 9C 2D KS JH 4H | 4: KH KD QH TS 5D JD QS"
-    " | 5: 8H 5H 8D 8S 3S AH | 6: 6C 4S 7D 3C 5S TC | 7: 2C 7C TH 5C 6H 8C | 8: JS 7S QD 2H 3D 9D";
+    "1: 3H 2S 3D QC 5H AD 8C | 2: 6H KD 3S 9D 2D QH 7H | 3: AS 8S 4S 4C TD JH QS | 4: JC 9H JS 4H 2C 7D 7C"
+    " | 5: AH 5C 5S 5D JD 9S | 6: 6D KH 2H 6C 8H 7S | 7: KC TC 8D KS 9C 4D | 8: TS 6S QD AC 3C TH";
 
 struct ClearCase {
     const char* input;

@@ -15,7 +15,7 @@
 //   deal_solver_benchmark FIRST LAST [along] [clock] [list] [positions N]
 //     along      also search from every position along the lines (slow)
 //     clock      the hint's own limits, wall clock included
-//     list       one line per deal: deal, verdict, positions, ms, moves
+//     list       one line per deal: deal, verdict, positions, ms, moves, jokers spent
 //     plain      no joker only
 //     jokers     both jokers only
 //     positions  a budget of N positions instead of the hint's
@@ -84,8 +84,10 @@ struct Tally {
             break;
         }
         if (list)
-            std::printf("%s\t%ld\t%s\t%ld\t%.2f\t%zu\n", what, deal, verdict, result.positions, took,
-                        result.line.size());
+            std::printf("%s\t%ld\t%s\t%ld\t%.2f\t%zu\t%ld\n", what, deal, verdict, result.positions, took,
+                        result.line.size(),
+                        static_cast<long>(std::count_if(result.line.begin(), result.line.end(),
+                                                        [](const LineMove& m) { return m.spendsJoker; })));
         return result;
     }
 

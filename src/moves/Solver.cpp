@@ -19,43 +19,49 @@ namespace {
 
 using namespace solver;
 
-// What the estimates read of a position, in one pass over its columns.
+// What the estimates read of a position, in one pass over its columns; each
+// count is under 256 (cards above the next cards home: 4 * 51 at most), and
+// a position keeps its own.
 struct Scan {
-    int out = kDeckSize; // cards not yet home
-    int buried = 0;      // cards above a lower card of their own column
-    int onNext = 0;      // cards above the next card a foundation wants
-    int cellsUsed = 0;
-    int emptyColumns = 0;
-    int underRuns = 0;   // cards under the run at the top of their column
-    int jokers = 0;      // jokers still held
+    std::uint8_t out = kDeckSize; // cards not yet home
+    std::uint8_t buried = 0;      // cards above a lower card of their own column
+    std::uint8_t onNext = 0;      // cards above the next card a foundation wants
+    std::uint8_t cellsUsed = 0;
+    std::uint8_t emptyColumns = 0;
+    std::uint8_t underRuns = 0;   // cards under the run at the top of their column
+    std::uint8_t jokers = 0;      // jokers still held
 };
 
 Scan ScanOf(const Board& b)
 {
-    Scan s;
+    int out = kDeckSize;
+    int buried = 0;
+    int onNext = 0;
+    int emptyColumns = 0;
+    int underRuns = 0;
     for (int value : b.home)
-        s.out -= value;
+        out -= value;
     for (int c = 0; c < 8; ++c) {
         if (b.height[c] == 0)
-            ++s.emptyColumns;
+            ++emptyColumns;
         int lowest = 14;
         for (int r = 0; r < b.height[c]; ++r) {
             const int card = b.column[c][r];
             const int value = RankOf(card);
             if (value > lowest)
-                ++s.buried;
+                ++buried;
             lowest = std::min(lowest, value);
             if (value == b.home[SuitOf(card) - 1] + 1)
-                s.onNext += b.height[c] - 1 - r;
+                onNext += b.height[c] - 1 - r;
         }
         int run = b.height[c] == 0 ? 0 : 1;
         while (run < b.height[c] && CardBuildsOn(b.column[c][b.height[c] - run], b.column[c][b.height[c] - run - 1]))
             ++run;
-        s.underRuns += b.height[c] - run;
+        underRuns += b.height[c] - run;
     }
-    s.cellsUsed = 4 - b.OpenCells();
-    s.jokers = b.jokers;
-    return s;
+    auto count = [](int n) { return static_cast<std::uint8_t>(n); };
+    return Scan{count(out),          count(buried),    count(onNext), count(4 - b.OpenCells()),
+                count(emptyColumns), count(underRuns), b.jokers};
 }
 
 // One way of ranking the positions waiting to be expanded: lower is nearer a
@@ -124,19 +130,18 @@ struct Dive {
 // after the ordinary rules gave up: about two free cells. Counted as
 // nothing, that search spent both on the first moves that looked a little
 // better, and what was left was the ordinary rules' search again on a table
-// no easier: with both jokers it gave up on 32 of deals 1-32,000, all but
-// one of them deals the ordinary rules win with a larger budget. Kept for a
-// move worth more, they are spent where the ordinary moves run out: no
-// give-up on those deals, 3 on 32,001-64,000 (24 before). Half as much or
-// twice left 8 and 7 give-ups on 1-32,000. After a proof that the ordinary
-// rules cannot win, every line must spend one, and the jokers count for
-// nothing.
+// no easier. With both jokers, deals 1-96,000: 3 give-ups counted as
+// nothing, none counted as 20. Before the search started from the ordinary
+// rules' furthest positions too, on deals 1-64,000: 56 give-ups against 3
+// (10 and 40 left 8 and 7 on deals 1-32,000). After a proof that the
+// ordinary rules cannot win, every line must spend one, and the jokers
+// count for nothing.
 constexpr int kJokerHeld = 20;
 
 std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth)
 {
-    const int value = -jokerWorth * s.jokers + r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
-        - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves;
+    const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
+        - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves - jokerWorth * s.jokers;
     // The queues keep 16 bits of it; a dive's line can be long enough to
     // pass them.
     return static_cast<std::uint32_t>(std::clamp(value + 1024, 0, 0xffff));
@@ -150,6 +155,8 @@ struct Node {
     Move move;
     std::uint16_t moves = 0; // from the root, the safe plays home counted
     bool expanded = false;
+    Scan scan;             // what its estimates read, for a dive that meets it again
+    std::int32_t dig = -1; // reached by a dig (its moves kept apart) rather than by move alone
 };
 
 // The positions already met: an open-addressed table whose slots hold a
@@ -174,8 +181,9 @@ public:
     // that it is at hand when Find or Insert comes to it.
     void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
 
-    // Notes the position as node number index unless it was met before.
-    bool Insert(const Packed& packed, std::uint64_t hash, std::uint32_t index)
+    // Notes the position as node number index unless it was met before:
+    // then the number it was kept as, else -1.
+    std::int64_t Insert(const Packed& packed, std::uint64_t hash, std::uint32_t index)
     {
         if (2 * (count_ + 1) > slots_.size())
             Grow();
@@ -184,10 +192,10 @@ public:
         std::size_t at = hash & mask;
         for (; slots_[at] != 0; at = (at + 1) & mask)
             if (slots_[at] >> 32 == tag && nodes_[(slots_[at] & 0xffffffffu) - 1].packed == packed)
-                return false;
+                return static_cast<std::int64_t>(slots_[at] & 0xffffffffu) - 1;
         slots_[at] = tag << 32 | (index + 1);
         ++count_;
-        return true;
+        return -1;
     }
 
 private:
@@ -249,12 +257,85 @@ int PlayAndGoHome(Board& board, const Move& move)
     return homes + 1;
 }
 
-// Best first by the queues and depth first by the dives, in turn. Every
-// position is kept once and expanded once, so when none is left unexpanded
-// every position reachable from the root has been looked at. Once a win is found, the line to it is
-// shortened through the positions kept: from each position on it, a move
-// that reaches a later one of its positions skips those between.
-Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const Budget& budget)
+// Digs out the next card a suit's foundation wants: the cards over it moved
+// off one by one, each onto a card of another column it builds on, else into
+// a free cell (a king into an empty column), then that card home, each move
+// followed by the safe plays home as everywhere in the search. One step of
+// the search where the moves made one at a time climb over positions that
+// look worse than the one they started from, a free cell filled at each.
+// Its moves are the ordinary rules' moves, so a dig reaches nothing the
+// search could not, and a proof stays a proof. False when a card has nowhere
+// to go, or when the card is not under others.
+bool DigHome(Board& board, int suit, std::vector<Move>& steps, int& made)
+{
+    const int wanted = board.home[suit] + 1;
+    if (wanted > kKing)
+        return false;
+    const auto card = static_cast<Card>(13 * suit + wanted);
+    int column = -1;
+    for (int c = 0; c < 8 && column < 0; ++c)
+        for (int r = 0; r + 1 < board.height[c]; ++r)
+            if (board.column[c][r] == card)
+                column = c;
+    if (column < 0)
+        return false;
+    steps.clear();
+    made = 0;
+    while (board.home[suit] < wanted) {
+        const Card top = board.Top(column);
+        Move move{top, 1, static_cast<std::int8_t>(column), -1, To::Foundation, static_cast<std::int8_t>(suit)};
+        if (top != card) {
+            int onto = -1;
+            for (int d = 0; d < 8 && onto < 0; ++d)
+                if (d != column && board.height[d] != 0 && CardBuildsOn(top, board.Top(d)))
+                    onto = d;
+            if (onto >= 0) {
+                move.to = To::OntoCard;
+                move.toIndex = static_cast<std::int8_t>(onto);
+                move.onto = board.Top(onto);
+            } else if (board.FirstEmptyCell() >= 0) {
+                move.to = To::FreeCell;
+                move.toIndex = static_cast<std::int8_t>(board.FirstEmptyCell());
+            } else if (EmptyColumnTakesRank(RankOf(top), false) && board.FirstEmptyColumn() >= 0) {
+                move.to = To::EmptyColumn;
+                move.toIndex = static_cast<std::int8_t>(board.FirstEmptyColumn());
+            } else {
+                return false;
+            }
+        }
+        made += PlayAndGoHome(board, move);
+        steps.push_back(move);
+    }
+    // One move alone (the card went home by the safe plays after it) is
+    // among the search's moves already.
+    return steps.size() > 1;
+}
+
+// A position a search starts from, and the moves that reached it from the
+// table the hint was asked on (the safe plays home left out, as in a line).
+struct Seed {
+    Board board;
+    std::vector<Move> moves;
+};
+
+// How many of the positions that brought the most cards home the ordinary
+// rules' search hands on to the jokers' search. Started from the table
+// alone, the jokers' search was the ordinary search again, with its jokers
+// for a move that pays at once; started beside the positions the ordinary
+// search reached furthest as well, it spends a joker where the ordinary
+// moves ran out. With both jokers, deals 1-64,000: 4 give-ups from the
+// table alone, none with 16 seeds (1 in deals 1-192,000); 4 seeds left 3.
+constexpr std::size_t kSeeds = 16;
+
+// Best first by the queues and depth first by the dives, in turn, from
+// every root at once. Every position is kept once and expanded once, so when
+// none is left unexpanded every position reachable from the roots has been
+// looked at. Once a win is found, the line to it is shortened through the
+// positions kept: from each position on it, a move that reaches a later one
+// of its positions skips those between. A search that finds no line hands
+// the positions that brought the most cards home to furthest, when asked.
+Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, int jokerWorth, const Budget& budget,
+               std::vector<Seed>* furthest = nullptr)
 {
     Outcome outcome;
     std::vector<Node> nodes;
@@ -271,15 +352,21 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
 
     // The dives' estimates of the position last kept.
     std::array<std::uint32_t, kDives> diveEstimate{};
+    // The digs' moves one after another; dig k's run from digStart[k] to
+    // digStart[k + 1].
+    std::vector<Move> dugMoves;
+    std::vector<std::uint32_t> digStart{0};
+    // Keeps the position as the last node unless it was met before: then
+    // the node it was kept as, else -1.
     auto keep = [&](const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
-                    const Move& move, int moves) {
+                    const Move& move, int moves, std::int32_t dig) -> std::int64_t {
         const auto index = static_cast<std::uint32_t>(nodes.size());
-        if (!seen.Insert(packed, hash, index))
-            return false;
+        if (const std::int64_t met = seen.Insert(packed, hash, index); met >= 0)
+            return met;
         // A dive's line can outrun the count's 16 bits.
         moves = std::min(moves, 0xffff);
-        nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false});
         const Scan scan = ScanOf(board);
+        nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false, scan, dig});
         for (int q = 0; q < kQueues; ++q) {
             const Ranking& r = kRankings[q];
             const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
@@ -288,7 +375,7 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
         }
         for (int d = 0; d < kDives; ++d)
             diveEstimate[d] = Estimate(scan, 0, kDiveRankings[d], jokerWorth);
-        return true;
+        return std::int64_t{-1};
     };
 
     // The best position waiting in a queue, the expanded ones dropped on
@@ -321,17 +408,24 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
         return bestWaiting(0);
     };
 
-    const Packed rootPacked = Pack(root);
-    keep(root, rootPacked, HashOf(rootPacked), -1, Move{}, 0);
+    std::vector<std::size_t> seedOf; // the seed of each root kept, by node number
     std::int32_t won = -1;
-    if (root.Won())
-        won = 0;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        const Board& root = roots[k].board;
+        const Packed packed = Pack(root);
+        if (keep(root, packed, HashOf(packed), -1, Move{}, 0, -1) >= 0)
+            continue;
+        seedOf.push_back(k);
+        if (root.Won() && won < 0)
+            won = static_cast<std::int32_t>(nodes.size()) - 1;
+    }
     std::vector<Move> moves;
     struct Child {
         Board board;
         Packed packed;
         std::uint64_t hash;
         int made;
+        std::vector<Move> dug; // a dig's moves; empty for a move alone
     };
     std::vector<Child> children;
     long expanded = 0;
@@ -361,21 +455,47 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
         // Every child first, its slot in the seen table asked for at once:
         // the table is too big for the cache, and the children's slots
         // come from memory together rather than one after another.
-        children.resize(moves.size());
-        for (std::size_t k = 0; k < moves.size(); ++k) {
-            Child& child = children[k];
+        children.resize(moves.size() + 4);
+        std::size_t count = 0;
+        for (const Move& move : moves) {
+            Child& child = children[count++];
             child.board = here;
-            child.made = PlayAndGoHome(child.board, moves[k]);
+            child.made = PlayAndGoHome(child.board, move);
+            child.dug.clear();
             child.packed = Pack(child.board);
             child.hash = HashOf(child.packed);
             seen.Prefetch(child.hash);
         }
-        for (std::size_t k = 0; k < moves.size(); ++k) {
+        for (int suit = 0; suit < 4; ++suit) {
+            Child& child = children[count];
+            child.board = here;
+            if (!DigHome(child.board, suit, child.dug, child.made))
+                continue;
+            child.packed = Pack(child.board);
+            child.hash = HashOf(child.packed);
+            seen.Prefetch(child.hash);
+            ++count;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
             const Child& child = children[k];
             const Board& next = child.board;
-            const Move& move = moves[k];
-            if (!keep(next, child.packed, child.hash, at, move, nodes[at].moves + child.made))
+            const bool dug = !child.dug.empty();
+            const Move& move = dug ? child.dug.back() : moves[k];
+            const auto dig = dug ? static_cast<std::int32_t>(digStart.size() - 1) : -1;
+            const int made = nodes[at].moves + child.made;
+            if (const std::int64_t met = keep(next, child.packed, child.hash, at, move, made, dig); met >= 0) {
+                // Met before but not yet expanded: the dive may still go
+                // that way. Left out, a dive was turned back wherever the
+                // queues had been, and its line wandered round them.
+                if (dive != nullptr && !nodes[met].expanded)
+                    dive->kids.emplace_back(Estimate(nodes[met].scan, 0, kDiveRankings[turn - kQueues], jokerWorth),
+                                            static_cast<std::int32_t>(met));
                 continue;
+            }
+            if (dug) {
+                dugMoves.insert(dugMoves.end(), child.dug.begin(), child.dug.end());
+                digStart.push_back(static_cast<std::uint32_t>(dugMoves.size()));
+            }
             if (next.Won()) {
                 won = static_cast<std::int32_t>(nodes.size()) - 1;
                 break;
@@ -391,6 +511,36 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
         }
     }
     outcome.positions = static_cast<long>(nodes.size());
+    auto edgeInto = [&](const Node& node) {
+        if (node.dig < 0)
+            return std::vector<Move>{node.move};
+        const auto at = static_cast<std::size_t>(node.dig);
+        return std::vector<Move>(dugMoves.begin() + digStart[at], dugMoves.begin() + digStart[at + 1]);
+    };
+    if (won < 0 && furthest != nullptr && outcome.verdict != SolverVerdict::Cancelled) {
+        std::vector<std::pair<int, std::int32_t>> order; // cards home, negated; node
+        for (std::size_t k = seedOf.size(); k < nodes.size(); ++k) {
+            // The foundations are the packed table's first four bytes.
+            const std::uint64_t first = nodes[k].packed.words[0];
+            const auto home =
+                static_cast<int>((first & 0xff) + (first >> 8 & 0xff) + (first >> 16 & 0xff) + (first >> 24 & 0xff));
+            order.emplace_back(-home, static_cast<std::int32_t>(k));
+        }
+        const auto wanted = static_cast<std::ptrdiff_t>(std::min(order.size(), kSeeds));
+        std::partial_sort(order.begin(), order.begin() + wanted, order.end());
+        for (auto kept = order.begin(); kept != order.begin() + wanted; ++kept) {
+            Seed seed{Unpack(nodes[kept->second].packed), {}};
+            std::int32_t at = kept->second;
+            for (; nodes[at].parent >= 0; at = nodes[at].parent) {
+                const std::vector<Move> edge = edgeInto(nodes[at]);
+                seed.moves.insert(seed.moves.end(), edge.rbegin(), edge.rend());
+            }
+            const Seed& from = roots[seedOf[static_cast<std::size_t>(at)]];
+            seed.moves.insert(seed.moves.end(), from.moves.rbegin(), from.moves.rend());
+            std::reverse(seed.moves.begin(), seed.moves.end());
+            furthest->push_back(std::move(seed));
+        }
+    }
     if (won < 0)
         return outcome;
     outcome.verdict = SolverVerdict::WinningLine;
@@ -403,14 +553,14 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
     const std::size_t length = path.size();
     std::vector<int> best(length, 1 << 30); // fewest moves from the root
     std::vector<std::size_t> cameFrom(length, 0);
-    std::vector<Move> by(length);
+    std::vector<std::vector<Move>> by(length);
     best[0] = 0;
     for (std::size_t i = 0; i + 1 < length; ++i) {
         const int here = best[i];
         if (here + nodes[path[i + 1]].moves - nodes[path[i]].moves < best[i + 1]) {
             best[i + 1] = here + nodes[path[i + 1]].moves - nodes[path[i]].moves;
             cameFrom[i + 1] = i;
-            by[i + 1] = nodes[path[i + 1]].move;
+            by[i + 1] = edgeInto(nodes[path[i + 1]]);
         }
         const Board board = Unpack(nodes[path[i]].packed);
         GenerateMoves(board, withJokers, moves);
@@ -427,13 +577,15 @@ Outcome Search(const Board& root, JokerMoves withJokers, int jokerWorth, const B
                 if (path[j] == found && here + made < best[j]) {
                     best[j] = here + made;
                     cameFrom[j] = i;
-                    by[j] = move;
+                    by[j] = {move};
                 }
             }
         }
     }
     for (std::size_t j = length - 1; j > 0; j = cameFrom[j])
-        outcome.moves.push_back(by[j]);
+        outcome.moves.insert(outcome.moves.end(), by[j].rbegin(), by[j].rend());
+    const Seed& from = roots[seedOf[static_cast<std::size_t>(path[0])]];
+    outcome.moves.insert(outcome.moves.end(), from.moves.rbegin(), from.moves.rend());
     std::reverse(outcome.moves.begin(), outcome.moves.end());
     return outcome;
 }
@@ -581,16 +733,23 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     // the same line with jokers in hand as without.
     Board withoutJokers = root;
     withoutJokers.jokers = 0;
-    Outcome outcome = Search(withoutJokers, JokerMoves::None, 0, budget);
+    // The jokers' search starts from the table and from where the ordinary
+    // rules' search brought the most cards home.
+    std::vector<Seed> seeds{Seed{root, {}}};
+    Outcome outcome = Search({Seed{withoutJokers, {}}}, JokerMoves::None, 0, budget, jokers ? &seeds : nullptr);
+    for (Seed& seed : seeds)
+        seed.board.jokers = root.jokers;
     result.positions = outcome.positions;
     if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {
         // After a proof the jokers' search tries every rule-breaking move,
-        // so that its end is a proof too; after the ordinary rules gave up,
-        // it tries the likeliest ones only, and its end proves nothing.
+        // so that its end is a proof too (every position it starts from
+        // lies within reach of the table, which is one of them); after the
+        // ordinary rules gave up, it tries the likeliest ones only, and its
+        // end proves nothing.
         const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
         budget.positions = limits.maxPositions - outcome.positions;
-        Outcome withJokers = proved ? Search(root, JokerMoves::All, 0, budget)
-                                    : Search(root, JokerMoves::OntoBuilds, kJokerHeld, budget);
+        Outcome withJokers = proved ? Search(seeds, JokerMoves::All, 0, budget)
+                                    : Search(seeds, JokerMoves::OntoBuilds, kJokerHeld, budget);
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
             withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;

@@ -69,13 +69,13 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most, over both searches: each costs about 120
-    // bytes (the position, its slot in the seen table, its place in each
-    // of the two queues). Most searches that win keep a few thousand; a
-    // hard deal may want a hundred thousand. This budget decides, so that
-    // the verdict is the same on any machine: 200,000 take about 300 ms of
-    // one core of a small shared processor, up to 550 ms while other work
-    // crowds it.
+    // Positions kept at most, over both searches: each costs about 140
+    // bytes (the position and what its estimates read, its slot in the
+    // seen table, its place in each of the two queues). Most searches that
+    // win keep a few thousand; a hard deal may want a hundred thousand.
+    // This budget decides, so that the verdict is the same on any machine:
+    // 200,000 take 290-380 ms of one core of a small shared processor,
+    // more while other work crowds it.
     long maxPositions = 200000;
     // Wall time at most, the safety net for a machine too busy to keep up:
     // a player never waits a second for a hint.

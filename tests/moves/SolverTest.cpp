@@ -453,20 +453,53 @@ TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
 }
 
-// Fresh deals the ordinary rules do not win in their half of the hint's
-// budget, nor the jokers' search when it spent both jokers on its first
-// moves: a player pressing Hint on the fresh table was told "No hint found".
-// The jokers' search keeps them for where the ordinary moves run out.
-TEST(SolverOnNumberedDeals, AFreshDealsJokersAreKeptForWhereTheOrdinaryMovesRunOut)
+// Fresh deals with both jokers in hand on which the hint's search, within
+// its own budget, once answered "No hint found", each with what saves it.
+TEST(SolverOnNumberedDeals, FreshDealsTheHintOnceGaveUpOnAreWon)
 {
-    for (long deal : {733L, 2921L, 14816L}) {
-        SCOPED_TRACE(::testing::Message() << "deal " << deal);
-        const SolverPosition start = NumberedDealPosition(deal, 2);
+    struct Case {
+        long deal;
+        const char* saved;
+    };
+    const Case cases[] = {
+        // The jokers' search, counting nothing for a joker held, spent both
+        // on its first moves and was left with the ordinary search again.
+        {8368, "the jokers kept for where the ordinary moves run out"},
+        {18598, "the jokers kept for where the ordinary moves run out"},
+        // Started from the table alone, the jokers' search gave up; it also
+        // starts where the ordinary rules' search got furthest.
+        {13593, "the jokers' search started where the ordinary rules got furthest"},
+        {29707, "the jokers' search started where the ordinary rules got furthest"},
+        // The ordinary rules proved it lost; every rule-breaking move tried
+        // from the table alone did not find the win in the rest.
+        {16129, "the jokers' search after a proof started where the proof got furthest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "deal " << c.deal << ": " << c.saved);
+        const SolverPosition start = NumberedDealPosition(c.deal, 2);
         SolverLimits hints;
         hints.maxTime = std::chrono::minutes(1);
         const SolverResult result = FindWinningLine(start, hints);
+        EXPECT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+        if (result.verdict == SolverVerdict::WinningLine) {
+            EXPECT_EQ(LineProblems(start, result.line), "");
+        }
+    }
+}
+
+// Deals whose lines ran past 250 moves (12368 to 395), where a dive was
+// turned back wherever another part of the search had been and wandered
+// round it: a player following the hint would see the same cards shuffled
+// back and forth for a hundred moves. The first three were that long before
+// the search dug cards out, the others with the digs alone.
+TEST(SolverOnNumberedDeals, ALineDoesNotWanderRoundWhereTheSearchHadBeen)
+{
+    for (long deal : {12368L, 4530L, 13167L, 28371L, 28133L, 22748L}) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deal);
+        const SolverPosition start = NumberedDealPosition(deal, 0);
+        const SolverResult result = FindWinningLine(start, CountedLimits());
         ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
-        EXPECT_EQ(LineProblems(start, result.line), "");
+        EXPECT_LE(result.line.size(), 150u) << "a line a player would not follow";
     }
 }
 

@@ -84,14 +84,14 @@ constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
 
-// Deal 34,569 of the numbered deals: with both jokers in hand the search
+// Deal 168,814 of the numbered deals: with both jokers in hand the search
 // keeps its 200,000 positions, or runs its 700 ms, without finding a line,
 // and gives up. A stronger search may solve it: then another deal it gives
-// up on takes its place here (deal_solver_benchmark lists them; none of
-// deals 1-32,000 is left).
+// up on takes its place here (deal_solver_benchmark lists them; it gives up
+// on no other of deals 1-192,000).
 constexpr const char* kLongSearch =
-    "1: 3H 2S 3D QC 5H AD 8C | 2: 6H KD 3S 9D 2D QH 7H | 3: AS 8S 4S 4C TD JH QS | 4: JC 9H JS 4H 2C 7D 7C"
-    " | 5: AH 5C 5S 5D JD 9S | 6: 6D KH 2H 6C 8H 7S | 7: KC TC 8D KS 9C 4D | 8: TS 6S QD AC 3C TH";
+    "1: TH QD KH 8S AC KS 4S | 2: 2S AS 5C 6D JC TD 3D | 3: 9S 3H 9D 3S 5D 9H KC | 4: 2C KD 8D 6C 4D TC JD"
+    " | 5: 8C 8H JH TS 3C QS | 6: 5S QH AH 4H 7H QC | 7: AD 9C 6S 7D 7C 5H | 8: 4C 2D 2H 7S JS 6H";
 
 struct ClearCase {
     const char* input;

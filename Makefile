@@ -70,9 +70,11 @@ clean:
 # make bench — set up, build and print the benchmark figures (BENCHMARKS.md):
 # printed, never judged. Xvfb is needed for start-up, memory, idle and the
 # drag through the X server; libx11-dev for the launcher that hears of window
-# maps; libxtst-dev for moving the real pointer in that drag.
+# maps; libxtst-dev for moving the real pointer in that drag;
+# freecell-solver-bin for fc-solve, the solver the hint's search is measured
+# beside.
 .PHONY: bench
 bench:
-	@tools/setup-deps.sh xvfb libx11-dev libxtst-dev
+	@tools/setup-deps.sh xvfb libx11-dev libxtst-dev freecell-solver-bin
 	@$(MAKE) --no-print-directory build
 	@tools/bench.sh $(BUILD_DIR)

@@ -2,8 +2,8 @@
 # Prints every benchmark's figures: start-up, peak memory, idle processor time
 # and a drag with the real pointer on a private Xvfb of 1920 x 1080, the same
 # again on one of 3840 x 2160 at a device pixel ratio of 2, then drag figures
-# offscreen at both ratios and the celebration's. `make bench` installs what
-# is missing and builds first.
+# offscreen at both ratios, the celebration's, and the hint's search beside
+# fc-solve. `make bench` installs what is missing and builds first.
 #
 #   tools/bench.sh [build dir]        BENCH_RUNS=n sets the launches per program (10)
 set -euo pipefail
@@ -72,6 +72,23 @@ for scale in 1 2; do
 done
 QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
 QT_QPA_PLATFORM=offscreen "$build/hint_benchmark" || { echo "hint_benchmark failed" >&2; failed=1; }
+
+# The hint's search beside fc-solve on the numbered deals: a fixed sample of
+# deals 1-32,000 (every 16th, 2,000 deals; BENCH_DEALS_EVERY=1 takes them
+# all, about 10 minutes on two cores).
+every=${BENCH_DEALS_EVERY:-16}
+echo
+echo "The hint's search on the numbered deals 1-32,000, every ${every}th, beside fc-solve"
+"$build/deal_solver_benchmark" 1 32000 list every "$every" > "$work/ours.tsv" \
+    || { echo "deal_solver_benchmark failed" >&2; failed=1; }
+if command -v fc-solve >/dev/null && command -v make-microsoft-freecell-board >/dev/null; then
+    "$(dirname "$0")/fcsolve_deals.py" 1 32000 --every "$every" > "$work/fcsolve.tsv" \
+        || { echo "fcsolve_deals.py failed" >&2; failed=1; }
+    "$(dirname "$0")/solver_table.py" "$work/ours.tsv" "$work/fcsolve.tsv"
+else
+    echo "(fc-solve is not installed: the game's rows alone)"
+    "$(dirname "$0")/solver_table.py" "$work/ours.tsv"
+fi
 echo
 echo "Load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $failed

@@ -12,13 +12,14 @@
 // so that the verdicts are the same on a busy machine as on a quiet one.
 // Prints figures; judges nothing.
 //
-//   deal_solver_benchmark FIRST LAST [along] [clock] [list] [positions N]
+//   deal_solver_benchmark FIRST LAST [along] [clock] [list] [positions N] [every N]
 //     along      also search from every position along the lines (slow)
 //     clock      the hint's own limits, wall clock included
 //     list       one line per deal: deal, verdict, positions, ms, moves, jokers spent
 //     plain      no joker only
 //     jokers     both jokers only
 //     positions  a budget of N positions instead of the hint's
+//     every      every Nth deal only: FIRST, FIRST + N, ... (a fixed sample)
 //   deal_solver_benchmark text DEAL
 //     the deal's columns as the tests write a position
 #include "BenchTable.h"
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FIRST LAST [along] [clock] [list] [positions N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FIRST LAST [along] [clock] [list] [positions N] [every N]\n", argv[0]);
         return 2;
     }
     const long first = std::atol(argv[1]);
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
     bool list = false;
     bool plainOnly = false;
     bool jokersOnly = false;
+    long every = 1;
     SolverLimits limits;
     limits.maxTime = std::chrono::seconds(60);
     for (int k = 3; k < argc; ++k) {
@@ -164,12 +166,14 @@ int main(int argc, char** argv)
             jokersOnly = true;
         else if (word == "positions" && k + 1 < argc)
             limits.maxPositions = std::atol(argv[++k]);
+        else if (word == "every" && k + 1 < argc)
+            every = std::max(1L, std::atol(argv[++k]));
     }
 
     Tally plain;
     Tally jokers;
     Tally alongLines;
-    for (long deal = first; deal <= last; ++deal) {
+    for (long deal = first; deal <= last; deal += every) {
         SolverPosition table = NumberedDealPosition(deal, 0);
         const SolverResult result = jokersOnly ? SolverResult{} : plain.Time(table, limits, deal, list, "none");
         if (!plainOnly)
@@ -199,8 +203,9 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("The hint's search on deals %ld to %ld, budget %ld positions, clock %lld ms; thread time\n", first,
-                last, limits.maxPositions, static_cast<long long>(limits.maxTime.count()));
+    std::printf("The hint's search on deals %ld to %ld%s, budget %ld positions, clock %lld ms; thread time\n", first,
+                last, every > 1 ? (", every " + std::to_string(every) + "th").c_str() : "", limits.maxPositions,
+                static_cast<long long>(limits.maxTime.count()));
     if (!jokersOnly)
         plain.Print("Fresh table, no joker");
     if (!plainOnly)

@@ -4,7 +4,7 @@ deals under this game's rule for empty columns (kings only): the peer of
 deal_solver_benchmark's table. One process per deal, its memory capped (deal
 3685 grows past 20 GB under most presets) and its time too.
 
-    tools/fcsolve_deals.py FIRST LAST [fc-solve options] > deals.tsv
+    tools/fcsolve_deals.py FIRST LAST [--every N] [fc-solve options] > deals.tsv
     tools/fcsolve_deals.py --summary deals.tsv
 
 Default options: -l amateur-star (its "j" move type ignores the kings rule,
@@ -20,11 +20,11 @@ import subprocess
 import sys
 
 
-def run(first, last, options):
+def run(first, last, every, options):
     # Inherited by every fc-solve started; this script needs far less.
     resource.setrlimit(resource.RLIMIT_AS, (4_000_000 * 1024, 4_000_000 * 1024))
     env = dict(os.environ, FREECELL_SOLVER_QUIET="1")
-    for deal in range(first, last + 1):
+    for deal in range(first, last + 1, every):
         board = subprocess.run(["make-microsoft-freecell-board", "-t", str(deal)], capture_output=True,
                                text=True, check=True).stdout
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -75,6 +75,10 @@ if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--summary":
         summary(sys.argv[2])
     elif len(sys.argv) >= 3:
-        run(int(sys.argv[1]), int(sys.argv[2]), sys.argv[3:] or ["-l", "amateur-star"])
+        options = sys.argv[3:]
+        every = 1
+        if options[:1] == ["--every"] and len(options) >= 2:
+            every, options = max(1, int(options[1])), options[2:]
+        run(int(sys.argv[1]), int(sys.argv[2]), every, options or ["-l", "amateur-star"])
     else:
         sys.exit(__doc__)

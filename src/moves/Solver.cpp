@@ -737,6 +737,7 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     // rules' search brought the most cards home.
     std::vector<Seed> seeds{Seed{root, {}}};
     Outcome outcome = Search({Seed{withoutJokers, {}}}, JokerMoves::None, 0, budget, jokers ? &seeds : nullptr);
+    // Reached without the jokers in their key; the jokers' search holds them.
     for (Seed& seed : seeds)
         seed.board.jokers = root.jokers;
     result.positions = outcome.positions;

@@ -455,7 +455,9 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, int jokerW
         // Every child first, its slot in the seen table asked for at once:
         // the table is too big for the cache, and the children's slots
         // come from memory together rather than one after another.
-        children.resize(moves.size() + 4);
+        // Never shrunk, so that each child's room for a dig's moves stays.
+        if (children.size() < moves.size() + 4)
+            children.resize(moves.size() + 4);
         std::size_t count = 0;
         for (const Move& move : moves) {
             Child& child = children[count++];

@@ -74,7 +74,7 @@ struct SolverLimits {
     // seen table, its place in each of the two queues). Most searches that
     // win keep a few thousand; a hard deal may want a hundred thousand.
     // This budget decides, so that the verdict is the same on any machine:
-    // 200,000 take 290-380 ms of one core of a small shared processor,
+    // 200,000 take 270-380 ms of one core of a small shared processor,
     // more while other work crowds it.
     long maxPositions = 200000;
     // Wall time at most, the safety net for a machine too busy to keep up:

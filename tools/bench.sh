@@ -75,7 +75,7 @@ QT_QPA_PLATFORM=offscreen "$build/hint_benchmark" || { echo "hint_benchmark fail
 
 # The hint's search beside fc-solve on the numbered deals: a fixed sample of
 # deals 1-32,000 (every 16th, 2,000 deals; BENCH_DEALS_EVERY=1 takes them
-# all, about 10 minutes on two cores).
+# all, over ten minutes, most of it fc-solve's).
 every=${BENCH_DEALS_EVERY:-16}
 echo
 echo "The hint's search on the numbered deals 1-32,000, every ${every}th, beside fc-solve"

@@ -11,10 +11,7 @@ Moves in a line count every card or run move, each card sent home included.
 """
 import sys
 
-
-def percentile(values, share):
-    values = sorted(values)
-    return values[int(share * (len(values) - 1) + 0.5)] if values else 0
+from fcsolve_deals import percentile
 
 
 def row(name, verdicts, ms, lines):

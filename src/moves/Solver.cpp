@@ -522,14 +522,9 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, int jokerW
         return std::vector<Move>(dugMoves.begin() + digStart[at], dugMoves.begin() + digStart[at + 1]);
     };
     if (won < 0 && furthest != nullptr && outcome.verdict != SolverVerdict::Cancelled) {
-        std::vector<std::pair<int, std::int32_t>> order; // cards home, negated; node
-        for (std::size_t k = seedOf.size(); k < nodes.size(); ++k) {
-            // The foundations are the packed table's first four bytes.
-            const std::uint64_t first = nodes[k].packed.words[0];
-            const auto home =
-                static_cast<int>((first & 0xff) + (first >> 8 & 0xff) + (first >> 16 & 0xff) + (first >> 24 & 0xff));
-            order.emplace_back(-home, static_cast<std::int32_t>(k));
-        }
+        std::vector<std::pair<int, std::int32_t>> order; // cards not yet home, node
+        for (std::size_t k = seedOf.size(); k < nodes.size(); ++k)
+            order.emplace_back(nodes[k].scan.out, static_cast<std::int32_t>(k));
         const auto wanted = static_cast<std::ptrdiff_t>(std::min(order.size(), kSeeds));
         std::partial_sort(order.begin(), order.begin() + wanted, order.end());
         for (auto kept = order.begin(); kept != order.begin() + wanted; ++kept) {

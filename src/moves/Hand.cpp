@@ -18,12 +18,7 @@ Hand::Hand(Game& g)
 
 void Hand::Guarded(void (Hand::*handler)(float, float), float x, float y)
 {
-    try {
-        (this->*handler)(x, y);
-    } catch (const std::exception& error) {
-        game.AbandonDrag();
-        game.events().Failed(error.what());
-    }
+    game.RouteErrors([&] { (this->*handler)(x, y); });
 }
 
 void Hand::MouseDown(int button, float x, float y)

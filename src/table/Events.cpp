@@ -24,6 +24,12 @@ void Game::AbandonDrag()
     }
 }
 
+void Game::Failed(const std::string& description)
+{
+    AbandonDrag();
+    events().Failed(description);
+}
+
 // Nothing was recorded at the pick-up and nothing is now; a joker taken
 // stays held.
 void Game::PickUpLost()

@@ -9,6 +9,7 @@
 #include "table/WindowSystem.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,16 @@ public:
     void SetEvents(std::unique_ptr<PlayEvents> events);
     PlayEvents& events() { return *events_; }
 
+    // Runs work that the player's input or the window asked for. An error
+    // the game expects ends it there and goes to the shell's answer (the
+    // apology) with whatever was held let go, as it does from the mouse's
+    // handlers: none ever leaves into the window system's event loop, which
+    // would end the program.
+    template <class Work>
+    void RouteErrors(Work&& work);
+    // The error's way to the shell's answer, for a handler that caught it.
+    void Failed(const std::string& description);
+
     CardLibrary& cardlib() { return lib; }
     const CardLibrary& cardlib() const { return lib; }
     WindowSystem& windows() { return ws; }
@@ -227,6 +238,10 @@ public:
     // Throws JournalFull, before anything changes, when the journal cannot
     // hold a move's records.
     void JournalMustHold(int records);
+    // The newest record a move wrote: UndoCount, but while a move the
+    // journal could not hold is being apologised for, the count stands one
+    // past it, on a record nobody wrote (beyond the last, or a dead one).
+    int NewestRecord() const { return UndoCount < newestWritten_ ? UndoCount : newestWritten_; }
     // Whole moves the journal holds, as Undo takes them back: a stack move's
     // records count once.
     int MovesInJournal() const;
@@ -252,7 +267,20 @@ private:
     Random& rnd;
     HWnd hWnd;
     std::unique_ptr<PlayEvents> events_;
+    // The count as the last record stored left it, or as it stood before a
+    // raise that stored nothing: records above it were never written.
+    int newestWritten_ = 0;
 };
+
+template <class Work>
+void Game::RouteErrors(Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Failed(error.what());
+    }
+}
 
 // The nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double value);

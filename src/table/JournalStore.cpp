@@ -16,8 +16,10 @@ namespace quorvel {
 void Game::PostToUndo(Int16 card, Int16 arrayid, Int16 Counter)
 {
     RedoList.clear();
+    newestWritten_ = UndoCount;
     ++UndoCount;
     UndoList(UndoCount) = UndoRecord{card, arrayid, Counter};
+    newestWritten_ = UndoCount;
 }
 
 // A move asks before it changes anything whether the journal can hold all of
@@ -31,14 +33,18 @@ void Game::JournalMustHold(int records)
 {
     if (UndoCount + records <= kUndoLimit)
         return;
+    newestWritten_ = UndoCount;
     ++UndoCount;
     throw JournalFull();
 }
 
+// Read while the apology's box is open too, by whatever the window runs
+// meanwhile: only the records written count, never the one the count was
+// raised to for the apology to drop.
 int Game::MovesInJournal() const
 {
     int moves = 0;
-    for (int newest = UndoCount; newest >= 1; ++moves) {
+    for (int newest = NewestRecord(); newest >= 1; ++moves) {
         const UndoRecord& r = UndoList(newest);
         // A stack header stands above its cards' records; a card record left
         // newest without its header (the apology dropped it) is a move of

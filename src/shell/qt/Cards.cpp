@@ -121,18 +121,25 @@ void Cards::buildMenuBar()
     bar->setNativeMenuBar(false);
     // Every item but Help acts at once, from the bar itself. The letter after
     // each & is the item's Alt key.
+    // Each command's errors go to the apology, and the window shows what it did.
+    const auto command = [this](auto work) {
+        return [this, work] {
+            game_->RouteErrors(work);
+            showStatus();
+        };
+    };
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, [this] { game_->mnuDeal_Click(); table_->NewDeal(); showStatus(); });
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, command([this] { game_->mnuDeal_Click(); table_->NewDeal(); }));
     mnuDealNumber = bar->addAction(QStringLiteral("Deal &number…"), this, [this] { askDealNumber(); });
-    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, [this] { game_->mnuUndo_Click(); showStatus(); });
-    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, [this] { game_->mnuRedo_Click(); showStatus(); });
-    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, [this] { game_->mnuRedeal_Click(); table_->NewDeal(); showStatus(); });
-    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, [this] { game_->mnuMark_Click(); showStatus(); });
-    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, [this] { game_->mnuUndoMark_Click(); showStatus(); });
+    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, command([this] { game_->mnuUndo_Click(); }));
+    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, command([this] { game_->mnuRedo_Click(); }));
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, command([this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
+    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command([this] { game_->mnuMark_Click(); }));
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, command([this] { game_->mnuUndoMark_Click(); }));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
-    mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { hint_->ShowHint(); });
-    mnuDemo = mnuHelp->addAction(QStringLiteral("&Demo"), this, [this] { demo_->Toggle(); });
+    mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { game_->RouteErrors([this] { hint_->ShowHint(); }); });
+    mnuDemo = mnuHelp->addAction(QStringLiteral("&Demo"), this, [this] { game_->RouteErrors([this] { demo_->Toggle(); }); });
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
@@ -187,14 +194,20 @@ void Cards::setShortcuts()
 // After every command: Mark changes nothing on the table, and a command run
 // from inside the celebration returns to it, not to the event loop. The
 // hint reads the table too, and searches it again when it changed.
+//
+// It runs from the event loop and from inside a message box's (a queued
+// update while the apology is open), so whatever it reads must be sound at
+// any moment a box can open, and its errors go to the apology too.
 void Cards::showStatus()
 {
-    table_->ShowMoves();
-    statusLine_->Show(*game_);
-    if (speech_)
-        speech_->Update();
-    if (hint_)
-        hint_->PositionChanged();
+    game_->RouteErrors([this] {
+        table_->ShowMoves();
+        statusLine_->Show(*game_);
+        if (speech_)
+            speech_->Update();
+        if (hint_)
+            hint_->PositionChanged();
+    });
 }
 
 // The deal chosen is dealt as Deal deals a shuffle; Cancel, or closing the
@@ -204,8 +217,10 @@ void Cards::askDealNumber()
     DealNumberDialog dialog(game_->DealNumber, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    game_->mnuDealNumber_Click(dialog.Chosen());
-    table_->NewDeal();
+    game_->RouteErrors([this, number = dialog.Chosen()] {
+        game_->mnuDealNumber_Click(number);
+        table_->NewDeal();
+    });
     showStatus();
 }
 

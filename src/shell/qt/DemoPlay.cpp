@@ -2,6 +2,7 @@
 
 #include "shell/FollowHint.h"
 #include "shell/qt/HintControl.h"
+#include "table/Game.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function
 {
     timer_.setSingleShot(true);
     timer_.setInterval(std::chrono::milliseconds(330));
-    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { game_.RouteErrors([this] { Step(); }); });
 }
 
 void DemoPlay::StopOn(std::initializer_list<QAction*> commands)
@@ -86,7 +87,8 @@ void DemoPlay::Step()
     // deal: the demo has ended by then.
     if (WinsTheDeal(game_, *step))
         Stop();
-    const bool made = MakeHintStep(game_, *step);
+    bool made = false;
+    game_.RouteErrors([&] { made = MakeHintStep(game_, *step); });
     played_();
     if (!running_)
         return;

@@ -23,7 +23,9 @@ HintControl::HintControl(Game& game, WindowSystem& windows, QWidget& window, Tab
     , table_(table)
     , line_(line)
     , hint_(game)
-    , search_([this](const SolverPosition& position, const SolverResult& result) { found(position, result); })
+    , search_([this](const SolverPosition& position, const SolverResult& result) {
+        game_.RouteErrors([&] { found(position, result); });
+    })
 {
     // Input reaches the window's own QWindow before any of its widgets (and
     // events sent straight to a widget reach only it): watched from the
@@ -93,7 +95,7 @@ bool HintControl::followMarks()
     if (step->joker == 0 && keys->Shown() && keys->CursorCard() != step->move.card)
         return false;
     ClearMarks();
-    MakeHintStep(game_, *step);
+    game_.RouteErrors([this, &step] { MakeHintStep(game_, *step); });
     table_.NotePlayed();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "shell/qt/TableWidget.h"
 #include "table/Game.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -48,6 +49,25 @@ TEST(CardsWindow, TheFirstShowDealsAShuffledTable)
             EXPECT_TRUE(lib.IsShown(game.Tableau(r, c)));
     // The table's background is the dark grey of the felt.
     EXPECT_EQ(window.table().grab().toImage().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
+}
+
+// The first deal is laid at once, as every deal is: the deck start-up laid
+// in order never shows, gliding into it, whether the window opens maximised
+// (a resize follows the first show) or at a size of its own (none does).
+TEST(CardsWindow, TheFirstTableShowsAtRest)
+{
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at a size of its own");
+        Cards window;
+        if (!maximised) {
+            window.setWindowState(Qt::WindowNoState);
+            window.resize(1000, 700);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(static_cast<CardTable&>(window.cardlib()).Gliding()) << "the first table slid into place";
+    }
 }
 
 // Both ways out of the window end the process at once, with status zero.

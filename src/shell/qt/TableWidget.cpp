@@ -509,8 +509,13 @@ void TableWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitSurface();
-    if (dealtOnShow_)
+    // A new size draws the whole table anew, and what the repaint lays
+    // again (the jokers) lands with it: the window that opens maximised
+    // shows its first table at rest.
+    if (dealtOnShow_) {
         repaintTable();
+        SettleCards();
+    }
     // The whole widget is drawn again, the frame wherever it now is.
     if (keys_ != nullptr)
         cursorDrawn_ = cursorFrame();
@@ -523,6 +528,9 @@ void TableWidget::showEvent(QShowEvent* event)
     if (!dealtOnShow_) {
         dealtOnShow_ = true;
         repaintTable();
+        // The first deal is laid at once, as every deal is: the deck start-up
+        // laid in order must not glide into it.
+        SettleCards();
     }
 }
 

@@ -14,7 +14,7 @@ struct DealNumberReading {
 };
 
 // Spaces around the number and a leading '#' are allowed, as deals are
-// written ("#617"); digit groups may be split by commas ("1,000,000").
+// written ("#617"), and commas between thousands ("1,000,000").
 DealNumberReading ReadDealNumber(std::string_view typed);
 
 } // namespace quorvel

@@ -37,6 +37,9 @@ const Typed kTyped[] = {
     {"1", 1, ""},
     {"1000000", 1000000, ""},
     {"1,000,000", 1000000, ""},
+    {"32,000", 32000, ""},
+    {"1,000", 1000, ""},
+    {"#1,617", 1617, ""},
     {"", 0, "Type the number of a deal."},
     {"   ", 0, "Type the number of a deal."},
     {"#", 0, "Type the number of a deal."},
@@ -47,6 +50,16 @@ const Typed kTyped[] = {
     {"6 17", 0, "\"6 17\" is not a deal number."},
     {"6.5", 0, "\"6.5\" is not a deal number."},
     {"1,,000", 0, "\"1,,000\" is not a deal number."},
+    // Commas only where they separate thousands.
+    {"1,0000", 0, "\"1,0000\" is not a deal number."},
+    {"10,00", 0, "\"10,00\" is not a deal number."},
+    {"1000,000", 0, "\"1000,000\" is not a deal number."},
+    {"6,17", 0, "\"6,17\" is not a deal number."},
+    {"617,", 0, "\"617,\" is not a deal number."},
+    {"1,000,001", 0, "There is no deal 1,000,001."},
+    // A pasted line break shows as the box shows it, a space.
+    {"6\n17", 0, "\"6 17\" is not a deal number."},
+    {"6\r\n17", 0, "\"6  17\" is not a deal number."},
     {",617", 0, "\",617\" is not a deal number."},
     {"abc", 0, "\"abc\" is not a deal number."},
 };

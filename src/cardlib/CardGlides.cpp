@@ -73,18 +73,17 @@ QPoint CardTable::glideAt(const Glide& glide) const
                   static_cast<int>(std::lround(glide.from.y() + (to.y() - glide.from.y()) * eased)));
 }
 
-void CardTable::paintGliding(const Canvas& canvas)
+// A gliding card is painted on its way but in its own place in the stacking
+// order, so it passes under the cards that lie above it: a joker laid lower
+// under a long column, a card sent back under the cards on it.
+CardTable::Places CardTable::shownPlaces() const
 {
-    for (const Glide& glide : glides_) {
-        // A card the celebration took off while it glided shows no more.
-        if (!IsShown(glide.card))
-            continue;
-        const QPoint at = glideAt(glide);
-        const QRect shown = pictureRect(canvas, at) & canvas.pixels;
-        if (!shown.isEmpty())
-            put(canvas, art_.Get(CardArt::Kind::Face, glide.card, canvas.surface.Scale()),
-                canvas.surface.DevicePoint(at), shown);
-    }
+    Places at;
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        at[i] = QPoint(records_[i].x, records_[i].y);
+    for (const Glide& glide : glides_)
+        at[recordIndex(glide.card)] = glideAt(glide);
+    return at;
 }
 
 } // namespace quorvel

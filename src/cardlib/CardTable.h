@@ -68,9 +68,10 @@ public:
     // ---- glides (CardGlides.cpp) --------------------------------------------
     // A card that moves other than under the pointer glides on the screen
     // from where it lay to where it now lies, while its record, and every hit
-    // test, has it where it landed at once. The window notes where the cards
-    // rest after each command, starts the glides of those that have moved
-    // since, and steps them at its frame rate.
+    // test, has it where it landed at once. On its way it keeps its place in
+    // the stacking order: the cards above it cover it. The window notes where
+    // the cards rest after each command, starts the glides of those that have
+    // moved since, and steps them at its frame rate.
 
     // Where every shown card lies now is where the next glides start from.
     void NoteResting();
@@ -153,6 +154,10 @@ private:
     void settle(); // the moving cards land where they are, above everything
     void cancelDrag(HWnd hWnd); // the moving cards go back to where they were lifted
 
+    // Where each card shows, by record index: a gliding card on its way,
+    // every other where its record has it.
+    using Places = std::array<QPoint, 2 + 52>;
+
     // An image being painted: the target's pixel (0, 0) is the window's
     // device pixel `origin`, and only the window's device pixels `pixels` are
     // painted.
@@ -162,6 +167,7 @@ private:
         QPoint origin;
         QRect pixels;
         QSize picture; // every picture's size at the surface's scale
+        const Places& shownAt;
     };
 
     static QRect pictureRect(const Canvas& canvas, QPoint at);
@@ -175,9 +181,9 @@ private:
     void paintMoving(const Canvas& canvas);
     bool isGliding(int card) const;
     QPoint glideAt(const Glide& glide) const;
-    void paintGliding(const Canvas& canvas);
-    bool liesOn(int over, QPoint at) const;
-    QRect unhidden(const TableSurface& surface, QRect shown, int over);
+    Places shownPlaces() const;
+    static bool liesOn(QPoint over, QPoint at);
+    QRect unhidden(const TableSurface& surface, QRect shown, int over, QPoint overAt);
     void settleImprints(HWnd hWnd);
     static bool usable(HWnd hWnd);
     static void checkSurface(HWnd hWnd);

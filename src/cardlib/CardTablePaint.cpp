@@ -7,13 +7,15 @@
 namespace quorvel {
 
 // The window paints an area from what the library knows, bottom to top: the
-// background, the empty-slot marks, the shown cards in stacking order, the
-// imprints in the order they were drawn, and the cards following the pointer
-// over everything. What the cards following the pointer hide is not painted
-// at all: a drag paints each pixel it changes once.
+// background, the empty-slot marks, the shown cards in stacking order (a
+// gliding one on its way, in its own place), the imprints in the order they
+// were drawn, and the cards following the pointer over everything. What the
+// cards following the pointer hide is not painted at all: a drag paints each
+// pixel it changes once.
 void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint origin, const QRect& pixels)
 {
     const QSize picture = PictureSize(surface.Scale());
+    const Places shownAt = shownPlaces();
     // Each moving card hides all of its band between the round corners.
     QRegion under(pixels);
     for (const Moving& m : drag_.moving) {
@@ -22,14 +24,13 @@ void CardTable::PaintTable(const TableSurface& surface, QImage& target, QPoint o
         under -= QRect(at.x(), at.y() + moving.OpaqueFrom(), picture.width(), moving.OpaqueTo() - moving.OpaqueFrom());
     }
     for (const QRect& area : under) {
-        const Canvas canvas{surface, target, origin, area, picture};
+        const Canvas canvas{surface, target, origin, area, picture, shownAt};
         surface.PaintBackground(target, origin, area);
         paintMarks(canvas);
         paintCards(canvas);
         paintImprints(canvas);
     }
-    paintGliding(Canvas{surface, target, origin, pixels, picture});
-    paintMoving(Canvas{surface, target, origin, pixels, picture});
+    paintMoving(Canvas{surface, target, origin, pixels, picture, shownAt});
 }
 
 // Where a picture placed at a table point lies in the window's device pixels.
@@ -55,19 +56,22 @@ void CardTable::paintMarks(const Canvas& canvas)
     }
 }
 
-// Cards following the pointer, and cards gliding, hide nothing: they are
-// painted over everything.
+// Cards following the pointer hide nothing here: they are painted over
+// everything. A gliding card hides and is hidden where it shows on its way,
+// so a run gliding together covers its own cards as it lies.
 void CardTable::paintCards(const Canvas& canvas)
 {
     for (std::size_t i = 0; i < stacking_.size(); ++i) {
         const int card = stacking_[i];
-        if (isMoving(card) || isGliding(card))
+        if (isMoving(card))
             continue;
-        const QPoint at = position(card);
+        const QPoint at = canvas.shownAt[recordIndex(card)];
         QRect shown = pictureRect(canvas, at) & canvas.pixels;
         for (std::size_t j = i + 1; j < stacking_.size() && !shown.isEmpty(); ++j) {
-            if (liesOn(stacking_[j], at) && !isMoving(stacking_[j]) && !isGliding(stacking_[j]))
-                shown = unhidden(canvas.surface, shown, stacking_[j]);
+            const int over = stacking_[j];
+            const QPoint overAt = canvas.shownAt[recordIndex(over)];
+            if (!isMoving(over) && liesOn(overAt, at))
+                shown = unhidden(canvas.surface, shown, over, overAt);
         }
         if (!shown.isEmpty())
             put(canvas, art_.Get(CardArt::Kind::Face, card, canvas.surface.Scale()), canvas.surface.DevicePoint(at),
@@ -93,8 +97,9 @@ void CardTable::paintMoving(const Canvas& canvas)
         const QPoint at = position(drag_.moving[i].card);
         QRect shown = pictureRect(canvas, at) & canvas.pixels;
         for (std::size_t j = i + 1; j < drag_.moving.size() && !shown.isEmpty(); ++j) {
-            if (liesOn(drag_.moving[j].card, at))
-                shown = unhidden(canvas.surface, shown, drag_.moving[j].card);
+            const QPoint overAt = position(drag_.moving[j].card);
+            if (liesOn(overAt, at))
+                shown = unhidden(canvas.surface, shown, drag_.moving[j].card, overAt);
         }
         if (!shown.isEmpty())
             put(canvas, art_.Get(CardArt::Kind::Face, drag_.moving[i].card, canvas.surface.Scale()),
@@ -102,12 +107,11 @@ void CardTable::paintMoving(const Canvas& canvas)
     }
 }
 
-// Whether `over` lies on a card at `at` as a column's cards lie: at the same
-// x, lower down, overlapping it.
-bool CardTable::liesOn(int over, QPoint at) const
+// Whether a card at `over` lies on a card at `at` as a column's cards lie: at
+// the same x, lower down, overlapping it.
+bool CardTable::liesOn(QPoint over, QPoint at)
 {
-    const QPoint on = position(over);
-    return on.x() == at.x() && on.y() > at.y() && on.y() < at.y() + kCardHeight;
+    return over.x() == at.x() && over.y() > at.y() && over.y() < at.y() + kCardHeight;
 }
 
 // A card lying on another hides all of it from the first row where its own
@@ -115,10 +119,10 @@ bool CardTable::liesOn(int over, QPoint at) const
 // that opaque band reaches past the covered card's bottom. A column's covered
 // cards are painted only down to there, not over and over under the cards
 // that lie on them.
-QRect CardTable::unhidden(const TableSurface& surface, QRect shown, int over)
+QRect CardTable::unhidden(const TableSurface& surface, QRect shown, int over, QPoint overAt)
 {
     const CardPicture& covering = art_.Get(CardArt::Kind::Face, over, surface.Scale());
-    const int top = surface.DevicePoint(position(over)).y();
+    const int top = surface.DevicePoint(overAt).y();
     if (top + covering.OpaqueTo() > shown.bottom())
         shown.setBottom(std::min(shown.bottom(), top + covering.OpaqueFrom() - 1));
     return shown;

@@ -24,13 +24,18 @@ struct LibraryTable {
     TableSurface surface;
     CardTable lib;
     std::vector<QRect> changed; // every rectangle reported as repainted
+    QImage shown;                 // what a window shows, from Show on
+    std::vector<QRect> unpainted; // reported since shown was last painted
 
     LibraryTable()
     {
         surface.Resize(QSize(800, 600));
         if (lib.InitializeDeck(&surface) == 0)
             throw std::runtime_error("card library not ready");
-        surface.SetChangedHandler([this](const QRect& r) { changed.push_back(r); });
+        surface.SetChangedHandler([this](const QRect& r) {
+            changed.push_back(r);
+            unpainted.push_back(r);
+        });
     }
     LibraryTable(const LibraryTable&) = delete;
     LibraryTable& operator=(const LibraryTable&) = delete;
@@ -51,6 +56,23 @@ struct LibraryTable {
     QPoint At(const std::string& card) const { return QPoint(lib.GetCardX(Card(card)), lib.GetCardY(Card(card))); }
     QImage Image() const { return surface.Image().copy(); }
     QImage Area(const QRect& r) const { return surface.Image().copy(r); }
+
+    // What a window shows that paints only the rectangles reported to it, as
+    // Qt does: the whole table when Show is called, then, each time the
+    // picture is asked for, every rectangle reported since painted again
+    // from the library as it is then.
+    void Show()
+    {
+        shown = surface.Image();
+        unpainted.clear();
+    }
+    QImage Shown()
+    {
+        for (const QRect& r : unpainted)
+            surface.Paint(shown, QPoint(0, 0), surface.DeviceRect(r));
+        unpainted.clear();
+        return shown.copy();
+    }
 };
 
 inline QRect CardRect(QPoint at) { return QRect(at, QSize(kCardWidth, kCardHeight)); }

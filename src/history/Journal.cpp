@@ -6,22 +6,17 @@
 #include <exception>
 
 namespace quorvel {
-namespace {
-
-constexpr Int16 kFreeSlot = 0;
-constexpr Int16 kSpentSlot = -1;
-
-} // namespace
 
 Journal::Journal(Game& g)
     : game(g)
     , lib(g.cardlib())
+    , store(g.journal())
 {
 }
 
-void Journal::Undo() { Take(game.UndoCount == 0, "Nothing to undo", [this] { TakeBack(); }); }
+void Journal::Undo() { Take(store.UndoCount() == 0, "Nothing to undo", [this] { TakeBack(); }); }
 
-void Journal::Redo() { Take(game.RedoList.empty(), "Nothing to redo", [this] { MakeAgain(); }); }
+void Journal::Redo() { Take(store.RedoList().empty(), "Nothing to redo", [this] { MakeAgain(); }); }
 
 template <class Step>
 void Journal::Take(bool nothingToDo, const char* nothingToDoText, Step&& step)
@@ -49,17 +44,17 @@ void Journal::Take(bool nothingToDo, const char* nothingToDoText, Step&& step)
 // before it goes back: the card, or the run's head, and where it lies now.
 void Journal::TakeBack()
 {
-    const UndoRecord newest = game.UndoList(game.UndoCount);
+    const UndoRecord newest = store.Newest();
     RedoStep redo;
     if (IsStackHeader(newest)) {
-        const UndoRecord head = game.UndoList(game.UndoCount - StackCards(newest));
+        const UndoRecord head = store.UndoList(store.UndoCount() - StackCards(newest));
         redo = {head.card, game.WhereIs(head.card), true, head.Counter};
         UndoStack(newest);
     } else {
         redo = {newest.card, game.WhereIs(newest.card), false, 0};
         UndoCard(newest);
     }
-    game.RedoList.push_back(redo);
+    store.PushRedo(redo);
 }
 
 // The move is made again from the very position it was first made from, so
@@ -67,12 +62,10 @@ void Journal::TakeBack()
 // it then, and a joker held now stays held.
 void Journal::MakeAgain()
 {
-    const RedoStep step = game.RedoList.back();
-    game.RedoList.pop_back();
     // The move's records clear the list, as any move's do; the moves still
     // to be made again wait aside meanwhile.
     std::vector<RedoStep> later;
-    later.swap(game.RedoList);
+    const RedoStep step = store.TakeRedo(later);
     Mover mover(game);
     if (step.run) {
         // Grabbed at its own top-left corner, the head is carried with no offset.
@@ -82,7 +75,7 @@ void Journal::MakeAgain()
     } else {
         mover.MakeCardMove(step.card, game.WhereIs(step.card), step.to);
     }
-    game.RedoList.swap(later);
+    store.RestoreRedo(later);
     mover.AfterMove(step.to);
 }
 
@@ -124,7 +117,7 @@ void Journal::UndoCard(UndoRecord r)
         game.ColumnTakes(k, c);
     }
 
-    --game.UndoCount;
+    store.DropNewest();
 }
 
 // Takes back a stack move. The header (0, n, head's former y) sits above the
@@ -135,21 +128,24 @@ void Journal::UndoStack(UndoRecord header)
 {
     const int count = StackCards(header);
     const int y = HeadY(header);
-    --game.UndoCount;
+    store.DropNewest();
 
     if (count < 1)
         throw RuntimeError(kSubscriptOutOfRange);
     std::vector<std::int32_t> cards(static_cast<std::size_t>(count), 0);
+    Int16 k = 0;
     for (int i = count; i >= 1; --i) {
-        cards[static_cast<std::size_t>(i - 1)] = game.UndoList(game.UndoCount).card;
-        --game.UndoCount;
+        const UndoRecord& record = store.Newest();
+        cards[static_cast<std::size_t>(i - 1)] = record.card;
+        // The head's record, the last read, names the column it left.
+        k = record.arrayid;
+        store.DropNewest();
     }
     const std::int32_t head = cards.front();
 
     // Grabbed at its own top-left corner, the head is dragged with no offset.
     const auto taken = static_cast<Int16>(lib.InitDrag(game.window(), lib.GetCardX(head), lib.GetCardY(head)));
 
-    const Int16 k = game.UndoList(game.UndoCount + 1).arrayid;
     const int x = SlotX(k);
 
     lib.BlockDrag(game.window(), cards.data(), count, x, y);
@@ -163,41 +159,30 @@ void Journal::UndoStack(UndoRecord header)
     game.RunArrives(k, cards);
 }
 
-// A free slot is preferred to a spent one, so the slot Undo Mark uses (the
-// highest active one) is not always the mark taken last.
 void Journal::Mark()
 {
-    for (Int16 wanted : {kFreeSlot, kSpentSlot}) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            if (game.Marks(slot) == wanted) {
-                game.Marks(slot) = static_cast<Int16>(game.UndoCount + 1);
-                return;
-            }
-        }
-    }
-    game.windows().MsgBox("Mark limit reached", MsgButtons::Ok);
+    if (!store.Mark())
+        game.windows().MsgBox("Mark limit reached", MsgButtons::Ok);
 }
 
 // Takes back whole moves until the journal is back where it stood at the
 // mark, then spends the mark, whether anything was taken back or not.
 void Journal::UndoToMark()
 {
-    if (game.UndoCount == 0)
+    if (store.UndoCount() == 0)
         return;
-    int slot = 5;
-    while (slot >= 1 && (game.Marks(slot) == kFreeSlot || game.Marks(slot) == kSpentSlot))
-        --slot;
+    const int slot = store.ActiveMark();
     if (slot == 0)
         return;
 
-    const int count = game.UndoCount - game.Marks(slot) + 1;
-    for (int j = 1; j <= count && game.UndoCount > 0; ++j) {
+    const int count = store.UndoCount() - store.Marks(slot) + 1;
+    for (int j = 1; j <= count && store.UndoCount() > 0; ++j) {
         // A stack move is its cards' records and a header; it goes back whole.
-        if (IsStackHeader(game.UndoList(game.UndoCount)))
-            j += StackCards(game.UndoList(game.UndoCount));
+        if (IsStackHeader(store.Newest()))
+            j += StackCards(store.Newest());
         Undo();
     }
-    game.Marks(slot) = kSpentSlot;
+    store.SpendMark(slot);
 }
 
 // ---- the game's entry points ----------------------------------------------

@@ -9,7 +9,7 @@ namespace quorvel {
 // (table/JournalRecords.h), posted by every move as it is made; the journal
 // sits above the moves because Redo makes a move again through the mover.
 // It keeps no state of its own: the records, the redo list and the marks
-// are the game's.
+// are the journal's store (table/JournalStore.h).
 class Journal {
 public:
     explicit Journal(Game& game);
@@ -36,6 +36,7 @@ private:
 
     Game& game;
     CardLibrary& lib;
+    JournalStore& store;
 };
 
 } // namespace quorvel

@@ -94,7 +94,7 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     const Int16 row = game.SourceRow;
     if (n < 1 || n > RunLimit(game.FreeCellsOpen) || !IsRunFrom(game, lib, column, row))
         return false;
-    game.JournalMustHold(n + 1);
+    game.journal().JournalMustHold(n + 1);
 
     for (auto card = game.BlockCards.rbegin(); card != game.BlockCards.rend(); ++card)
         lib.RemoveCard(game.window(), *card);
@@ -170,7 +170,7 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
         // A card other than a king spends the joker held, but the move stays
         // in the journal and can be taken back; the joker stays spent.
         // Nothing is spent on a move the journal could not take.
-        game.JournalMustHold(1);
+        game.journal().JournalMustHold(1);
         game.SpendJoker();
     }
     MoveCard(card, from, to);
@@ -203,7 +203,7 @@ bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
     // taken back. A single card's joker move stays in the journal
     // (DropCardOn).
     if (game.SpendJoker())
-        game.ForgetJournal();
+        game.journal().ForgetJournal();
     return true;
 }
 
@@ -225,7 +225,7 @@ void Mover::AfterMove(Place to)
 
 void Mover::MakeCardMove(Int16 card, Place from, Place to)
 {
-    game.JournalMustHold(1);
+    game.journal().JournalMustHold(1);
     const auto index = static_cast<Int16>(to.index);
     switch (to.kind) {
     case Place::Kind::Nowhere:
@@ -258,7 +258,7 @@ void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, i
     const auto row = static_cast<Int16>(lib.GetUser3(head));
     const std::vector<std::int32_t> cards = RunCards(game, from, row);
     const auto count = static_cast<int>(cards.size());
-    game.JournalMustHold(count + 1);
+    game.journal().JournalMustHold(count + 1);
 
     const TablePoint at = game.LandingOnto(game.CoverColumnTop(column), column);
     // The grip is taken from the pointer as the library saw it, so the head

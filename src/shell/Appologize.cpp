@@ -47,10 +47,9 @@ void Appologize(Game& game, const std::string& description)
     }
     // Each No shortens the journal, so errors inside the Undo below, which
     // come back here, end at the latest with "Nothing to undo".
-    if (game.UndoCount > 0)
-        --game.UndoCount;
+    game.journal().DropNewest();
     Journal(game).Undo();
-    game.RedoList.clear();
+    game.journal().ClearRedo();
 }
 
 } // namespace quorvel

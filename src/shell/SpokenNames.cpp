@@ -2,7 +2,6 @@
 
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
-#include "shell/StatusText.h"
 #include "table/Game.h"
 
 #include <cctype>
@@ -221,10 +220,11 @@ SpokenTable SpokenTableOf(const Game& game)
         const int joker = j == 0 ? kJoker1 : kJoker2;
         table.joker[j] = JokerHeld(game, joker) ? 1 : game.cardlib().IsCardDisabled(joker) == kSet ? 2 : 0;
     }
-    table.movesMade = game.MovesMade();
-    table.redoable = static_cast<int>(game.RedoList.size());
-    table.redoCard = game.RedoList.empty() ? 0 : game.RedoList.back().card;
-    table.marks = MarksSet(game);
+    const JournalStore& journal = game.journal();
+    table.movesMade = journal.MovesMade();
+    table.redoable = static_cast<int>(journal.RedoList().size());
+    table.redoCard = journal.RedoList().empty() ? 0 : journal.RedoList().back().card;
+    table.marks = journal.MarksSet();
     table.dealNumber = game.DealNumber;
     return table;
 }

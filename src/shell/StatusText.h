@@ -11,9 +11,6 @@ class Game;
 // of how many, and any joker held. Read from the game's state whenever
 // asked; the moves know nothing of it.
 
-// Marks that Undo Mark can still return to.
-int MarksSet(const Game& game);
-
 std::string StatusText(const Game& game);
 
 } // namespace quorvel

@@ -60,10 +60,10 @@ void Game::CardLeaves(Int16 card, Place from)
     const auto index = static_cast<Int16>(from.index);
     if (from.IsFreeCell()) {
         FreeCellEmpties(index);
-        PostToUndo(FreeCellRecord(card, index));
+        journal_.PostToUndo(FreeCellRecord(card, index));
     } else if (from.IsColumn()) {
         TopCardsLeave(index);
-        PostToUndo(ColumnRecord(card, index, ColumnHeight(index)));
+        journal_.PostToUndo(ColumnRecord(card, index, ColumnHeight(index)));
     } else {
         // Only Undo takes a card off a foundation, and nothing takes a joker.
         throw RuntimeError(kSubscriptOutOfRange);
@@ -162,9 +162,9 @@ void Game::PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, 
 {
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const int row = k == 0 ? headCounter : headRow + static_cast<int>(k);
-        PostToUndo(StackCardRecord(cards[k], column, row));
+        journal_.PostToUndo(StackCardRecord(cards[k], column, row));
     }
-    PostToUndo(StackHeader(static_cast<int>(cards.size()), headY));
+    journal_.PostToUndo(StackHeader(static_cast<int>(cards.size()), headY));
 }
 
 // Every completed move draws its card at the destination this way, and the

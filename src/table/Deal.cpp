@@ -78,11 +78,7 @@ void Game::Deal()
     AbandonDrag();
     lib.SetDefaultValues();
     ws.Cls();
-    UndoCount = 0;
-    MovesForgotten = 0;
-    RedoList.clear();
-    for (int m = 1; m <= 5; ++m)
-        Marks(m) = 0;
+    journal_.Clear();
     Joker1Held = kClear;
     Joker2Held = kClear;
 

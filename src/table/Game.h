@@ -2,7 +2,7 @@
 
 #include "cardlib/CardLibrary.h"
 #include "table/CheckedArray.h"
-#include "table/JournalRecords.h"
+#include "table/JournalStore.h"
 #include "table/PlayEvents.h"
 #include "table/Place.h"
 #include "table/Random.h"
@@ -20,18 +20,6 @@ namespace quorvel {
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
-
-// A move Undo took back, as Redo makes it again: the card (a run's head) and
-// the place it lay on before it went back. A run's head keeps the Counter of
-// its journal record, which a right-clicked run writes as kLeftColumnEmpty
-// where a dropped one writes the head's row, so the move made again posts
-// the very records it had.
-struct RedoStep {
-    Int16 card = 0;
-    Place to;
-    bool run = false;
-    Int16 headCounter = 0;
-};
 
 // The game on the table window: the table's state, the bookkeeping of cards
 // arriving and leaving, and the entry points the window and its menus call.
@@ -64,22 +52,6 @@ public:
     // 52 rows, so no column can ever run out of room.
     CheckedArray2D<Int16, 0, 52, 1, 8> Tableau;
     CheckedArray<Int16, 1, 8> ColumnHeight;
-    // Every move of a deal can be taken back. One record short of what a
-    // 16-bit count can number: a move that finds the journal full raises the
-    // count past the last record before its store fails, so the apology's
-    // recovery can drop that record and take back the newest whole one, and a
-    // Mark on a full journal still notes a position above it.
-    static constexpr int kUndoLimit = 32766;
-    CheckedArray<UndoRecord, 1, kUndoLimit> UndoList;
-    Int16 UndoCount = 0;
-    // Moves made in this deal that the journal no longer holds: a run moved
-    // with a joker empties it.
-    int MovesForgotten = 0;
-    // 0 free, -1 spent, p > 0 active: a mark at journal position p.
-    CheckedArray<Int16, 1, 5> Marks;
-    // The moves Undo took back, the newest taken back last. Any new move,
-    // deal or apology clears it.
-    std::vector<RedoStep> RedoList;
     Int16 FreeCellsOpen = 0;
     Int16 ColumnGap = 0;
     // The first paint deals the first game.
@@ -232,24 +204,10 @@ public:
     void MoveCardTo(Int16 card, int x, int y);
     void MoveCardTo(Int16 card, TablePoint at) { MoveCardTo(card, at.x, at.y); }
 
-    // ---- the journal's records (table/JournalStore.cpp) ---------------------
-    void PostToUndo(Int16 card, Int16 arrayid, Int16 Counter);
-    void PostToUndo(const UndoRecord& record) { PostToUndo(record.card, record.arrayid, record.Counter); }
-    // Throws JournalFull, before anything changes, when the journal cannot
-    // hold a move's records.
-    void JournalMustHold(int records);
-    // The newest record a move wrote: UndoCount, but while a move the
-    // journal could not hold is being apologised for, the count stands one
-    // past it, on a record nobody wrote (beyond the last, or a dead one).
-    int NewestRecord() const { return UndoCount < newestWritten_ ? UndoCount : newestWritten_; }
-    // Whole moves the journal holds, as Undo takes them back: a stack move's
-    // records count once.
-    int MovesInJournal() const;
-    // The journal is emptied: no move made so far can be taken back.
-    void ForgetJournal();
-    // The moves made in this deal: those the journal holds and those it
-    // has let go. Undo takes one off; a deal starts again at 0.
-    int MovesMade() const { return MovesForgotten + MovesInJournal(); }
+    // ---- the journal's records (table/JournalStore.h) -----------------------
+    // Posted by every move, taken back by Undo, kept for Redo, marked.
+    JournalStore& journal() { return journal_; }
+    const JournalStore& journal() const { return journal_; }
 
     // ---- holding (table/Events.cpp) -------------------------------------------
     // The window lost the pointer or the keyboard to a menu, another window
@@ -267,9 +225,7 @@ private:
     Random& rnd;
     HWnd hWnd;
     std::unique_ptr<PlayEvents> events_;
-    // The count as the last record stored left it, or as it stood before a
-    // raise that stored nothing: records above it were never written.
-    int newestWritten_ = 0;
+    JournalStore journal_;
 };
 
 template <class Work>

@@ -1,3 +1,4 @@
+#include "support/JournalRecords.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 
@@ -95,11 +96,9 @@ protected:
     {
         Lay(Laid());
         ToCellAndBack();
-        for (int p = 3; p <= end - 2; ++p)
-            game->UndoList(p) = game->UndoList(p - 2);
-        game->UndoCount = static_cast<Int16>(end - 2);
+        RepeatJournalTo(*game, end - 2);
         ToCellAndBack();
-        ASSERT_EQ(game->UndoCount, end);
+        ASSERT_EQ(game->journal().UndoCount(), end);
         ASSERT_EQ(Describe(*game), Describe(Laid()));
     }
 };
@@ -107,7 +106,7 @@ protected:
 TEST_P(MoveAtTheJournalLimit, IsNotMadeAndNoTakesBackTheNewestMoveWhole)
 {
     const Case& c = GetParam();
-    const int end = Game::kUndoLimit - c.roomLeft;
+    const int end = JournalStore::kUndoLimit - c.roomLeft;
     FillJournalTo(end);
     windows.answers = {MsgAnswer::No};
 
@@ -116,7 +115,7 @@ TEST_P(MoveAtTheJournalLimit, IsNotMadeAndNoTakesBackTheNewestMoveWhole)
     ASSERT_EQ(windows.shown.size(), 1u) << "the apology was not shown once, alone";
     EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
     EXPECT_NE(windows.shown[0].text.find("SUBSCRIPT OUT OF RANGE"), std::string::npos) << windows.shown[0].text;
-    EXPECT_EQ(game->UndoCount, end - 1);
+    EXPECT_EQ(game->journal().UndoCount(), end - 1);
     EXPECT_EQ(Describe(*game), Describe(NewestMoveTakenBack()));
     EXPECT_EQ(TableProblems(*game, lib), "") << "a card is in two places or in none";
     EXPECT_EQ(JournalProblems(*game), "");

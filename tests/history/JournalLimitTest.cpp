@@ -1,3 +1,4 @@
+#include "support/JournalRecords.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 
@@ -46,13 +47,11 @@ protected:
     {
         Lay(Laid());
         ToCellAndBack();
-        ASSERT_EQ(game->UndoCount, 2);
+        ASSERT_EQ(game->journal().UndoCount(), 2);
         // The same two moves again and again, as the player would have made them.
-        for (int p = 3; p <= Game::kUndoLimit - 2; ++p)
-            game->UndoList(p) = game->UndoList(p - 2);
-        game->UndoCount = static_cast<Int16>(Game::kUndoLimit - 2);
+        RepeatJournalTo(*game, JournalStore::kUndoLimit - 2);
         ToCellAndBack();
-        ASSERT_EQ(game->UndoCount, Game::kUndoLimit);
+        ASSERT_EQ(game->journal().UndoCount(), JournalStore::kUndoLimit);
         ASSERT_EQ(Describe(*game), Describe(Laid()));
     }
 
@@ -95,7 +94,7 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
         EXPECT_FALSE(lib.IsDragging());
         EXPECT_EQ(TableProblems(*game, lib), "");
         if (c.answer == MsgAnswer::Yes) {
-            EXPECT_EQ(game->UndoCount, 0);
+            EXPECT_EQ(game->journal().UndoCount(), 0);
             EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
             continue;
         }
@@ -105,7 +104,7 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
         Position after = Laid();
         after.columns[0] = {"TS"};
         after.freeCells[0] = "9D";
-        EXPECT_EQ(game->UndoCount, Game::kUndoLimit - 1);
+        EXPECT_EQ(game->journal().UndoCount(), JournalStore::kUndoLimit - 1);
         EXPECT_EQ(Describe(*game), Describe(after));
         EXPECT_EQ(JournalProblems(*game), "");
 
@@ -113,7 +112,7 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
         game->mnuUndo_Click();
         after.columns[0] = {"TS", "9D"};
         after.freeCells[0] = "";
-        EXPECT_EQ(game->UndoCount, Game::kUndoLimit - 2);
+        EXPECT_EQ(game->journal().UndoCount(), JournalStore::kUndoLimit - 2);
         EXPECT_EQ(Describe(*game), Describe(after));
         EXPECT_EQ(TableProblems(*game, lib), "");
     }
@@ -124,12 +123,12 @@ TEST_F(JournalLimitTest, AMarkOnAFullJournalTakesBackNothing)
     FillJournal();
 
     game->mnuMark_Click();
-    EXPECT_EQ(game->Marks(1), Game::kUndoLimit + 1) << "the mark must note the position after the last record";
-    EXPECT_GT(game->Marks(1), 0);
+    EXPECT_EQ(game->journal().Marks(1), JournalStore::kUndoLimit + 1) << "the mark must note the position after the last record";
+    EXPECT_GT(game->journal().Marks(1), 0);
 
     game->mnuUndoMark_Click();
-    EXPECT_EQ(game->Marks(1), -1) << "the mark was not spent";
-    EXPECT_EQ(game->UndoCount, Game::kUndoLimit) << "Undo Mark took back moves made before the mark";
+    EXPECT_EQ(game->journal().Marks(1), -1) << "the mark was not spent";
+    EXPECT_EQ(game->journal().UndoCount(), JournalStore::kUndoLimit) << "Undo Mark took back moves made before the mark";
     EXPECT_EQ(Describe(*game), Describe(Laid()));
     EXPECT_TRUE(windows.shown.empty());
 }

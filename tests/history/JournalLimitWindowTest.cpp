@@ -43,13 +43,11 @@ protected:
         Lay(Laid());
         RightClick("9D");
         RightClick("9D");
-        ASSERT_EQ(game().UndoCount, 2) << "9D did not go to free cell 1 and back";
-        for (int p = 3; p <= records - 2; ++p)
-            game().UndoList(p) = game().UndoList(p - 2);
-        game().UndoCount = static_cast<Int16>(records - 2);
+        ASSERT_EQ(game().journal().UndoCount(), 2) << "9D did not go to free cell 1 and back";
+        RepeatJournalTo(game(), records - 2);
         RightClick("9D");
         RightClick("9D");
-        ASSERT_EQ(game().UndoCount, records);
+        ASSERT_EQ(game().journal().UndoCount(), records);
         ASSERT_EQ(Describe(game()), Describe(Laid()));
     }
 
@@ -86,8 +84,8 @@ TEST_F(JournalLimitWindowTest, AMoveTheJournalCannotHoldEndsInTheApologyAndAWhol
         const char* movesWhileOpen;
     };
     const Case cases[] = {
-        {"a single card on a full journal", Game::kUndoLimit, "9D", "Moves: 32766"},
-        {"a run of three, four records, with room for two", Game::kUndoLimit - 2, "8D", "Moves: 32764"},
+        {"a single card on a full journal", JournalStore::kUndoLimit, "9D", "Moves: 32766"},
+        {"a run of three, four records, with room for two", JournalStore::kUndoLimit - 2, "8D", "Moves: 32764"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -108,7 +106,7 @@ TEST_F(JournalLimitWindowTest, AMoveTheJournalCannotHoldEndsInTheApologyAndAWhol
         Position after = Laid();
         after.columns[0] = {"TS"};
         after.freeCells[0] = "9D";
-        EXPECT_EQ(game().UndoCount, c.records - 1);
+        EXPECT_EQ(game().journal().UndoCount(), c.records - 1);
         EXPECT_EQ(Describe(game()), Describe(after));
         EXPECT_EQ(TableProblems(game(), lib()), "");
         EXPECT_EQ(JournalProblems(game()), "");
@@ -127,10 +125,8 @@ TEST_F(JournalLimitWindowTest, TheHintsMoveOnAFullJournalEndsInTheApology)
     Lay(easy);
     RightClick("9D");
     RightClick("9D");
-    ASSERT_EQ(game().UndoCount, 2) << "9D did not go to free cell 1 and back";
-    for (int p = 3; p <= Game::kUndoLimit; ++p)
-        game().UndoList(p) = game().UndoList(p - 2);
-    game().UndoCount = Game::kUndoLimit;
+    ASSERT_EQ(game().journal().UndoCount(), 2) << "9D did not go to free cell 1 and back";
+    RepeatJournalTo(game(), JournalStore::kUndoLimit);
 
     QTest::keyClick(window->windowHandle(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->table().HintMarks().size() == 2; }, 10000))
@@ -141,7 +137,7 @@ TEST_F(JournalLimitWindowTest, TheHintsMoveOnAFullJournalEndsInTheApology)
     QCoreApplication::processEvents();
 
     EXPECT_NE(boxText.find("SUBSCRIPT OUT OF RANGE"), std::string::npos) << boxText;
-    EXPECT_EQ(game().UndoCount, Game::kUndoLimit - 1);
+    EXPECT_EQ(game().journal().UndoCount(), JournalStore::kUndoLimit - 1);
     EXPECT_EQ(TableProblems(game(), lib()), "");
     EXPECT_EQ(JournalProblems(game()), "");
 }

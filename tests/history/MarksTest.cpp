@@ -1,3 +1,4 @@
+#include "support/StateAccess.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 
@@ -113,16 +114,16 @@ TEST_F(MarksTest, MarkAndUndoMarkKeepTheirSlots)
         windows.shown.clear();
         Lay(Start());
         for (int m = 1; m <= 5; ++m)
-            game->Marks(m) = static_cast<Int16>(c.marksBefore[m - 1]);
+            StateAccess::Marks(*game)(m) = static_cast<Int16>(c.marksBefore[m - 1]);
 
         for (Step step : c.steps)
             Run(step);
 
         std::array<int, 5> marks{};
         for (int m = 1; m <= 5; ++m)
-            marks[m - 1] = game->Marks(m);
+            marks[m - 1] = game->journal().Marks(m);
         EXPECT_EQ(marks, c.marksAfter);
-        EXPECT_EQ(game->UndoCount, c.undoCount);
+        EXPECT_EQ(game->journal().UndoCount(), c.undoCount);
         const Position expected = c.standing == Standing::None   ? Start()
                                   : c.standing == Standing::Single ? AfterSingle()
                                                                    : AfterBoth();

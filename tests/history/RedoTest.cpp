@@ -169,14 +169,14 @@ TEST_F(RedoTest, MovesTakenBackByUndoMarkComeBackOneAtATime)
     const TableState stood = State();
     game->mnuUndoMark_Click();
     ASSERT_EQ(Describe(*game), Describe(Laid()));
-    ASSERT_EQ(game->Marks(1), -1);
+    ASSERT_EQ(game->journal().Marks(1), -1);
 
     for (std::size_t k = 0; k < moves.size(); ++k) {
         SCOPED_TRACE("move " + std::to_string(k + 1));
         game->mnuRedo_Click();
         EXPECT_EQ(Describe(*game), after[k].first);
         EXPECT_EQ(JournalOf(*game), after[k].second);
-        EXPECT_EQ(game->RedoList.size(), moves.size() - k - 1);
+        EXPECT_EQ(game->journal().RedoList().size(), moves.size() - k - 1);
     }
     // Where the table stood, but for the mark Undo Mark spent.
     EXPECT_EQ(Differences(stood, State()), "Marks(1): 1 -> -1; ");
@@ -202,7 +202,7 @@ TEST_F(RedoTest, ANewMoveADealAndTheApologyLeaveNothingToRedo)
          [](RedoTest& t, Game& g) {
              t.TakeJoker(kJoker1);
              ASSERT_TRUE(g.DropOn(Id("7H"), ColumnPlace(5)));
-             ASSERT_EQ(g.UndoCount, 0);
+             ASSERT_EQ(g.journal().UndoCount(), 0);
          },
          {}},
         {"the apology answered Yes", [](RedoTest&, Game& g) { Appologize(g, "Subscript out of range"); },
@@ -216,7 +216,7 @@ TEST_F(RedoTest, ANewMoveADealAndTheApologyLeaveNothingToRedo)
         SCOPED_TRACE(c.name);
         Play({Drop("9D", FreeCellPlace(3)), PlayFree("AC"), Drop("7H", ColumnPlace(2))});
         game->mnuUndo_Click();
-        ASSERT_EQ(game->RedoList.size(), 1u);
+        ASSERT_EQ(game->journal().RedoList().size(), 1u);
         windows.answers = c.answers;
         c.act(*this, *game);
         ExpectNothingToRedo();
@@ -315,7 +315,7 @@ TEST_F(RedoTest, AnErrorInRedoEndsInTheApology)
 
         ASSERT_GE(windows.shown.size(), 1u) << "no apology";
         EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
-        EXPECT_TRUE(game->RedoList.empty()) << "moves are left to redo after the apology";
+        EXPECT_TRUE(game->journal().RedoList().empty()) << "moves are left to redo after the apology";
     }
 }
 

@@ -34,15 +34,15 @@ TEST_F(UndoAfterAnInPlaceRelease, TakesBackTheLastRealMove)
         SetUp();
         const Position dealt = PositionOf(*game);
         DragTo("TD", PointOf({"JS", {35, 50}})); // the real move: TD onto JS in column 2
-        ASSERT_EQ(game->UndoCount, 1);
+        ASSERT_EQ(game->journal().UndoCount(), 1);
         TakeJokers(c.jokers);
 
         DragTo(c.picked, PointOf(c.release));
-        EXPECT_EQ(game->UndoCount, 1) << "the release where the cards lay was recorded as a move";
+        EXPECT_EQ(game->journal().UndoCount(), 1) << "the release where the cards lay was recorded as a move";
         EXPECT_EQ(JokersHeld(), c.jokers) << "a joker was spent on nothing";
 
         game->mnuUndo_Click();
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
         EXPECT_EQ(Describe(PositionOf(*game)), Describe(dealt)) << "TD should be back on JC";
         EXPECT_EQ(Problems(), "");
     }

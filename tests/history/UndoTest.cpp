@@ -100,7 +100,7 @@ TEST_F(UndoTest, TakesBackEachKindOfRecord)
 
         EXPECT_EQ(Describe(*game), Describe(Complete(c.before)));
         EXPECT_EQ(TableProblems(*game, lib), "");
-        EXPECT_EQ(game->UndoCount, c.recordsLeft);
+        EXPECT_EQ(game->journal().UndoCount(), c.recordsLeft);
         EXPECT_TRUE(windows.shown.empty()) << "a box was shown: " << windows.shown.front().text;
     }
 }
@@ -134,12 +134,12 @@ TEST_F(UndoTest, UndoTwiceTakesBackTwoMovesInTurn)
     game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game),
               Describe(Complete(Position::Parse("fc: 8C | 1: KS QH | 2: 9H JC TD"))));
-    EXPECT_EQ(game->UndoCount, 1);
+    EXPECT_EQ(game->journal().UndoCount(), 1);
 
     game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("1: KS QH | 2: 9H JC TD 8C"))));
     EXPECT_EQ(TableProblems(*game, lib), "");
-    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(game->journal().UndoCount(), 0);
 }
 
 // The menu command, the double-click and Undo itself all take back the newest
@@ -159,7 +159,7 @@ TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
         Post(*game, {ColumnRecord("4C", 2, 2)});
         run(*game);
         EXPECT_EQ(Describe(*game), Describe(Complete(Position::Parse("2: QD JS 4C"))));
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
 
         // Nothing left: the notice, and the table stays as it is.
         QImage drawn = surface.Image().copy();
@@ -171,7 +171,7 @@ TEST_F(UndoTest, EveryWayInTakesBackOrSaysThereIsNothing)
         EXPECT_EQ(windows.shown[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(windows.shown[0].caption, "quorvel");
         EXPECT_EQ(Describe(*game), table);
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
         EXPECT_EQ(failing.Calls("DealCard") + failing.Calls("RemoveCard") + failing.Calls("AdjustCardBlocked"),
                   writes);
         EXPECT_TRUE(surface.Image() == drawn) << "the table was drawn on";

@@ -84,7 +84,7 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         game->mnuMark_Click();
         // 9C fits nowhere but a free cell: the move UnDo and Undo Mark take back.
         game->MouseDown(kRightButton, 0, SlotX(2) + 30, RowY(1) + 30);
-        ASSERT_EQ(game->UndoCount, 1);
+        ASSERT_EQ(game->journal().UndoCount(), 1);
         const std::string beforeThePickUp = Describe(*game);
 
         const bool run = std::string(c.held) == "8D";
@@ -128,7 +128,7 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
 
         EXPECT_TRUE(windows.shown.empty()) << "the release ended in the apology";
         EXPECT_EQ(Describe(*game), expected) << "a card held before the interruption landed on the table after it";
-        EXPECT_EQ(game->UndoCount, journal);
+        EXPECT_EQ(game->journal().UndoCount(), journal);
         EXPECT_FALSE(lib.IsDragging());
         EXPECT_EQ(Problems(), "");
     }

@@ -147,7 +147,7 @@ TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
         Press(PointOf(c.press), c.button);
 
         EXPECT_EQ(game->Foundation(1, 3), c.outcome == Outcome::Played ? 1 : 0);
-        EXPECT_EQ(game->UndoCount, c.outcome == Outcome::Played ? 1 : 0);
+        EXPECT_EQ(game->journal().UndoCount(), c.outcome == Outcome::Played ? 1 : 0);
         EXPECT_EQ(game->Dragging, c.outcome == Outcome::PickedUp ? kSet : kClear);
         if (c.outcome == Outcome::PickedUp) {
             EXPECT_EQ(CardName(game->SourceCard), "AS");

@@ -50,23 +50,23 @@ TEST_F(RightClicksOnADeal, EveryClickLeavesTheTableWholeAndJournalled)
         ASSERT_EQ(TableProblems(*game, lib), "");
         for (int round = 0; round < 4; ++round) {
             for (auto [x, y] : VisibleCards()) {
-                int before = game->UndoCount;
+                int before = game->journal().UndoCount();
                 RightClick(x, y);
                 ASSERT_EQ(TableProblems(*game, lib), "") << "after a right-click at " << x << ", " << y;
-                int added = game->UndoCount - before;
+                int added = game->journal().UndoCount() - before;
                 if (added == 0)
                     continue;
                 if (added == 1) {
-                    EXPECT_NE(game->UndoList(game->UndoCount).card, 0);
+                    EXPECT_NE(game->journal().UndoList(game->journal().UndoCount()).card, 0);
                     ++singles;
                     continue;
                 }
-                const UndoRecord& header = game->UndoList(game->UndoCount);
+                const UndoRecord& header = game->journal().UndoList(game->journal().UndoCount());
                 EXPECT_EQ(header.card, 0) << "a stack move ends with its header";
                 EXPECT_EQ(header.arrayid, added - 1);
                 EXPECT_EQ(header.Counter, RowY(game->SourceRow));
-                for (int k = before + 1; k < game->UndoCount; ++k)
-                    EXPECT_NE(game->UndoList(k).card, 0);
+                for (int k = before + 1; k < game->journal().UndoCount(); ++k)
+                    EXPECT_NE(game->journal().UndoList(k).card, 0);
                 ++stacks;
             }
         }

@@ -163,9 +163,9 @@ TEST_F(SingleDropTest, CardLandsWhereTheTableAllowsOrGoesBack)
             EXPECT_EQ(lib.GetUser4(card), user4) << "a card off the tableau keeps its last column";
         }
 
-        ASSERT_EQ(game->UndoCount, 2) << "exactly one record for the move, after the earlier one";
-        EXPECT_EQ(game->UndoList(1).card, kEarlierMove.card);
-        const UndoRecord& posted = game->UndoList(2);
+        ASSERT_EQ(game->journal().UndoCount(), 2) << "exactly one record for the move, after the earlier one";
+        EXPECT_EQ(game->journal().UndoList(1).card, kEarlierMove.card);
+        const UndoRecord& posted = game->journal().UndoList(2);
         EXPECT_EQ(posted, c.record);
 
         EXPECT_EQ(JokersHeld(), c.jokersAfter);

@@ -114,18 +114,18 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         EXPECT_EQ(JokersHeld(), c.jokersAfter);
         EXPECT_EQ(JokersSpent(), c.jokers & ~c.jokersAfter);
         if (c.jokersAfter != c.jokers) {
-            EXPECT_EQ(game->UndoCount, 0) << "a joker's stack move can never be taken back";
+            EXPECT_EQ(game->journal().UndoCount(), 0) << "a joker's stack move can never be taken back";
             continue;
         }
-        ASSERT_EQ(game->UndoCount, 1 + n + 1) << "a record per card and the header, after the earlier move";
-        EXPECT_EQ(game->UndoList(1).card, kEarlierMove.card);
+        ASSERT_EQ(game->journal().UndoCount(), 1 + n + 1) << "a record per card and the header, after the earlier move";
+        EXPECT_EQ(game->journal().UndoList(1).card, kEarlierMove.card);
         for (int i = 0; i < n; ++i) {
-            const UndoRecord& r = game->UndoList(2 + i);
+            const UndoRecord& r = game->journal().UndoList(2 + i);
             EXPECT_EQ(CardName(r.card), CardName(stack[i]));
             EXPECT_EQ(r.arrayid, from);
             EXPECT_EQ(r.Counter, headRow + i);
         }
-        const UndoRecord& header = game->UndoList(2 + n);
+        const UndoRecord& header = game->journal().UndoList(2 + n);
         EXPECT_EQ(header.card, 0);
         EXPECT_EQ(header.arrayid, n);
         EXPECT_EQ(header.Counter, RowY(headRow));
@@ -180,7 +180,7 @@ TEST_F(StackDropTest, JokerMoveMakesAColumnLongerThanTwentySixCards)
     EXPECT_EQ(game->ColumnHeight(2), 0);
     EXPECT_EQ(game->Tableau(30, 1), 30);
     EXPECT_EQ(lib.GetCardY(30), RowY(30));
-    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(game->journal().UndoCount(), 0);
     EXPECT_EQ(JokersSpent(), kJoker1Bit);
 }
 

@@ -51,7 +51,7 @@ TEST_F(WholeDealByPlace, PlaysAPublishedDealToTheCelebration)
         ++moves;
         ASSERT_TRUE(made) << "a move the rules allow was refused";
         ASSERT_EQ(TableProblems(*game, lib), "");
-        ASSERT_EQ(game->UndoCount, moves) << "not one record per move";
+        ASSERT_EQ(game->journal().UndoCount(), moves) << "not one record per move";
         ASSERT_EQ(JournalProblems(*game), "");
     }
 

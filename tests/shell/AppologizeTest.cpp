@@ -57,7 +57,7 @@ TEST_F(AppologizeTest, ShowsSixLinesWithTheDescriptionInCapitals)
         EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
         // No, with nothing recorded: the journal stays empty.
         EXPECT_EQ(windows.shown[1].text, "Nothing to undo");
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
     }
 }
 
@@ -164,7 +164,7 @@ TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
                                    << " call, so no error was injected";
     ASSERT_FALSE(windows.shown.empty()) << "the error was not answered with the apology";
     EXPECT_EQ(windows.shown[0].text, Apology(kShownDescription.at(trigger.operation)));
-    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(game->journal().UndoCount(), 0);
     // Nothing is left in hand: the next release must not drop a card from
     // the table the error interrupted.
     EXPECT_EQ(game->Dragging, 0);
@@ -227,7 +227,7 @@ TEST_F(AppologizeTest, ErrorsInTheRecoveringUndoNestUntilAnAnswerEndsThem)
         for (const auto& s : windows.shown)
             shown.push_back(s.caption == "Quorvel Unknown Bug" ? "apology" : s.text);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
         EXPECT_EQ(Describe(*game), Describe(c.redealt ? DealtFrom(*game) : AfterTwoMoves()));
         EXPECT_EQ(TableProblems(*game, lib), "");
     }
@@ -250,7 +250,7 @@ TEST_F(AppologizeTest, AfterTheHeaderIsDroppedTheStacksLastCardGoesBackAlone)
     expected.columns[0] = {"4H", "9D", "8S"};
     expected.columns[2] = {"2C", "JS", "7H"};
     EXPECT_EQ(Describe(*game), Describe(expected));
-    EXPECT_EQ(game->UndoCount, 1) << "the header and the 7H record are both gone";
+    EXPECT_EQ(game->journal().UndoCount(), 1) << "the header and the 7H record are both gone";
     int sevenOfHearts = Card("7H");
     EXPECT_EQ(lib.GetUser3(sevenOfHearts), 3);
     EXPECT_EQ(lib.GetUser4(sevenOfHearts), 3);

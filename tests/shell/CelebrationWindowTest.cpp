@@ -147,7 +147,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         EXPECT_EQ(ws.frames, kChosenAtFrame);
         EXPECT_EQ(game.FinaleRunning, kClear);
         EXPECT_EQ(Describe(game), Describe(DealtFrom(game)));
-        EXPECT_EQ(game.UndoCount, 0);
+        EXPECT_EQ(game.journal().UndoCount(), 0);
     }
 }
 

@@ -42,7 +42,7 @@ public:
                 return;
             celebrating = true;
             wonTable = Describe(game());
-            movesWhenWon = game().UndoCount;
+            movesWhenWon = game().journal().UndoCount();
             demoRanInCelebration = window->demo().Running();
             window->mnuDeal->trigger();
         };
@@ -105,19 +105,19 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
         game().mnuDealNumber_Click(2);
         window->demo().SetPace(5ms);
         Press(QKeyCombination(Qt::Key_D));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return game().UndoCount >= 6; }, 10000)) << "the demo made no moves";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 6; }, 10000)) << "the demo made no moves";
 
         s.give(*this);
         ASSERT_FALSE(window->demo().Running()) << "the input did not stop the demo";
         const std::string stopped = Table();
-        const int moves = game().UndoCount;
+        const int moves = game().journal().UndoCount();
         QTest::qWait(50);
         EXPECT_EQ(Table(), stopped) << "a move came after the demo stopped";
         EXPECT_EQ(TableProblems(game(), Lib()), "");
         EXPECT_EQ(JournalProblems(game()), "");
 
         window->mnuUndo->trigger();
-        EXPECT_EQ(game().UndoCount < moves, true) << "Undo did not take back the demo's last move";
+        EXPECT_EQ(game().journal().UndoCount() < moves, true) << "Undo did not take back the demo's last move";
         EXPECT_EQ(TableProblems(game(), Lib()), "");
     }
     EXPECT_TRUE(boxes.empty());
@@ -135,7 +135,7 @@ TEST_F(DemoWindowTest, ATableWithNoWinningLineSaysSoAndPlaysNothing)
     EXPECT_EQ(boxes.front().rfind("No winning line from here", 0), 0u) << boxes.front();
     EXPECT_FALSE(window->demo().Running());
     EXPECT_EQ(Table(), before);
-    EXPECT_EQ(game().UndoCount, 0);
+    EXPECT_EQ(game().journal().UndoCount(), 0);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(DoubleClickWindowTest, OnlyTheLeftButtonsDoubleClickUndoes)
         Lay(Laid());
         Drag(At("JC", {35, 8}), At("QH", {35, 50}));
         ASSERT_EQ(Describe(game()), Describe(Moved())) << "the real move was not made";
-        ASSERT_EQ(game().UndoCount, 1);
+        ASSERT_EQ(game().journal().UndoCount(), 1);
 
         AfterDoubleClick watch(game());
         table()->installEventFilter(&watch);
@@ -124,7 +124,7 @@ TEST_F(DoubleClickWindowTest, OnlyTheLeftButtonsDoubleClickUndoes)
         EXPECT_EQ(watch.heldAtRelease, c.heldAfterDoubleClick)
             << (c.heldAfterDoubleClick ? "the double-click picked nothing up" : "the double-click picked a card up");
         EXPECT_EQ(Describe(game()), Describe(c.after));
-        EXPECT_EQ(game().UndoCount, c.undoCount);
+        EXPECT_EQ(game().journal().UndoCount(), c.undoCount);
         EXPECT_EQ(game().Dragging, kClear) << "the release left a card in hand";
         EXPECT_EQ(game().BlockPending, kClear);
         EXPECT_FALSE(lib().IsDragging());

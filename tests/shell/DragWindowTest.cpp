@@ -75,7 +75,7 @@ TEST_F(DragWindowTest, CardDraggedToItsFoundationWithLeftOrMiddleButton)
 
         EXPECT_EQ(game().Foundation(1, 1), 6) << "6C should lie on the clubs";
         EXPECT_EQ(TableProblems(game(), lib()), "");
-        EXPECT_EQ(game().UndoCount, 1);
+        EXPECT_EQ(game().journal().UndoCount(), 1);
         EXPECT_TRUE(LooksLike(Fresh(after))) << "the table should show the move and nothing else";
     }
 }
@@ -92,7 +92,7 @@ TEST_F(DragWindowTest, RunDraggedOntoAnotherColumn)
         after.columns[4].push_back(card);
     EXPECT_EQ(TableProblems(game(), lib()), "");
     EXPECT_EQ(game().ColumnHeight(5), 12);
-    EXPECT_EQ(game().UndoCount, 4);
+    EXPECT_EQ(game().journal().UndoCount(), 4);
     EXPECT_TRUE(LooksLike(Fresh(after))) << "the run should lie on JH with nothing left behind";
 }
 
@@ -150,7 +150,7 @@ TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
 {
     Lay(SingleDropTable());
     Drag(GripOf("7H"), At("8C", {35, 50}));
-    ASSERT_EQ(game().UndoCount, 1);
+    ASSERT_EQ(game().journal().UndoCount(), 1);
 
     // As X delivers it: press, release, double-click, release.
     const QPoint on9C = OnScreen(GripOf("9C"));

@@ -64,9 +64,9 @@ protected:
         EXPECT_TRUE(surface.Image() == dealtImage) << "the new deal was drawn on";
         EXPECT_EQ(TableProblems(*game, lib), "");
         EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
-        EXPECT_EQ(game->UndoCount, 0);
+        EXPECT_EQ(game->journal().UndoCount(), 0);
         for (int m = 1; m <= 5; ++m)
-            EXPECT_EQ(game->Marks(m), 0);
+            EXPECT_EQ(game->journal().Marks(m), 0);
         EXPECT_EQ(game->FinaleRunning, kClear);
     }
 
@@ -307,8 +307,8 @@ TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
         windows.pendingEvents.clear();
         windows.pendingEvents.push_back([&] {
             seen = true;
-            EXPECT_EQ(game->UndoCount, 1) << "the winning move was not recorded";
-            EXPECT_EQ(game->UndoList(1), ColumnRecord("KH", 8, 0)) << "not the king leaving column 8 empty";
+            EXPECT_EQ(game->journal().UndoCount(), 1) << "the winning move was not recorded";
+            EXPECT_EQ(game->journal().UndoList(1), ColumnRecord("KH", 8, 0)) << "not the king leaving column 8 empty";
             EXPECT_EQ(game->Dragging, kClear) << "the king was still in hand";
             EXPECT_FALSE(lib.IsDragging());
             EXPECT_EQ(Describe(*game), Describe(won));
@@ -349,7 +349,7 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
     windows.pendingEvents.push_back([&] {
         // The king played to its foundation again, as the right button does.
         Game& g = *game;
-        g.PostToUndo(static_cast<Int16>(kingOfHearts), 8, 101);
+        g.journal().PostToUndo(static_cast<Int16>(kingOfHearts), 8, 101);
         g.ColumnHeight(8) = 0;
         lib.RemoveCard(&surface, kingOfHearts);
         lib.DealCard(&surface, kingOfHearts, g.Foundation(2, 4), 0);

@@ -265,7 +265,7 @@ TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
     }
     for (int f = 1; f <= 4; ++f)
         EXPECT_EQ(game().Foundation(1, f), 13);
-    EXPECT_EQ(keys, 2 * game().MovesInJournal()) << "not two keys a move";
+    EXPECT_EQ(keys, 2 * game().journal().MovesInJournal()) << "not two keys a move";
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -145,7 +145,7 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
         ++moves;
         ASSERT_EQ(game().WhereIs(card), to) << "the card is not where the keys sent it";
         ASSERT_EQ(TableProblems(game(), lib()), "");
-        ASSERT_EQ(game().UndoCount, moves) << "not one record per move";
+        ASSERT_EQ(game().journal().UndoCount(), moves) << "not one record per move";
         ASSERT_FALSE(game().Holding());
         tables.push_back(Describe(game()));
     }
@@ -156,17 +156,17 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
     for (int step = moves - 1; step >= 0; --step) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(Describe(game()), tables[step]) << "Ctrl+Z back to move " << step;
-        ASSERT_EQ(game().UndoCount, step);
+        ASSERT_EQ(game().journal().UndoCount(), step);
     }
     celebrated = false;
     for (int step = 1; step <= moves; ++step) {
         Key(Qt::Key_Y, Qt::ControlModifier);
         ASSERT_EQ(Describe(game()), tables[step]) << "Ctrl+Y on to move " << step;
-        ASSERT_EQ(game().UndoCount, step);
+        ASSERT_EQ(game().journal().UndoCount(), step);
         ASSERT_EQ(TableProblems(game(), lib()), "");
     }
     EXPECT_TRUE(celebrated) << "the last move made again did not celebrate";
-    EXPECT_TRUE(game().RedoList.empty());
+    EXPECT_TRUE(game().journal().RedoList().empty());
 }
 
 // The keys a player who knows them presses for each move of a line, no

@@ -114,7 +114,7 @@ TEST(Keys, EachKeyRunsItsMenuCommand)
         Game& g = t.game();
         t.window.mnuMark->trigger();
         t.PlayOneMove();
-        ASSERT_EQ(g.UndoCount, 1) << "the right-click made no move";
+        ASSERT_EQ(g.journal().UndoCount(), 1) << "the right-click made no move";
         const std::string moved = Describe(g);
 
         for (QKeyCombination key : c.presses)
@@ -123,35 +123,35 @@ TEST(Keys, EachKeyRunsItsMenuCommand)
         switch (c.outcome) {
         case Outcome::TakenBack:
             EXPECT_EQ(Describe(g), Describe(t.dealt)) << "the move was not taken back";
-            EXPECT_EQ(g.UndoCount, 0);
-            EXPECT_EQ(g.Marks(1), 1) << "UnDo spent the mark";
+            EXPECT_EQ(g.journal().UndoCount(), 0);
+            EXPECT_EQ(g.journal().Marks(1), 1) << "UnDo spent the mark";
             break;
         case Outcome::MadeAgain:
             EXPECT_EQ(Describe(g), moved) << "the move taken back was not made again";
-            EXPECT_EQ(g.UndoCount, 1);
-            EXPECT_EQ(g.Marks(1), 1);
+            EXPECT_EQ(g.journal().UndoCount(), 1);
+            EXPECT_EQ(g.journal().Marks(1), 1);
             break;
         case Outcome::DealtAnew:
             EXPECT_EQ(t.random.randomized, t.shuffles + 1) << "no new shuffle";
             EXPECT_EQ(Describe(g), Describe(DealtFrom(g)));
-            EXPECT_EQ(g.UndoCount, 0);
-            EXPECT_EQ(g.Marks(1), 0);
+            EXPECT_EQ(g.journal().UndoCount(), 0);
+            EXPECT_EQ(g.journal().Marks(1), 0);
             break;
         case Outcome::DealtAgain:
             EXPECT_EQ(t.random.randomized, t.shuffles) << "the hand was shuffled";
             EXPECT_EQ(t.Deck(), t.deck);
             EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not the same hand laid out again";
-            EXPECT_EQ(g.UndoCount, 0);
-            EXPECT_EQ(g.Marks(1), 0);
+            EXPECT_EQ(g.journal().UndoCount(), 0);
+            EXPECT_EQ(g.journal().Marks(1), 0);
             break;
         case Outcome::Marked:
-            EXPECT_EQ(g.Marks(2), 2) << "no mark after the move";
+            EXPECT_EQ(g.journal().Marks(2), 2) << "no mark after the move";
             EXPECT_EQ(Describe(g), moved);
             break;
         case Outcome::BackToMark:
             EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not back at the mark";
-            EXPECT_EQ(g.UndoCount, 0);
-            EXPECT_EQ(g.Marks(1), -1) << "the mark was not spent";
+            EXPECT_EQ(g.journal().UndoCount(), 0);
+            EXPECT_EQ(g.journal().Marks(1), -1) << "the mark was not spent";
             break;
         case Outcome::RulesShown:
             ASSERT_NE(t.window.helpAbout(), nullptr) << "no help window";
@@ -173,7 +173,7 @@ TEST(Keys, RedoKeysMakeAgainWhatCtrlZTookBack)
     KeysWindow t;
     Game& g = t.game();
     t.PlayOneMove();
-    ASSERT_EQ(g.UndoCount, 1) << "the right-click made no move";
+    ASSERT_EQ(g.journal().UndoCount(), 1) << "the right-click made no move";
     const std::string moved = Describe(g);
     QWindow* handle = t.window.windowHandle();
     // The status line's move count, as "Moves: 1".
@@ -187,7 +187,7 @@ TEST(Keys, RedoKeysMakeAgainWhatCtrlZTookBack)
         QTest::keyClick(handle, redo.key(), redo.keyboardModifiers());
 
         EXPECT_EQ(Describe(g), moved) << "the move was not made again";
-        EXPECT_EQ(g.UndoCount, 1);
+        EXPECT_EQ(g.journal().UndoCount(), 1);
         EXPECT_EQ(moves(), "Moves: 1") << "the status line was not brought up to date";
     }
 }

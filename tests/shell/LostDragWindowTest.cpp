@@ -102,7 +102,7 @@ TEST_F(LostDragWindowTest, CardsHeldGoBackWhenTheWindowLosesThePointer)
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
             QTest::mouseClick(Handle(), Qt::RightButton, {}, InWindow(At("9C", {35, 8})));
-            ASSERT_EQ(game().UndoCount, 1);
+            ASSERT_EQ(game().journal().UndoCount(), 1);
             if (c.jokerHeld) {
                 QTest::mouseClick(Handle(), Qt::LeftButton, {},
                                   InWindow(QPoint(lib().GetCardX(kJoker1) + 35, lib().GetCardY(kJoker1) + 60)));
@@ -128,7 +128,7 @@ TEST_F(LostDragWindowTest, CardsHeldGoBackWhenTheWindowLosesThePointer)
             EXPECT_FALSE(lib().IsDragging()) << "the cards still follow the pointer";
             EXPECT_EQ(Describe(game()), before) << "the cards did not go back where they were lifted";
             EXPECT_EQ(QPoint(lib().GetCardX(Card(c.held)), lib().GetCardY(Card(c.held))), lifted);
-            EXPECT_EQ(game().UndoCount, 1) << "something was recorded";
+            EXPECT_EQ(game().journal().UndoCount(), 1) << "something was recorded";
             EXPECT_EQ(game().JokerHeld(), c.jokerHeld);
 
             // The release that never came, and the pointer moving on: nothing
@@ -142,7 +142,7 @@ TEST_F(LostDragWindowTest, CardsHeldGoBackWhenTheWindowLosesThePointer)
             QCoreApplication::processEvents();
             EXPECT_EQ(QPoint(lib().GetCardX(Card(c.held)), lib().GetCardY(Card(c.held))), lifted);
             EXPECT_EQ(Describe(game()), before);
-            EXPECT_EQ(game().UndoCount, 1);
+            EXPECT_EQ(game().journal().UndoCount(), 1);
             EXPECT_EQ(TableProblems(game(), lib()), "");
         }
     }

@@ -266,7 +266,7 @@ void SoakDriver::Deliver(const Input& in)
         SendMouse(QEvent::MouseMove, in);
         break;
     case Input::Kind::Menu:
-        if (in.action == window_->mnuRedo && !game().RedoList.empty())
+        if (in.action == window_->mnuRedo && !game().journal().RedoList().empty())
             ++stats_.redos;
         in.action->trigger();
         if (IsDealCommand(*window_, in.action))
@@ -305,7 +305,7 @@ void SoakDriver::AfterInput(bool dealtDuring, const std::array<int, 2>& jokersBe
     // A deal chosen during the celebration ends it, and the move that won
     // the game returns: nothing of the finished game may touch the new deal.
     if (dealtDuring && !apologySinceDeal_ && g.Dragging == kClear && g.BlockPending == kClear) {
-        if (Describe(g) != Describe(dealtLayout_) || g.UndoCount != 0)
+        if (Describe(g) != Describe(dealtLayout_) || g.journal().UndoCount() != 0)
             Fail("the new deal did not stay as dealt once the input under it returned:\n" + Describe(g)
                  + "the deal was:\n" + Describe(dealtLayout_));
     }
@@ -314,12 +314,12 @@ void SoakDriver::AfterInput(bool dealtDuring, const std::array<int, 2>& jokersBe
         // longer be taken back to its start.
         bool spent = (jokersBefore[0] == 0 && lib().IsCardDisabled(kJoker1) == -1)
             || (jokersBefore[1] == 0 && lib().IsCardDisabled(kJoker2) == -1);
-        if (spent && g.UndoCount == 0) {
+        if (spent && g.journal().UndoCount() == 0) {
             journalCut_ = true;
             ++stats_.jokerStackMoves;
         }
     }
-    stats_.longestJournal = std::max<int>(stats_.longestJournal, g.UndoCount);
+    stats_.longestJournal = std::max<int>(stats_.longestJournal, g.journal().UndoCount());
     CheckTable("after the input");
 }
 
@@ -334,8 +334,8 @@ void SoakDriver::Dealt()
     dealtLayout_ = PositionOf(g);
     if (Describe(dealtLayout_) != Describe(DealtFrom(g)))
         Fail("the deal does not lay out the deck:\n" + Describe(dealtLayout_));
-    if (g.UndoCount != 0)
-        Fail("a fresh deal has " + std::to_string(g.UndoCount) + " journal records");
+    if (g.journal().UndoCount() != 0)
+        Fail("a fresh deal has " + std::to_string(g.journal().UndoCount()) + " journal records");
     for (int joker : {kJoker1, kJoker2}) {
         if (lib().IsCardDisabled(joker) != 0 || !lib().IsShown(joker))
             Fail("joker " + std::to_string(joker) + " is not back on a fresh deal");
@@ -393,12 +393,12 @@ void SoakDriver::UndoAll()
         ++stats_.undoAllSkipped[skipped];
         return;
     }
-    while (g.UndoCount > 0 && failure_.empty()) {
-        const int before = g.UndoCount;
+    while (g.journal().UndoCount() > 0 && failure_.empty()) {
+        const int before = g.journal().UndoCount();
         window_->mnuUndo->trigger();
         if (apologySinceDeal_ || dealPending_)
             return;
-        if (g.UndoCount >= before) {
+        if (g.journal().UndoCount() >= before) {
             Fail("UnDo took nothing back with " + std::to_string(before) + " records in the journal");
             return;
         }

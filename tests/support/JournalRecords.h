@@ -46,15 +46,24 @@ inline UndoRecord StackCardRecord(std::string_view card, int column, int row)
 inline void Post(Game& g, const std::vector<UndoRecord>& records)
 {
     for (const UndoRecord& r : records)
-        g.PostToUndo(r);
+        g.journal().PostToUndo(r);
+}
+
+// The journal holds `end` records: those after the first two repeat them,
+// two by two, as a player going back and forth between two places would
+// have posted them.
+inline void RepeatJournalTo(Game& g, int end)
+{
+    for (int p = 3; p <= end; ++p)
+        g.journal().PostToUndo(g.journal().UndoList(p - 2));
 }
 
 // The records in use, oldest first: what Undo would take back, newest last.
 inline std::vector<UndoRecord> JournalOf(const Game& g)
 {
     std::vector<UndoRecord> records;
-    for (int k = 1; k <= g.UndoCount; ++k)
-        records.push_back(g.UndoList(k));
+    for (int k = 1; k <= g.journal().UndoCount(); ++k)
+        records.push_back(g.journal().UndoList(k));
     return records;
 }
 

@@ -48,10 +48,7 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
     lib.RemoveCard(&surface, kJoker2);
     lib.SetDefaultValues();
     surface.Clear();
-    g.UndoCount = 0;
-    g.RedoList.clear();
-    for (int m = 1; m <= 5; ++m)
-        g.Marks(m) = 0;
+    g.journal().Clear();
     g.Joker1Held = g.Joker2Held = kClear;
 
     g.FreeCellsOpen = 0;

@@ -139,12 +139,12 @@ std::string TableProblems(Game& g, CardTable& lib)
 std::string JournalProblems(Game& g)
 {
     std::ostringstream out;
-    if (g.UndoCount < 0)
-        return "UndoCount is " + std::to_string(g.UndoCount) + "; ";
+    if (g.journal().UndoCount() < 0)
+        return "UndoCount is " + std::to_string(g.journal().UndoCount()) + "; ";
     // From the newest record down: a header owns the card records under it.
-    int p = g.UndoCount;
+    int p = g.journal().UndoCount();
     while (p >= 1) {
-        const UndoRecord r = g.UndoList(p);
+        const UndoRecord r = g.journal().UndoList(p);
         int cards = 1;
         const bool stack = r.card == 0;
         if (stack) {
@@ -158,7 +158,7 @@ std::string JournalProblems(Game& g)
             --p;
         }
         for (int k = 0; k < cards; ++k, --p) {
-            const UndoRecord c = g.UndoList(p);
+            const UndoRecord c = g.journal().UndoList(p);
             const std::string at = "record " + std::to_string(p);
             if (c.card < 1 || c.card > 52) {
                 out << at << " names card " << c.card << "; ";

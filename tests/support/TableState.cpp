@@ -27,16 +27,16 @@ TableState StateOf(Game& g, CardTable& lib)
         }
     }
     put("FreeCellsOpen", g.FreeCellsOpen);
-    put("UndoCount", g.UndoCount);
-    for (int i = 1; i <= g.UndoCount; ++i) {
-        const UndoRecord& r = g.UndoList(i);
+    put("UndoCount", g.journal().UndoCount());
+    for (int i = 1; i <= g.journal().UndoCount(); ++i) {
+        const UndoRecord& r = g.journal().UndoList(i);
         put("UndoList(" + std::to_string(i) + ")", r.card * 1000000 + r.arrayid * 1000 + r.Counter);
     }
     for (int m = 1; m <= 5; ++m)
-        put("Marks(" + std::to_string(m) + ")", g.Marks(m));
-    put("RedoList size", static_cast<int>(g.RedoList.size()));
-    for (std::size_t i = 0; i < g.RedoList.size(); ++i) {
-        const RedoStep& step = g.RedoList[i];
+        put("Marks(" + std::to_string(m) + ")", g.journal().Marks(m));
+    put("RedoList size", static_cast<int>(g.journal().RedoList().size()));
+    for (std::size_t i = 0; i < g.journal().RedoList().size(); ++i) {
+        const RedoStep& step = g.journal().RedoList()[i];
         const std::string name = "RedoList[" + std::to_string(i) + "].";
         put(name + "card", step.card);
         put(name + "to", static_cast<int>(step.to.kind) * 100 + step.to.index);

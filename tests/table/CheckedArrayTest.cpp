@@ -60,7 +60,7 @@ TEST(CheckedArray, EveryIndexOutsideTheBoundsIsRefused)
     ExpectOneDimensionChecked<CheckedArray<Int16, 1, 5>>("Marks 1..5");
     ExpectOneDimensionChecked<CheckedArray<Int16, 0, 0>>("a single entry at 0");
     ExpectOneDimensionChecked<CheckedArray<Int16, -3, 3>>("-3..3");
-    ExpectOneDimensionChecked<CheckedArray<Int16, 1, Game::kUndoLimit>>("UndoList's bounds");
+    ExpectOneDimensionChecked<CheckedArray<Int16, 1, JournalStore::kUndoLimit>>("UndoList's bounds");
 }
 
 // In two dimensions each bound is checked by itself: an index past the last

@@ -1,3 +1,4 @@
+#include "support/StateAccess.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 #include "table/Geometry.h"
@@ -94,7 +95,7 @@ TEST_F(DealTest, TheFirstPaintShufflesAndDealsLaterPaintsOnlyRedraw)
     for (int i = 1; i <= 52; ++i)
         shuffled |= game->Deck(i) != i;
     EXPECT_TRUE(shuffled) << "the first game on screen is the deck in order";
-    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(game->journal().UndoCount(), 0);
     EXPECT_EQ(lib.GetCardY(kJoker1), 400);
 
     const std::vector<int> before = Column(1);
@@ -173,8 +174,8 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     game->FreeCellsOpen = 3;
     game->FreeCell(1, 1) = 5;
     game->Foundation(1, 2) = 1;
-    game->UndoCount = 12;
-    game->Marks(2) = 4;
+    StateAccess::UndoCount(*game) = 12;
+    StateAccess::Marks(*game)(2) = 4;
     game->Joker1Held = kSet;
     game->FinaleRunning = kSet;
 
@@ -182,9 +183,9 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     EXPECT_EQ(random.randomized, seeded) << "Redeal shuffled";
     for (int c = 1; c <= 8; ++c)
         EXPECT_EQ(Column(c), dealt[c - 1]) << "column " << c;
-    EXPECT_EQ(game->UndoCount, 0);
+    EXPECT_EQ(game->journal().UndoCount(), 0);
     for (int m = 1; m <= 5; ++m)
-        EXPECT_EQ(game->Marks(m), 0);
+        EXPECT_EQ(game->journal().Marks(m), 0);
     EXPECT_EQ(game->Joker1Held, 0);
     EXPECT_EQ(game->FinaleRunning, 0);
     EXPECT_EQ(game->FreeCellsOpen, 4);

@@ -4,6 +4,7 @@
 #include "common/CardIdentity.h"
 #include "table/Place.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,29 @@ bool IsKing(const CardLibrary& lib, int card);
 constexpr bool IsNextOnFoundation(int value, int top) { return value - top == 1; }
 // A foundation is complete when its king is on it.
 constexpr bool IsFoundationComplete(int top) { return top == kKing; }
+
+// The four foundations' top ranks in suit order, clubs first, 0 for an
+// empty one.
+using FoundationTops = std::array<int, kSuits>;
+// A card goes home safely when it is the next card of its foundation and no
+// card left on the table can ever want to be built on it: the cards that
+// could are the two of the other colour one rank lower, and both are home.
+// An ace has none, and a two only the other colour's aces, which go home
+// as soon as they are free. The next card of a lowest foundation always
+// goes safely, so a table whose columns all descend from row 1 up, where
+// the lowest card left is always free, goes home whole by this rule alone.
+constexpr bool GoesHomeSafely(int rank, int suit, const FoundationTops& tops)
+{
+    if (!IsNextOnFoundation(rank, tops[suit - 1]))
+        return false;
+    if (rank <= 2)
+        return true;
+    for (int other = 1; other <= kSuits; ++other) {
+        if (IsRedSuit(other) != IsRedSuit(suit) && tops[other - 1] < rank - 1)
+            return false;
+    }
+    return true;
+}
 
 // The first empty column from the left, 0 when none is: where a king goes.
 int FirstEmptyColumn(const Game& game);

@@ -118,6 +118,21 @@ OneMove MoveBetween(const SpokenTable& before, const SpokenTable& after)
     return move;
 }
 
+// Send home moves several cards at once, each to its foundation: counted,
+// or 0 when any card moved went elsewhere.
+int CardsSentHome(const SpokenTable& before, const SpokenTable& after)
+{
+    int sent = 0;
+    for (int i = 0; i < kDeckSize; ++i) {
+        if (before.place[i] == after.place[i] && before.row[i] == after.row[i])
+            continue;
+        if (!after.place[i].IsFoundation())
+            return 0;
+        ++sent;
+    }
+    return sent;
+}
+
 std::string MoveWords(const OneMove& move) { return CardAndRun(move.head, move.count) + " to " + Destination(move.to, move.covering); }
 
 } // namespace
@@ -248,7 +263,10 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
         else
             said.push_back(std::to_string(undone) + (undone == 1 ? " move" : " moves") + " undone");
     } else if (after.movesMade > before.movesMade || cardsMoved) {
-        const std::string words = move.head != 0 ? MoveWords(move) : "Cards moved";
+        const int home = CardsSentHome(before, after);
+        const std::string words = home > 1 ? std::to_string(home) + " cards to the foundations"
+            : move.head != 0              ? MoveWords(move)
+                                          : "Cards moved";
         // A new move empties the list of moves to redo as well: only the
         // move Redo was to make is made again.
         const bool redone = after.redoable < before.redoable && move.head != 0 && move.head == before.redoCard;

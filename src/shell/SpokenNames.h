@@ -56,7 +56,8 @@ SpokenTable SpokenTableOf(const Game& game);
 // nothing a player would be told of changed: "Seven of hearts to the eight
 // of spades", "Nine of clubs with 2 cards to empty column 4", "Undone: ...",
 // "Redone: ...", "Deal 1234", "New deal", "Joker taken", "Position marked",
-// "3 moves undone", and "Won" after the move that won.
+// "3 moves undone", "4 cards to the foundations" after Send home, and "Won"
+// after the move that won.
 std::string WhatHappened(const SpokenTable& before, const SpokenTable& after);
 
 // An input that moved nothing: "Seven of hearts cannot move", or, for cards

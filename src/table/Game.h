@@ -148,6 +148,13 @@ public:
     // picking it up and letting go there does.
     bool DropOn(Int16 card, Place place);
 
+    // ---- the way home (moves/SendHome.cpp) ------------------------------------
+    // Sends home, one move at a time as a right-click on each card would,
+    // every card the table can no longer need; at the end of a deal where
+    // every card left lies in order, every card, into the celebration. With
+    // nothing to send, nothing happens and nothing is said.
+    void mnuSendHome_Click();
+
     // ---- the journal (history/Journal.cpp) ----------------------------------
     // A double-click and Undo take back the newest move; Redo makes again
     // the move Undo took back last, as it was first made.

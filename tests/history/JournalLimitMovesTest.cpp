@@ -12,8 +12,9 @@ namespace quorvel::testing {
 namespace {
 
 // 9D goes back and forth between column 1, where it lies on TS, and free
-// cell 1; 8C could go onto it, and the run 7H 6C onto 8C.
-Position Laid() { return Complete(Position::Parse("1: TS 9D | 2: 8C | 3: 5S 7H 6C")); }
+// cell 1; 8C could go onto it, and the run 7H 6C onto 8C. Send home would
+// send AH, then 2H.
+Position Laid() { return Complete(Position::Parse("1: TS 9D | 2: 8C | 3: 5S 7H 6C | 4: 2H AH")); }
 
 // After the apology's No: the newest recorded move, 9D back onto TS from
 // free cell 1, is taken back whole. The move the journal had no room for was
@@ -72,6 +73,7 @@ const Case kCases[] = {
      [](Game& g, CardTable& lib) { DragTo(g, StripOf(lib, "7H"), FaceOf(lib, "8C")); }},
     {"RunByDragWithRoomForSome", 1,
      [](Game& g, CardTable& lib) { DragTo(g, StripOf(lib, "7H"), FaceOf(lib, "8C")); }},
+    {"SendHomeOnAFullJournal", 0, [](Game& g, CardTable&) { g.mnuSendHome_Click(); }},
 };
 
 class MoveAtTheJournalLimit : public TableFixture, public ::testing::WithParamInterface<Case> {
@@ -127,6 +129,25 @@ TEST_P(MoveAtTheJournalLimit, IsNotMadeAndNoTakesBackTheNewestMoveWhole)
     game->mnuUndo_Click();
     EXPECT_EQ(Describe(*game), Describe(Laid()));
     EXPECT_EQ(TableProblems(*game, lib), "");
+}
+
+// Room for one record: AH goes home, and the command stops before 2H, each
+// card whole in one place. The apology's No takes back the newest move:
+// AH's, which was made and recorded, and not 9D's below it.
+TEST_F(MoveAtTheJournalLimit, SendHomeStopsAtTheCardTheJournalCannotHold)
+{
+    const int end = JournalStore::kUndoLimit - 1;
+    FillJournalTo(end);
+    windows.answers = {MsgAnswer::No};
+
+    game->mnuSendHome_Click();
+
+    ASSERT_EQ(windows.shown.size(), 1u) << "the apology was not shown once, alone";
+    EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
+    EXPECT_EQ(game->journal().UndoCount(), end);
+    EXPECT_EQ(Describe(*game), Describe(Laid()));
+    EXPECT_EQ(TableProblems(*game, lib), "") << "a card is in two places or in none";
+    EXPECT_EQ(JournalProblems(*game), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(JournalLimit, MoveAtTheJournalLimit, ::testing::ValuesIn(kCases),

@@ -25,7 +25,7 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     QStringList captions;
     for (QAction* action : window.menuBar()->actions())
         captions << caption(action);
-    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "Deal number…", "UnDo", "Redo", "Redeal", "Mark", "Undo Mark", "Help"}));
+    EXPECT_EQ(captions, (QStringList{"Exit", "Deal", "Deal number…", "UnDo", "Redo", "Redeal", "Mark", "Undo Mark", "Send home", "Help"}));
 
     for (QAction* action : window.menuBar()->actions())
         EXPECT_EQ(action->menu() != nullptr, caption(action) == "Help") << action->text().toStdString();

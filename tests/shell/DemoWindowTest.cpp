@@ -90,7 +90,7 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
         std::function<void(DemoWindowTest&)> give;
     };
     const Stopper stoppers[] = {
-        {"a key of no command", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_A)); }},
+        {"a key of no command", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_B)); }},
         {"the Demo key again", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_D)); }},
         {"a click on the bare table",
          [](DemoWindowTest& t) {

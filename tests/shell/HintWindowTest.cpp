@@ -112,7 +112,7 @@ TEST_F(HintMarks, MarkTheMoveUntilTheNextInput)
     const ClearCase cases[] = {
         // A key that does nothing else: a key of play would show the
         // keyboard's cursor, and the window would rightly differ.
-        {"a key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(QKeyCombination(Qt::Key_A)); }},
+        {"a key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(QKeyCombination(Qt::Key_B)); }},
         {"a press on the bare table",
          [](HintWindowTest& t) { static_cast<HintMarks&>(t).Click(Qt::LeftButton, {SlotX(6) + 30, RowY(1) + 300}); }},
         {"a command's key", [](HintWindowTest& t) { static_cast<HintMarks&>(t).Press(Qt::CTRL | Qt::Key_M); }},
@@ -210,7 +210,7 @@ TEST_F(HintMarks, ShowWhichWayTheMoveGoes)
     ASSERT_FALSE(from.contains(middle) || to.contains(middle)) << "the case has no cloth between the marks";
     EXPECT_NE(marked.pixel(middle), before.pixel(middle)) << "no arrow between the card and its destination";
 
-    Press(QKeyCombination(Qt::Key_A));
+    Press(QKeyCombination(Qt::Key_B));
     EXPECT_EQ(Grab(), before) << "the arrow left something behind";
 }
 

@@ -1,5 +1,6 @@
 #include "shell/SoakDriver.h"
 
+#include "moves/SendHome.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/QtWindowSystem.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 // Present in sanitizer builds only.
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
@@ -247,7 +249,8 @@ void SoakDriver::Deliver(const Input& in)
     injecting_ = in.kind == Input::Kind::Press || in.kind == Input::Kind::Release || in.kind == Input::Kind::Move
         || in.kind == Input::Kind::DoubleClick || in.kind == Input::Kind::Key
         || (in.kind == Input::Kind::Menu
-            && (in.action == window_->mnuUndo || in.action == window_->mnuRedo || in.action == window_->mnuUndoMark));
+            && (in.action == window_->mnuUndo || in.action == window_->mnuRedo || in.action == window_->mnuUndoMark
+                || in.action == window_->mnuSendHome));
 
     switch (in.kind) {
     case Input::Kind::Press:
@@ -268,6 +271,14 @@ void SoakDriver::Deliver(const Input& in)
     case Input::Kind::Menu:
         if (in.action == window_->mnuRedo && !game().journal().RedoList().empty())
             ++stats_.redos;
+        if (in.action == window_->mnuSendHome) {
+            // Counted through the card library, which must not fail here,
+            // outside the game's handlers.
+            const bool injecting = std::exchange(injecting_, false);
+            if (NextCardHome(game()).card != 0)
+                ++stats_.sendsHome;
+            injecting_ = injecting;
+        }
         in.action->trigger();
         if (IsDealCommand(*window_, in.action))
             dealPending_ = true;

@@ -47,6 +47,7 @@ struct SoakStats {
     std::map<std::string, int> undoAllSkipped; // why a deal was not taken back
     int jokerStackMoves = 0;
     int redos = 0; // Redo chosen with a move taken back to make again
+    int sendsHome = 0; // Send home chosen with a card to send
     int solved = 0;
     int unsolved = 0;
     int injectedFaults = 0;

@@ -185,10 +185,12 @@ void SoakDriver::Plan()
         } else {
             PlanMenu(window_->mnuRedo);
         }
-    } else if (r < 0.79) {
+    } else if (r < 0.785) {
         PlanMenu(window_->mnuMark);
-    } else if (r < 0.805) {
+    } else if (r < 0.795) {
         PlanMenu(window_->mnuUndoMark);
+    } else if (r < 0.805) {
+        PlanMenu(window_->mnuSendHome);
     } else if (r < 0.815) {
         PlanMenu(window_->mnuHelpHow);
     } else if (r < 0.825) {
@@ -293,7 +295,7 @@ void SoakDriver::PlanInterruptedDrag()
     QAction* commands[] = {window_->mnuDeal,     window_->mnuRedeal,   window_->mnuUndo,    window_->mnuUndo,
                            window_->mnuUndo,     window_->mnuUndo,     window_->mnuRedo,    window_->mnuRedo,
                            window_->mnuMark,     window_->mnuMark,     window_->mnuUndoMark, window_->mnuUndoMark,
-                           window_->mnuHelpHow,  window_->mnuHelpAbout};
+                           window_->mnuSendHome, window_->mnuHelpHow,  window_->mnuHelpAbout};
     const int last = static_cast<int>(std::size(commands)) - 1;
     PlanMenu(commands[Chance(0.5) ? Uniform(2, last) : Uniform(0, last)]);
     for (int k = Uniform(0, 2); k > 0; --k)

@@ -38,7 +38,8 @@ void Report(const char* name, const SoakOptions& options, const SoakStats& s, do
               << seconds << " s; " << s.deals << " deals, " << s.wins << " celebrations (" << s.eventsInCelebration
               << " inputs during celebrations, up to " << s.deepestCelebration << " at once), longest journal "
               << s.longestJournal << ", " << s.undoAllChecks << " deals taken back to the start, "
-              << s.jokerStackMoves << " joker stack moves, " << s.redos << " Redos with a move to make, plans "
+              << s.jokerStackMoves << " joker stack moves, " << s.redos << " Redos with a move to make, "
+              << s.sendsHome << " Send homes with a card to send, plans "
               << s.solved << " found / " << s.unsolved
               << " not\n[ soak     ] messages:";
     for (const auto& [text, count] : s.messages)
@@ -73,6 +74,7 @@ TEST(Soak, RandomInputKeepsTheTableWhole)
         EXPECT_GT(stats.wins, 0) << "no game was won";
         EXPECT_GT(stats.undoAllChecks, 0) << "no deal was taken back to its start";
         EXPECT_GT(stats.redos, 0) << "no move taken back was made again";
+        EXPECT_GT(stats.sendsHome, 0) << "no card was sent home by the command";
     }
 }
 

@@ -122,6 +122,30 @@ TEST_P(Sentences, SayWhatTheInputDid)
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfChange, Sentences, ::testing::ValuesIn(kSentences));
 
+// Send home's cards, each on its foundation, are counted; one alone is a
+// move like any other.
+TEST_F(SpokenNamesTest, CardsSentHomeAreCounted)
+{
+    struct Case {
+        const char* position;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"f: AD | 1: 9H 2C AC 2D | 2: AS KC", "3 cards to the foundations"},
+        {"1: 2C AC", "2 cards to the foundations"},
+        {"f: AC | 1: 9H 2C", "Two of clubs to the foundation"},
+        {"f: 13 13 11 13 | 1: KS QS", "2 cards to the foundations. Won"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        LayOut(Complete(Position::Parse(c.position), 6));
+        windows.pendingEvents = {[this] { game->FinaleRunning = kClear; }};
+        const SpokenTable before = SpokenTableOf(*game);
+        game->mnuSendHome_Click();
+        EXPECT_EQ(WhatHappened(before, SpokenTableOf(*game)), c.expected);
+    }
+}
+
 // A deal and a win come from whole tables, told here by the fields that
 // mark them.
 TEST_F(SpokenNamesTest, ANewDealIsNamedByItsNumberAndTheWinningMoveEndsInWon)

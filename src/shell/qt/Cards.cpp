@@ -88,11 +88,11 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     speech_ = std::make_unique<TableSpeech>(*game_, *table_);
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
-    hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,
-                         mnuHelpHow, mnuHelpAbout});
+    hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
+                         mnuDemo, mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
-    demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHint,
-                   mnuHelpHow, mnuHelpAbout});
+    demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
+                   mnuHint, mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });
     // The game's own card library glides the cards it moves; one a caller
     // brings (a test's) lands every move at once.
@@ -136,6 +136,7 @@ void Cards::buildMenuBar()
     mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, command([this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
     mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command([this] { game_->mnuMark_Click(); }));
     mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, command([this] { game_->mnuUndoMark_Click(); }));
+    mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this, command([this] { game_->mnuSendHome_Click(); }));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
     mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { game_->RouteErrors([this] { hint_->ShowHint(); }); });
@@ -152,6 +153,7 @@ void Cards::buildMenuBar()
     mnuRedeal->setObjectName(QStringLiteral("mnuRedeal"));
     mnuMark->setObjectName(QStringLiteral("mnuMark"));
     mnuUndoMark->setObjectName(QStringLiteral("mnuUndoMark"));
+    mnuSendHome->setObjectName(QStringLiteral("mnuSendHome"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHint->setObjectName(QStringLiteral("mnuHint"));
     mnuDemo->setObjectName(QStringLiteral("mnuDemo"));
@@ -178,14 +180,16 @@ void Cards::setShortcuts()
     mnuRedeal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     mnuUndoMark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    // A, as other patience games have it for the cards that go home.
+    mnuSendHome->setShortcut(QKeySequence(Qt::Key_A));
     mnuHint->setShortcut(QKeySequence(Qt::Key_H));
     mnuDemo->setShortcut(QKeySequence(Qt::Key_D));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items.
-    const QList<QAction*> commands{mnuExit, mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal,
-                                   mnuMark, mnuUndoMark, mnuHint,       mnuDemo, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal, mnuMark,
+                                   mnuUndoMark, mnuSendHome, mnuHint,       mnuDemo, mnuHelpHow};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);

@@ -56,6 +56,7 @@ public:
     QAction* mnuRedeal = nullptr;
     QAction* mnuMark = nullptr;
     QAction* mnuUndoMark = nullptr;
+    QAction* mnuSendHome = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHint = nullptr;
     QAction* mnuDemo = nullptr;

@@ -1,0 +1,67 @@
+#include "moves/SendHome.h"
+
+#include "moves/Mover.h"
+#include "moves/Rules.h"
+
+namespace quorvel {
+
+CardHome NextCardHome(const Game& game)
+{
+    const CardLibrary& lib = game.cardlib();
+    FoundationTops tops{};
+    for (int f = 1; f <= kSuits; ++f)
+        tops[f - 1] = game.Foundation(1, f);
+    const auto goesHome = [&](Int16 card) {
+        return GoesHomeSafely(lib.GetCardValue(card), lib.GetCardSuit(card), tops);
+    };
+    for (Int16 c = 1; c <= 8; ++c) {
+        if (game.ColumnHeight(c) == 0)
+            continue;
+        const Int16 top = game.Tableau(game.ColumnHeight(c), c);
+        if (goesHome(top))
+            return {top, ColumnPlace(c)};
+    }
+    for (Int16 i = 1; i <= 4; ++i) {
+        // An emptied free cell keeps its old card in row 0; only its value
+        // says whether it holds one.
+        if (game.FreeCell(1, i) != 0 && goesHome(game.Tableau(0, i)))
+            return {game.Tableau(0, i), FreeCellPlace(i)};
+    }
+    return {};
+}
+
+int SendCardsHome(Game& game)
+{
+    CardHome next = NextCardHome(game);
+    if (next.card == 0)
+        return 0;
+    // A card held lies nowhere on the table, and the next release would
+    // drop it onto a table changed under it: it goes back first, as before
+    // an Undo.
+    if (game.Holding())
+        game.AbandonDrag();
+
+    Mover mover(game);
+    int sent = 0;
+    for (; next.card != 0; next = NextCardHome(game)) {
+        const Place home = FoundationPlace(game.cardlib().GetCardSuit(next.card));
+        mover.MakeCardMove(next.card, next.from, home);
+        ++sent;
+        // The celebration lets a new deal be laid before the win's telling
+        // returns, so the card that wins is the last this command touches.
+        const bool won = IsWon(game);
+        mover.AfterMove(home);
+        if (won)
+            break;
+    }
+    return sent;
+}
+
+// ---- the game's entry point -------------------------------------------------
+
+void Game::mnuSendHome_Click()
+{
+    RouteErrors([this] { SendCardsHome(*this); });
+}
+
+} // namespace quorvel

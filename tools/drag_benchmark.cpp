@@ -121,9 +121,9 @@ struct WindowFigures {
 
 int CardsCarried(const Game& g)
 {
-    if (g.Dragging == kSet)
+    if (g.hand().Dragging() == kSet)
         return 1;
-    return g.BlockDragging == kSet ? g.BlockCount : 0;
+    return g.hand().BlockDragging() == kSet ? g.hand().BlockCount() : 0;
 }
 
 // Presses at `grab`, sweeps the table kSweeps times, releases where it began.
@@ -217,7 +217,7 @@ GlideFigures GlideThroughWindow(Cards& window, PaintCounter& counter, const test
     const int king = game.Tableau(1, 1);
     const int top8 = game.Tableau(game.ColumnHeight(8), 8);
     for (int i = 0; i < kSweeps; ++i) {
-        game.HoldJoker(kJoker1);
+        game.hand().HoldJoker(kJoker1);
         if (!game.DropOn(static_cast<Int16>(king), ColumnPlace(2)))
             return {};
         f.seconds.push_back(GlideToRest(window, *lib, f.wallSeconds));

@@ -18,8 +18,7 @@ SolverPosition SolverPositionOf(const Game& game)
         p.freeCells[i - 1] = game.FreeCell(1, i) != 0 ? game.Tableau(0, i) : 0;
     for (int f = 1; f <= 4; ++f)
         p.foundations[f - 1] = game.Foundation(1, f);
-    const CardLibrary& lib = game.cardlib();
-    p.jokers = (lib.IsCardDisabled(kJoker1) == kSet ? 0 : 1) + (lib.IsCardDisabled(kJoker2) == kSet ? 0 : 1);
+    p.jokers = game.hand().JokersLeft();
     return p;
 }
 

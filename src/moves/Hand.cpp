@@ -11,6 +11,7 @@ namespace quorvel {
 Hand::Hand(Game& g)
     : game(g)
     , lib(g.cardlib())
+    , hand(g.hand())
 {
 }
 
@@ -69,7 +70,7 @@ void Hand::PickUp(float x, float y)
     // laid it on the table once more, simply stays held.
     const int joker = lib.PointInFreeCard(px, py);
     if (IsJoker(joker)) {
-        game.HoldJoker(static_cast<Int16>(joker));
+        hand.HoldJoker(static_cast<Int16>(joker));
         return;
     }
     Grip(static_cast<Int16>(lib.InitDrag(game.window(), px, py)));
@@ -77,31 +78,30 @@ void Hand::PickUp(float x, float y)
 
 bool Hand::Grip(Int16 card)
 {
-    game.SourceCard = card;
     if (card == 0) {
+        hand.Grip(0, {});
         lib.AbortDrag();
         return false;
     }
-    game.SourceX = static_cast<Int16>(lib.GetCardX(card));
-    game.SourceY = static_cast<Int16>(lib.GetCardY(card));
+    hand.Grip(card, {lib.GetCardX(card), lib.GetCardY(card)});
 
     if (lib.GetCardBlocked(card) == kClear) {
-        game.Dragging = kSet;
+        hand.HoldCard();
         return true;
     }
 
     // A blocked card in the top row lies on a foundation and stays there.
     // Without a joker a stack needs at least one open free cell to travel.
-    if (game.WhereIs(card).InTopRow() || (!game.JokerHeld() && !RunsCanTravel(game.FreeCellsOpen))) {
+    if (game.WhereIs(card).InTopRow() || (!hand.JokerHeld() && !RunsCanTravel(game.FreeCellsOpen))) {
         lib.AbortDrag();
         return false;
     }
     Mover(game).TakeFrom(card, static_cast<Int16>(lib.GetUser4(card)));
-    if (!IsMovableRun(game, lib, game.SourceColumn, game.SourceRow)) {
+    if (!IsMovableRun(game, lib, hand.SourceColumn(), hand.SourceRow())) {
         lib.AbortDrag();
         return false;
     }
-    game.BlockPending = kSet;
+    hand.ArmStack();
     return true;
 }
 
@@ -113,16 +113,16 @@ void Hand::TrackDrag(float x, float y)
     const int px = RoundHalfEven(x);
     const int py = RoundHalfEven(y);
 
-    if (game.Dragging == kSet) {
+    if (hand.Dragging() == kSet) {
         lib.DoDrag(game.window(), px, py);
         return;
     }
-    if (game.BlockPending != kSet)
+    if (hand.BlockPending() != kSet)
         return;
 
-    Mover(game).TakeFrom(game.SourceCard, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
-    lib.BlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, px, py);
-    game.BlockDragging = kSet;
+    Mover(game).TakeFrom(hand.SourceCard(), static_cast<Int16>(lib.GetUser4(hand.SourceCard())));
+    lib.BlockDrag(game.window(), hand.BlockCards().data(), hand.BlockCount(), px, py);
+    hand.CarryStack();
 }
 
 // The mouse lets go: where the pointer is and what lies under it decide the
@@ -153,7 +153,7 @@ Place Hand::CardPlaceAt(float x, float y, Int16 under) const
         const Place place = game.WhereIs(under);
         // Nothing is ever put on a free-cell card, nor on a foundation card
         // while a stack pick-up is armed.
-        if (topRow && foundationSide && place.IsFoundation() && game.BlockPending != kSet)
+        if (topRow && foundationSide && place.IsFoundation() && hand.BlockPending() != kSet)
             return place;
         if (!topRow && place.IsColumn())
             return place;
@@ -163,7 +163,7 @@ Place Hand::CardPlaceAt(float x, float y, Int16 under) const
         return EmptyColumnAt(game, x, y);
     if (topRow && foundationSide) {
         // Anywhere over the foundations: the foundation of the card's suit.
-        return FoundationPlace(lib.GetCardSuit(game.SourceCard));
+        return FoundationPlace(lib.GetCardSuit(hand.SourceCard()));
     }
     if (topRow) {
         // The first empty cell whose right edge is at or right of the pointer:
@@ -190,13 +190,13 @@ Place Hand::DropPlaceAt(float x, float y) const
 {
     const auto under = static_cast<Int16>(lib.DroppedOn(RoundHalfEven(x), RoundHalfEven(y)));
     const Mover mover(game);
-    if (game.Dragging == kSet) {
+    if (hand.Dragging() == kSet) {
         const Place to = CardPlaceAt(x, y, under);
-        return mover.CardMayGo(game.SourceCard, CardHeldFrom(), to) ? to : Place{};
+        return mover.CardMayGo(hand.SourceCard(), CardHeldFrom(), to) ? to : Place{};
     }
-    if (game.BlockPending == kSet && game.BlockDragging == kSet) {
+    if (hand.BlockPending() == kSet && hand.BlockDragging() == kSet) {
         const Place to = RunPlaceAt(x, y, under);
-        return mover.RunMayGo(game.SourceCard, to) ? to : Place{};
+        return mover.RunMayGo(hand.SourceCard(), to) ? to : Place{};
     }
     return {};
 }
@@ -210,11 +210,10 @@ bool Hand::Lift(Int16 card)
     const Place at = game.WhereIs(card);
     if (!IsDeckCard(card) || at == Place{} || at.IsFoundation())
         return false;
-    game.CarryX = lib.GetCardX(card) + kKeyGripX;
-    game.CarryY = lib.GetCardY(card) + kKeyGripY;
+    hand.CarryTo(lib.GetCardX(card) + kKeyGripX, lib.GetCardY(card) + kKeyGripY);
     // The library may take up another card than the one named: a table
     // whose records disagree with the game's. Nothing is held then.
-    const int taken = lib.InitDrag(game.window(), game.CarryX, game.CarryY);
+    const int taken = lib.InitDrag(game.window(), hand.CarryX(), hand.CarryY());
     return Grip(taken == card ? card : Int16{0});
 }
 
@@ -223,26 +222,25 @@ void Hand::CarryOver(Place place)
     if (!game.Holding())
         return;
     TablePoint at;
-    if (game.WhereIs(game.SourceCard) == place) {
+    if (game.WhereIs(hand.SourceCard()) == place) {
         // Over its own place a card hangs off where it lies.
-        at = {game.SourceX, game.SourceY};
+        at = {hand.SourceX(), hand.SourceY()};
     } else if (place == Place{}) {
         return;
     } else {
         at = game.LandingOn(place);
     }
-    game.CarryX = at.x + kCarryOffset + kKeyGripX;
-    game.CarryY = at.y + kCarryOffset + kKeyGripY;
-    TrackDrag(static_cast<float>(game.CarryX), static_cast<float>(game.CarryY));
+    hand.CarryTo(at.x + kCarryOffset + kKeyGripX, at.y + kCarryOffset + kKeyGripY);
+    TrackDrag(static_cast<float>(hand.CarryX()), static_cast<float>(hand.CarryY()));
 }
 
 // The place a release over place would choose: on a foundation card only
 // that foundation, over an empty foundation the card's own.
 bool Hand::LetGoOn(Place place)
 {
-    return Release(game.CarryX, game.CarryY, [&](Int16, bool run) {
+    return Release(hand.CarryX(), hand.CarryY(), [&](Int16, bool run) {
         if (!run && place.IsFoundation() && game.Foundation(1, place.index) == 0)
-            return FoundationPlace(lib.GetCardSuit(game.SourceCard));
+            return FoundationPlace(lib.GetCardSuit(hand.SourceCard()));
         return place;
     });
 }
@@ -252,19 +250,19 @@ bool Hand::LetGoOn(Place place)
 template <class Choose>
 bool Hand::Release(int px, int py, Choose&& choose)
 {
-    if (game.Dragging == kSet) {
+    if (hand.Dragging() == kSet) {
         const auto under = static_cast<Int16>(lib.EndDrag(game.window(), px, py));
         return LetGoCard(choose(under, false));
     }
-    if (game.BlockPending != kSet)
+    if (hand.BlockPending() != kSet)
         return false;
-    if (game.BlockDragging != kSet) {
+    if (hand.BlockDragging() != kSet) {
         lib.AbortDrag();
-        game.EndHold();
+        hand.EndHold();
         return false;
     }
     const auto under =
-        static_cast<Int16>(lib.EndBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, px, py));
+        static_cast<Int16>(lib.EndBlockDrag(game.window(), hand.BlockCards().data(), hand.BlockCount(), px, py));
     return LetGoRun(choose(under, true), px, py);
 }
 
@@ -272,7 +270,7 @@ bool Hand::Release(int px, int py, Choose&& choose)
 // taken from is the pick-up's position.
 Place Hand::CardHeldFrom() const
 {
-    return game.PlaceAt(game.SourceX, game.SourceY, static_cast<Int16>(lib.GetUser4(game.SourceCard)));
+    return game.PlaceAt(hand.SourceX(), hand.SourceY(), static_cast<Int16>(lib.GetUser4(hand.SourceCard())));
 }
 
 // The single card held is let go on a place, whatever chose it: the place
@@ -282,17 +280,17 @@ bool Hand::LetGoCard(Place to)
     const Place from = CardHeldFrom();
     // The drag is over before the move: a move to a foundation ends with the
     // win test, which may run other handlers.
-    game.EndHold();
+    hand.EndHold();
     bool landed = false;
     try {
-        landed = Mover(game).DropCardOn(game.SourceCard, from, to);
+        landed = Mover(game).DropCardOn(hand.SourceCard(), from, to);
     } catch (const JournalFull&) {
         // Not made at all: the card goes back as from a refused drop.
-        lib.ReturnDrag(game.window(), game.SourceCard, game.SourceX, game.SourceY);
+        lib.ReturnDrag(game.window(), hand.SourceCard(), hand.SourceX(), hand.SourceY());
         throw;
     }
     if (!landed)
-        lib.ReturnDrag(game.window(), game.SourceCard, game.SourceX, game.SourceY);
+        lib.ReturnDrag(game.window(), hand.SourceCard(), hand.SourceX(), hand.SourceY());
     return landed;
 }
 
@@ -304,16 +302,21 @@ bool Hand::LetGoRun(Place to, int px, int py)
     try {
         // The stack is carried to its place as one more drag, keeping the
         // grip on the head the player had.
-        landed = Mover(game).DropRunOn(game.SourceCard, to, px, py, game.SourceY);
+        landed = Mover(game).DropRunOn(hand.SourceCard(), to, px, py, hand.SourceY());
     } catch (const JournalFull&) {
         // Not made at all: the stack goes back as from a refused drop.
-        lib.ReturnBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, game.SourceX, game.SourceY);
+        ReturnStack();
         throw;
     }
     if (!landed)
-        lib.ReturnBlockDrag(game.window(), game.BlockCards.data(), game.BlockCount, game.SourceX, game.SourceY);
-    game.EndHold();
+        ReturnStack();
+    hand.EndHold();
     return landed;
+}
+
+void Hand::ReturnStack()
+{
+    lib.ReturnBlockDrag(game.window(), hand.BlockCards().data(), hand.BlockCount(), hand.SourceX(), hand.SourceY());
 }
 
 // ---- the game's entry points ----------------------------------------------

@@ -9,8 +9,8 @@ namespace quorvel {
 // it lies at, the run on it, where it lay) and ends in one drop, Release,
 // however the place was chosen; a press that was only a click is let go
 // there. The pointer is turned into a card and a place here and nowhere
-// else; the moves themselves are the mover's. It keeps no state of its own:
-// the grip is the game's (SourceCard and the rest).
+// else; the moves themselves are the mover's. What it holds is kept by
+// the hand's state (table/HandState.h), written through its calls.
 class Hand {
 public:
     explicit Hand(Game& game);
@@ -70,6 +70,8 @@ private:
     bool LetGoCard(Place to);
     Place CardHeldFrom() const;
     bool LetGoRun(Place to, int px, int py);
+    // The stack held goes back to where it was picked up.
+    void ReturnStack();
     // The place a release with the pointer at (x, y), over card under,
     // chooses for a single card and for a stack.
     Place CardPlaceAt(float x, float y, Int16 under) const;
@@ -77,6 +79,7 @@ private:
 
     Game& game;
     CardLibrary& lib;
+    HandState& hand;
 };
 
 } // namespace quorvel

@@ -90,13 +90,15 @@ bool Mover::MoveRun(Int16 head, Int16 column)
 
     // The column looked in may be too short to hold the head's row at all;
     // then there is no run to move.
-    const int n = game.BlockCount;
-    const Int16 row = game.SourceRow;
+    const HandState& hand = game.hand();
+    const int n = hand.BlockCount();
+    const Int16 row = hand.SourceRow();
     if (n < 1 || n > RunLimit(game.FreeCellsOpen) || !IsRunFrom(game, lib, column, row))
         return false;
     game.journal().JournalMustHold(n + 1);
 
-    for (auto card = game.BlockCards.rbegin(); card != game.BlockCards.rend(); ++card)
+    const std::vector<std::int32_t>& cards = hand.BlockCards();
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
         lib.RemoveCard(game.window(), *card);
     game.TopCardsLeave(column, n);
 
@@ -104,22 +106,20 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     // onto the destination's top card.
     const TablePoint at = game.LandingOnto(game.CoverColumnTop(dest), dest);
     for (int k = 0; k < n; ++k)
-        lib.DealCard(game.window(), game.BlockCards.at(k), at.x, at.y + kRowStep * k);
-    game.RunArrives(dest, game.BlockCards);
+        lib.DealCard(game.window(), cards.at(k), at.x, at.y + kRowStep * k);
+    game.RunArrives(dest, cards);
 
     // A run from row 1 leaves its column empty; its head is recorded as a
     // card that did, and so is a king's, which goes into an empty column.
     const int headCounter = kingHead || row == 1 ? kLeftColumnEmpty : row;
-    game.PostRunRecords(game.BlockCards, column, row, headCounter, y0);
+    game.PostRunRecords(cards, column, row, headCounter, y0);
     return true;
 }
 
 void Mover::TakeFrom(Int16 head, Int16 column)
 {
-    game.SourceColumn = column;
-    game.SourceRow = static_cast<Int16>(lib.GetUser3(head));
-    game.BlockCards = RunCards(game, game.SourceColumn, game.SourceRow);
-    game.BlockCount = static_cast<Int16>(game.BlockCards.size());
+    const auto row = static_cast<Int16>(lib.GetUser3(head));
+    game.hand().TakeRun(column, row, RunCards(game, column, row));
 }
 
 bool Mover::DropOn(Int16 card, Place place)
@@ -154,7 +154,7 @@ bool Mover::CardMayGo(Int16 card, Place from, Place to) const
     }
     case Place::Kind::Column:
         if (game.ColumnHeight(index) == 0)
-            return EmptyColumnTakes(lib, card, game.JokerHeld());
+            return EmptyColumnTakes(lib, card, game.hand().JokerHeld());
         // A held joker changes nothing on a column's top card; it is kept for
         // a move that needs it.
         return !IsOwnColumn(from, to) && BuildsOn(lib, card, game.Tableau(game.ColumnHeight(index), index));
@@ -171,7 +171,7 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
         // in the journal and can be taken back; the joker stays spent.
         // Nothing is spent on a move the journal could not take.
         game.journal().JournalMustHold(1);
-        game.SpendJoker();
+        game.hand().SpendJoker();
     }
     MoveCard(card, from, to);
     return true;
@@ -186,7 +186,7 @@ bool Mover::RunMayGo(Int16 head, Place to) const
     const auto column = static_cast<Int16>(to.index);
     if (IsOwnColumn(ColumnPlace(from), to))
         return false;
-    const bool joker = game.JokerHeld();
+    const bool joker = game.hand().JokerHeld();
     return game.ColumnHeight(column) == 0
                ? EmptyColumnTakes(lib, head, joker)
                : RunGoesOnto(lib, head, game.Tableau(game.ColumnHeight(column), column), joker);
@@ -202,7 +202,7 @@ bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
     // empties the journal: neither the run nor any move before it can be
     // taken back. A single card's joker move stays in the journal
     // (DropCardOn).
-    if (game.SpendJoker())
+    if (game.hand().SpendJoker())
         game.journal().ForgetJournal();
     return true;
 }

@@ -51,7 +51,7 @@ bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row)
 
 bool IsMovableRun(const Game& game, const CardLibrary& lib, int column, int row)
 {
-    if (game.JokerHeld())
+    if (game.hand().JokerHeld())
         return true;
     return RunFitsThroughCells(RunLength(game, column, row), game.FreeCellsOpen) && IsRunFrom(game, lib, column, row);
 }

@@ -101,7 +101,7 @@ std::optional<Hint::Step> Hint::NextStep() const
     if (!answer_ || answer_->verdict != SolverVerdict::WinningLine || answer_->line.empty())
         return std::nullopt;
     Step step{answer_->line.front()};
-    if (step.move.spendsJoker && !game_.JokerHeld()) {
+    if (step.move.spendsJoker && !game_.hand().JokerHeld()) {
         for (int joker : {kJoker1, kJoker2}) {
             if (!JokerArea(game_, joker).IsEmpty()) {
                 step.joker = joker;

@@ -71,8 +71,9 @@ TableArea KeyboardPlay::CursorArea() const
     if (Carrying()) {
         // The place the cards would land on, and the cards hanging over it.
         const TableArea place = PlaceArea(game_, place_);
-        const int count = game_.Dragging == kSet ? 1 : game_.BlockCount;
-        const TableArea carried{game_.CarryX - kKeyGripX, game_.CarryY - kKeyGripY, kCardWidth,
+        const HandState& hand = game_.hand();
+        const int count = hand.Dragging() == kSet ? 1 : hand.BlockCount();
+        const TableArea carried{hand.CarryX() - kKeyGripX, hand.CarryY() - kKeyGripY, kCardWidth,
                                 kCardHeight + kRowStep * (count - 1)};
         const int left = std::min(place.x, carried.x);
         const int top = std::min(place.y, carried.y);

@@ -30,11 +30,6 @@ std::string Lower(std::string words)
 
 std::string Cards(int count) { return std::to_string(count) + (count == 1 ? " card" : " cards"); }
 
-bool JokerHeld(const Game& game, int joker)
-{
-    return (joker == kJoker1 ? game.Joker1Held : game.Joker2Held) != kClear;
-}
-
 int FreeCellCard(const Game& game, int cell) { return game.FreeCell(1, cell) != 0 ? game.Tableau(0, cell) : 0; }
 
 // A card and the cards lying on it, as they move together.
@@ -199,10 +194,14 @@ std::string CardWhereItLies(const Game& game, int card)
 
 std::string JokerName(const Game& game, int joker)
 {
-    if (JokerHeld(game, joker))
+    switch (game.hand().StateOf(joker)) {
+    case JokerState::Held:
         return "Joker, in hand";
-    if (game.cardlib().IsCardDisabled(joker) == kSet)
+    case JokerState::Spent:
         return "Joker, spent";
+    case JokerState::OnTable:
+        break;
+    }
     return "Joker, on the table";
 }
 
@@ -233,7 +232,7 @@ SpokenTable SpokenTableOf(const Game& game)
     }
     for (int j = 0; j < 2; ++j) {
         const int joker = j == 0 ? kJoker1 : kJoker2;
-        table.joker[j] = JokerHeld(game, joker) ? 1 : game.cardlib().IsCardDisabled(joker) == kSet ? 2 : 0;
+        table.joker[j] = game.hand().StateOf(joker);
     }
     const JournalStore& journal = game.journal();
     table.movesMade = journal.MovesMade();
@@ -249,7 +248,10 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
     std::vector<std::string> said;
     const OneMove move = MoveBetween(before, after);
     const bool cardsMoved = before.place != after.place || before.row != after.row;
-    const bool jokersBack = (before.joker[0] != 0 && after.joker[0] == 0) || (before.joker[1] != 0 && after.joker[1] == 0);
+    const auto backOnTable = [&](int j) {
+        return before.joker[j] != JokerState::OnTable && after.joker[j] == JokerState::OnTable;
+    };
+    const bool jokersBack = backOnTable(0) || backOnTable(1);
     const bool dealt = after.movesMade == 0 && after.redoable == 0
         && (before.dealNumber != after.dealNumber || before.movesMade != 0 || before.redoable != 0 || cardsMoved
             || jokersBack);
@@ -274,9 +276,9 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
     }
     if (!dealt) {
         for (int j = 0; j < 2; ++j) {
-            if (before.joker[j] == 0 && after.joker[j] == 1)
+            if (before.joker[j] == JokerState::OnTable && after.joker[j] == JokerState::Held)
                 said.push_back("Joker taken");
-            else if (before.joker[j] != 2 && after.joker[j] == 2)
+            else if (before.joker[j] != JokerState::Spent && after.joker[j] == JokerState::Spent)
                 said.push_back("Joker spent");
         }
         if (after.marks > before.marks)

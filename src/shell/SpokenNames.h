@@ -6,6 +6,7 @@
 // hands the words to the screen reader (qt/TableAccessible.h).
 
 #include "shell/Hint.h"
+#include "table/HandState.h"
 #include "table/Place.h"
 
 #include <array>
@@ -39,8 +40,8 @@ struct SpokenTable {
     // top row in a column, its rank on a foundation, 0 in a free cell).
     std::array<Place, 52> place{};
     std::array<int, 52> row{};
-    // Per joker (110, 111): 0 on the table, 1 held, 2 spent.
-    std::array<int, 2> joker{};
+    // Per joker (110, 111).
+    std::array<JokerState, 2> joker{};
     int movesMade = 0;
     int redoable = 0;
     // The card Redo would move next, 0 when there is none.

@@ -12,8 +12,8 @@ std::string StatusText(const Game& game)
     const JournalStore& journal = game.journal();
     text += "Moves: " + std::to_string(journal.MovesMade());
     text += "    Marks: " + std::to_string(journal.MarksSet()) + " of " + std::to_string(JournalStore::kMarks);
-    const bool first = game.Joker1Held != kClear;
-    const bool second = game.Joker2Held != kClear;
+    const bool first = game.hand().IsHeld(kJoker1);
+    const bool second = game.hand().IsHeld(kJoker2);
     if (first && second)
         text += "    Both jokers held";
     else if (first || second)

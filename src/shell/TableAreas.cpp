@@ -49,8 +49,7 @@ TableArea PlaceArea(const Game& game, Place place)
 TableArea JokerArea(const Game& game, int joker)
 {
     const CardLibrary& lib = game.cardlib();
-    const Int16 held = joker == kJoker1 ? game.Joker1Held : game.Joker2Held;
-    if (!IsJoker(joker) || held != kClear || lib.IsCardDisabled(joker) == kSet)
+    if (!IsJoker(joker) || game.hand().StateOf(joker) != JokerState::OnTable)
         return {};
     return {lib.GetCardX(joker), lib.GetCardY(joker), kCardWidth, kCardHeight};
 }

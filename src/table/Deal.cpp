@@ -48,9 +48,7 @@ void Game::Load()
     // later move looks for them.
     step([&] { ColumnGap = kColumnGap; });
     step([&] {
-        Dragging = kClear;
-        BlockPending = kClear;
-        BlockDragging = kClear;
+        hand_.EndHold();
         TableDealt = kClear;
     });
     step([&] { Deal(); });
@@ -79,8 +77,7 @@ void Game::Deal()
     lib.SetDefaultValues();
     ws.Cls();
     journal_.Clear();
-    Joker1Held = kClear;
-    Joker2Held = kClear;
+    hand_.DropJokers();
 
     for (int i = 1; i <= 4; ++i) {
         lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, i), 0);

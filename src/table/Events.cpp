@@ -4,19 +4,12 @@
 
 namespace quorvel {
 
-void Game::EndHold()
-{
-    Dragging = kClear;
-    BlockPending = kClear;
-    BlockDragging = kClear;
-}
-
 // An error ends any pick-up it interrupted: the apology may deal the hand
 // again, and a card still "held" from the old table would be dropped into
 // the new one by the next release.
 void Game::AbandonDrag()
 {
-    EndHold();
+    hand_.EndHold();
     try {
         lib.AbortDrag();
     } catch (const std::exception&) {

@@ -24,6 +24,7 @@ Game::Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd win
     , rnd(random)
     , hWnd(window)
     , events_(std::make_unique<Unheard>())
+    , hand_(cardlib, window)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "cardlib/CardLibrary.h"
 #include "table/CheckedArray.h"
+#include "table/HandState.h"
 #include "table/JournalStore.h"
 #include "table/PlayEvents.h"
 #include "table/Place.h"
@@ -57,36 +58,9 @@ public:
     // The first paint deals the first game.
     Int16 TableDealt = 0;
 
-    // What is held: a single card (Dragging), or a stack armed at the press
-    // (BlockPending) and carried since (BlockDragging). The hand sets them;
-    // EndHold clears them.
-    Int16 Dragging = 0;
-    Int16 BlockPending = 0;
-    Int16 BlockDragging = 0;
-
-    // A joker taken into the hand and not yet spent.
-    Int16 Joker1Held = 0;
-    Int16 Joker2Held = 0;
-    bool JokerHeld() const { return Joker1Held != kClear || Joker2Held != kClear; }
-
     // The celebration: whether one runs, and the look of the next.
     Int16 FinaleRunning = 0;
     Int16 FinaleStyle = 0;
-
-    // The grip: the card a pick-up or a run's move takes (a run's head), the
-    // column and row it is taken from, the cards that go with it, and where
-    // the card lay when picked up. Written by Mover::TakeFrom and Hand::Grip.
-    Int16 SourceCard = 0;
-    Int16 SourceColumn = 0;
-    Int16 SourceRow = 0;
-    Int16 SourceX = 0;
-    Int16 SourceY = 0;
-    std::vector<std::int32_t> BlockCards;
-    Int16 BlockCount = 0;
-    // Where the keys carry what is held: the pointer the library's drag
-    // was last given.
-    int CarryX = 0;
-    int CarryY = 0;
 
     // ---- table ------------------------------------------------------------
     // Tableau column 1..8 for an x, 0 right of the last column. In the top
@@ -110,15 +84,10 @@ public:
     // is the card's User3), or nowhere for a joker.
     Place WhereIs(Int16 card) const;
 
-    // ---- the jokers (table/Jokers.cpp) --------------------------------------
+    // ---- the jokers (table/HandState.h) ------------------------------------
     // Takes the next joker still on the table into the hand, joker 110
     // first, as clicking it does. Returns whether one was taken.
-    bool TakeJoker();
-    // The joker goes into the hand, whether or not it was held already.
-    void HoldJoker(Int16 joker);
-    // A move that breaks a rule pays with the joker held, 110 first. Returns
-    // whether one was held to pay with.
-    bool SpendJoker();
+    bool TakeJoker() { return hand_.TakeJoker(); }
 
     // ---- the hand (moves/Hand.cpp) ----------------------------------------
     // x and y in pixels of the client area; button as kLeftButton etc.
@@ -130,7 +99,10 @@ public:
     // (Hand::Lift, CarryOver, LetGoOn).
 
     // Whether cards are held, by the keys or by the mouse.
-    bool Holding() const { return Dragging == kSet || BlockPending == kSet; }
+    bool Holding() const { return hand_.Holding(); }
+    // What is held and the jokers taken: written by the hand's calls alone.
+    HandState& hand() { return hand_; }
+    const HandState& hand() const { return hand_; }
 
     // ---- the mover (moves/Mover.cpp) ----------------------------------------
     // What the mouse does, asked for by card and place instead of by pointer,
@@ -221,8 +193,6 @@ public:
     // or the window manager while cards were held: they go back as a refused
     // drop sends them, and the release that never comes cannot drop them.
     void PickUpLost();
-    // Nothing is held any more.
-    void EndHold();
     // Whatever is held goes back where it was picked up, as after an error.
     void AbandonDrag();
 
@@ -233,6 +203,7 @@ private:
     HWnd hWnd;
     std::unique_ptr<PlayEvents> events_;
     JournalStore journal_;
+    HandState hand_;
 };
 
 template <class Work>

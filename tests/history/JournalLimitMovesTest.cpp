@@ -121,8 +121,8 @@ TEST_P(MoveAtTheJournalLimit, IsNotMadeAndNoTakesBackTheNewestMoveWhole)
     EXPECT_EQ(Describe(*game), Describe(NewestMoveTakenBack()));
     EXPECT_EQ(TableProblems(*game, lib), "") << "a card is in two places or in none";
     EXPECT_EQ(JournalProblems(*game), "");
-    EXPECT_EQ(game->Dragging, kClear);
-    EXPECT_EQ(game->BlockPending, kClear);
+    EXPECT_EQ(game->hand().Dragging(), kClear);
+    EXPECT_EQ(game->hand().BlockPending(), kClear);
     EXPECT_FALSE(lib.IsDragging());
 
     // What the journal says below goes on in order: 9D back onto TS.

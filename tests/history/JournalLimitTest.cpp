@@ -90,7 +90,7 @@ TEST_F(JournalLimitTest, AMoveOnAFullJournalEndsInTheApology)
         ASSERT_EQ(windows.shown.size(), 1u) << "the apology was not shown once, alone";
         EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
         EXPECT_NE(windows.shown[0].text.find("SUBSCRIPT OUT OF RANGE"), std::string::npos) << windows.shown[0].text;
-        EXPECT_EQ(game->Dragging, kClear);
+        EXPECT_EQ(game->hand().Dragging(), kClear);
         EXPECT_FALSE(lib.IsDragging());
         EXPECT_EQ(TableProblems(*game, lib), "");
         if (c.answer == MsgAnswer::Yes) {

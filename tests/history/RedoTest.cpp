@@ -53,7 +53,7 @@ public:
     {
         game->MouseDown(kLeftButton, 0, float(lib.GetCardX(joker) + 35), float(lib.GetCardY(joker) + 50));
         game->MouseUp(kLeftButton, 0, 0, 0);
-        ASSERT_EQ(joker == kJoker1 ? game->Joker1Held : game->Joker2Held, kSet) << "the joker was not taken";
+        ASSERT_EQ(joker == kJoker1 ? game->hand().Joker1Held() : game->hand().Joker2Held(), kSet) << "the joker was not taken";
     }
 
     // What Redo says with nothing to make again; nothing else may change.
@@ -248,7 +248,7 @@ TEST_F(RedoTest, AMoveMadeAgainNeedsNoJokerAndSpendsNone)
         if (c.paidWith != 0)
             TakeJoker(c.paidWith);
         ASSERT_TRUE(c.move(*game));
-        ASSERT_FALSE(game->JokerHeld());
+        ASSERT_FALSE(game->hand().JokerHeld());
         const TableState moved = State();
         game->mnuUndo_Click();
         if (c.heldAtRedo != 0)
@@ -292,7 +292,7 @@ TEST_F(RedoTest, AHeldCardGoesBackBeforeTheMoveIsMadeAgain)
     const TableState moved = State();
     game->mnuUndo_Click();
     game->MouseDown(kLeftButton, 0, float(lib.GetCardX(Id("6C")) + 35), float(lib.GetCardY(Id("6C")) + 50));
-    ASSERT_EQ(game->Dragging, kSet);
+    ASSERT_EQ(game->hand().Dragging(), kSet);
 
     game->mnuRedo_Click();
 

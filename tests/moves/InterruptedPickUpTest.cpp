@@ -90,7 +90,7 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         const bool run = std::string(c.held) == "8D";
         const QPointF pressed = PointOf(c.pressed); // where it lies before the pick-up
         Press(GripOf(c.held));
-        ASSERT_EQ(run ? game->BlockPending : game->Dragging, kSet);
+        ASSERT_EQ(run ? game->hand().BlockPending() : game->hand().Dragging(), kSet);
         if (c.carried)
             Move({600, 500});
 
@@ -99,8 +99,8 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         switch (c.interruption) {
         case Interruption::Press:
             Press(pressed);
-            EXPECT_EQ(game->Dragging, c.pressPicks ? kSet : kClear);
-            EXPECT_EQ(game->BlockPending, kClear);
+            EXPECT_EQ(game->hand().Dragging(), c.pressPicks ? kSet : kClear);
+            EXPECT_EQ(game->hand().BlockPending(), kClear);
             expected = beforeThePickUp;
             journal = 1;
             break;
@@ -117,9 +117,9 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         if (c.interruption == Interruption::Deal || c.interruption == Interruption::Redeal)
             expected = Describe(DealtFrom(*game));
         if (c.interruption != Interruption::Press) {
-            EXPECT_EQ(game->Dragging, kClear);
-            EXPECT_EQ(game->BlockPending, kClear);
-            EXPECT_EQ(game->BlockDragging, kClear);
+            EXPECT_EQ(game->hand().Dragging(), kClear);
+            EXPECT_EQ(game->hand().BlockPending(), kClear);
+            EXPECT_EQ(game->hand().BlockDragging(), kClear);
         }
 
         Move(c.release);

@@ -68,7 +68,7 @@ TEST_P(StackMove, MovesASequencedRunWithinTheFreeCellLimit)
         return;
     }
     for (std::size_t k = 0; k < c.runEndsAt.size(); ++k) {
-        std::string card = CardName(game->BlockCards.at(k));
+        std::string card = CardName(game->hand().BlockCards().at(k));
         EXPECT_EQ(WhereIs(card), c.runEndsAt[k]) << card;
     }
     EXPECT_EQ(Journal(), c.records) << "what Undo would take back";

@@ -94,14 +94,14 @@ TEST_F(PickUpTest, PressPicksUpWhatTheTableAllows)
         EXPECT_EQ(Differences(expected, State()), "");
         if (c.picked != Picked::Nothing) {
             const int card = Card(c.card);
-            EXPECT_EQ(CardName(game->SourceCard), c.card);
-            EXPECT_EQ(game->SourceX, lib.GetCardX(card));
-            EXPECT_EQ(game->SourceY, lib.GetCardY(card));
+            EXPECT_EQ(CardName(game->hand().SourceCard()), c.card);
+            EXPECT_EQ(game->hand().SourceX(), lib.GetCardX(card));
+            EXPECT_EQ(game->hand().SourceY(), lib.GetCardY(card));
         }
         if (c.picked == Picked::Stack) {
-            EXPECT_EQ(game->BlockCount, c.blockCount);
-            EXPECT_EQ(game->SourceColumn, lib.GetUser4(Card(c.card)));
-            EXPECT_EQ(game->SourceRow, lib.GetUser3(Card(c.card)));
+            EXPECT_EQ(game->hand().BlockCount(), c.blockCount);
+            EXPECT_EQ(game->hand().SourceColumn(), lib.GetUser4(Card(c.card)));
+            EXPECT_EQ(game->hand().SourceRow(), lib.GetUser3(Card(c.card)));
         }
         Release(PointOf(c.press), c.button);
     }
@@ -148,11 +148,11 @@ TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
 
         EXPECT_EQ(game->Foundation(1, 3), c.outcome == Outcome::Played ? 1 : 0);
         EXPECT_EQ(game->journal().UndoCount(), c.outcome == Outcome::Played ? 1 : 0);
-        EXPECT_EQ(game->Dragging, c.outcome == Outcome::PickedUp ? kSet : kClear);
+        EXPECT_EQ(game->hand().Dragging(), c.outcome == Outcome::PickedUp ? kSet : kClear);
         if (c.outcome == Outcome::PickedUp) {
-            EXPECT_EQ(CardName(game->SourceCard), "AS");
+            EXPECT_EQ(CardName(game->hand().SourceCard()), "AS");
         }
-        EXPECT_EQ(game->Joker1Held, c.outcome == Outcome::JokerTaken ? kSet : kClear);
+        EXPECT_EQ(game->hand().Joker1Held(), c.outcome == Outcome::JokerTaken ? kSet : kClear);
         Release(PointOf(c.press), c.button);
         EXPECT_EQ(Problems(), "");
     }
@@ -212,14 +212,14 @@ TEST_F(PickUpTest, StackFollowsThePointerEachCardARowLower)
 {
     Lay(PickUpTable());
     Press(GripOf("JC"));
-    ASSERT_EQ(game->BlockPending, kSet);
-    ASSERT_EQ(game->BlockDragging, kClear);
+    ASSERT_EQ(game->hand().BlockPending(), kSet);
+    ASSERT_EQ(game->hand().BlockDragging(), kClear);
 
     Move({500, 500});
 
-    EXPECT_EQ(game->BlockDragging, kSet);
+    EXPECT_EQ(game->hand().BlockDragging(), kSet);
     const std::vector<int> expected = {Card("JC"), Card("TD"), Card("9C"), Card("8D"), Card("7C")};
-    EXPECT_EQ(std::vector<int>(game->BlockCards.begin(), game->BlockCards.begin() + game->BlockCount), expected);
+    EXPECT_EQ(std::vector<int>(game->hand().BlockCards().begin(), game->hand().BlockCards().begin() + game->hand().BlockCount()), expected);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(lib.GetCardX(expected[i]), 465);
         EXPECT_EQ(lib.GetCardY(expected[i]), 492 + 16 * i);

@@ -64,7 +64,7 @@ TEST_F(RightClicksOnADeal, EveryClickLeavesTheTableWholeAndJournalled)
                 const UndoRecord& header = game->journal().UndoList(game->journal().UndoCount());
                 EXPECT_EQ(header.card, 0) << "a stack move ends with its header";
                 EXPECT_EQ(header.arrayid, added - 1);
-                EXPECT_EQ(header.Counter, RowY(game->SourceRow));
+                EXPECT_EQ(header.Counter, RowY(game->hand().SourceRow()));
                 for (int k = before + 1; k < game->journal().UndoCount(); ++k)
                     EXPECT_NE(game->journal().UndoList(k).card, 0);
                 ++stacks;

@@ -130,11 +130,11 @@ TEST_F(SendHomeThenUndo, ACardHeldGoesBackFirstOnlyWhenCardsAreSent)
         auto [x, y] = PointOn("8D");
         Press(x, y);
         game->MouseMove(0, 0, 400, 400);
-        ASSERT_EQ(game->Dragging, kSet);
+        ASSERT_EQ(game->hand().Dragging(), kSet);
 
         game->mnuSendHome_Click();
 
-        EXPECT_EQ(game->Dragging == kSet, !c.sends);
+        EXPECT_EQ(game->hand().Dragging() == kSet, !c.sends);
         EXPECT_EQ(lib.IsDragging(), !c.sends);
         EXPECT_EQ(game->journal().UndoCount(), c.sends ? 1 : 0);
         // Let go on the nine: a card still held lands there, one put back

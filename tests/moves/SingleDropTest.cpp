@@ -141,7 +141,7 @@ TEST_F(SingleDropTest, CardLandsWhereTheTableAllowsOrGoesBack)
         }
 
         EXPECT_EQ(Problems(), "");
-        EXPECT_EQ(game->Dragging, kClear);
+        EXPECT_EQ(game->hand().Dragging(), kClear);
         EXPECT_FALSE(lib.IsDragging());
         switch (c.place) {
         case Place::Column:

@@ -101,8 +101,8 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         }
 
         EXPECT_EQ(Problems(), "");
-        EXPECT_EQ(game->BlockPending, kClear);
-        EXPECT_EQ(game->BlockDragging, kClear);
+        EXPECT_EQ(game->hand().BlockPending(), kClear);
+        EXPECT_EQ(game->hand().BlockDragging(), kClear);
         EXPECT_FALSE(lib.IsDragging());
         const int landedAt = toHeight + 1;
         ASSERT_EQ(game->ColumnHeight(c.column), landedAt + n - 1);
@@ -148,7 +148,7 @@ TEST_F(StackDropTest, ArmedStackReleasedWithoutAMoveIsLetGo)
     const QImage picture = Picture();
 
     Press(GripOf("TS"));
-    ASSERT_EQ(game->BlockPending, kSet);
+    ASSERT_EQ(game->hand().BlockPending(), kSet);
     EXPECT_EQ(Hand(*game).DropPlaceAt(float(GripOf("TS").x()), float(GripOf("TS").y())), quorvel::Place{})
         << "a frame for a release that is only a click";
     Release(GripOf("TS"));

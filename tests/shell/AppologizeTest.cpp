@@ -92,10 +92,8 @@ const Trigger kTriggers[] = {
     {"CardRelease", "EndDrag",
      [](Game& g) {
          // 7C, the top card of column 2, picked up.
-         g.SourceCard = static_cast<Int16>(Card("7C"));
-         g.SourceX = 121;
-         g.SourceY = 117;
-         g.Dragging = kSet;
+         g.hand().Grip(static_cast<Int16>(Card("7C")), {121, 117});
+         g.hand().HoldCard();
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
     {"CardDragMove", "DoDrag",
@@ -112,8 +110,8 @@ const Trigger kTriggers[] = {
      }},
     {"StackRelease", "EndBlockDrag",
      [](Game& g) {
-         g.BlockPending = kSet;
-         g.BlockDragging = kSet;
+         g.hand().ArmStack();
+         g.hand().CarryStack();
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
     {"Undo", "GetCardY", [](Game& g) { g.mnuUndo_Click(); }},
@@ -167,9 +165,9 @@ TEST_P(ErrorPath, EndsInTheApologyAndItsAnswer)
     EXPECT_EQ(game->journal().UndoCount(), 0);
     // Nothing is left in hand: the next release must not drop a card from
     // the table the error interrupted.
-    EXPECT_EQ(game->Dragging, 0);
-    EXPECT_EQ(game->BlockPending, 0);
-    EXPECT_EQ(game->BlockDragging, 0);
+    EXPECT_EQ(game->hand().Dragging(), 0);
+    EXPECT_EQ(game->hand().BlockPending(), 0);
+    EXPECT_EQ(game->hand().BlockDragging(), 0);
 
     if (answer.answer == MsgAnswer::Yes) {
         EXPECT_EQ(windows.shown.size(), 1u);

@@ -34,7 +34,7 @@ protected:
             doubleClicked = true;
         if (event->type() == QEvent::MouseButtonRelease && doubleClicked && !seenAtRelease) {
             seenAtRelease = true;
-            heldAtRelease = game_.Dragging == kSet || game_.BlockPending == kSet;
+            heldAtRelease = game_.hand().Dragging() == kSet || game_.hand().BlockPending() == kSet;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -125,8 +125,8 @@ TEST_F(DoubleClickWindowTest, OnlyTheLeftButtonsDoubleClickUndoes)
             << (c.heldAfterDoubleClick ? "the double-click picked nothing up" : "the double-click picked a card up");
         EXPECT_EQ(Describe(game()), Describe(c.after));
         EXPECT_EQ(game().journal().UndoCount(), c.undoCount);
-        EXPECT_EQ(game().Dragging, kClear) << "the release left a card in hand";
-        EXPECT_EQ(game().BlockPending, kClear);
+        EXPECT_EQ(game().hand().Dragging(), kClear) << "the release left a card in hand";
+        EXPECT_EQ(game().hand().BlockPending(), kClear);
         EXPECT_FALSE(lib().IsDragging());
         EXPECT_EQ(TableProblems(game(), lib()), "");
     }

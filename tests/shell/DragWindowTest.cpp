@@ -102,7 +102,7 @@ TEST_F(DragWindowTest, JokerTakenAndSpent)
     const QPoint joker(lib().GetCardX(kJoker1) + 35, lib().GetCardY(kJoker1) + 40);
 
     Click(joker);
-    ASSERT_EQ(game().Joker1Held, kSet);
+    ASSERT_EQ(game().hand().Joker1Held(), kSet);
     EXPECT_FALSE(lib().IsShown(kJoker1)) << "a taken joker leaves the table";
 
     Drag(GripOf("7H"), QPoint(740, 150));
@@ -110,7 +110,7 @@ TEST_F(DragWindowTest, JokerTakenAndSpent)
     Position after = SingleDropTable();
     after.columns[1].pop_back();
     after.columns[7] = {"7H"};
-    EXPECT_EQ(game().Joker1Held, kClear);
+    EXPECT_EQ(game().hand().Joker1Held(), kClear);
     EXPECT_EQ(lib().IsCardDisabled(kJoker1), kSet) << "the joker is spent";
     EXPECT_EQ(TableProblems(game(), lib()), "");
     EXPECT_TRUE(LooksLike(Fresh(after, false)));
@@ -118,7 +118,7 @@ TEST_F(DragWindowTest, JokerTakenAndSpent)
     game().Paint();
     EXPECT_FALSE(lib().IsShown(kJoker1)) << "a spent joker is not laid again";
     Click(joker);
-    EXPECT_EQ(game().Joker1Held, kClear) << "a spent joker cannot be taken again";
+    EXPECT_EQ(game().hand().Joker1Held(), kClear) << "a spent joker cannot be taken again";
 }
 
 TEST_F(DragWindowTest, OtherButtonsCannotDisturbADrag)
@@ -135,8 +135,8 @@ TEST_F(DragWindowTest, OtherButtonsCannotDisturbADrag)
     for (Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton}) {
         QTest::mousePress(table(), other, Qt::NoModifier, half);
         QTest::mouseRelease(table(), other, Qt::NoModifier, half);
-        EXPECT_EQ(game().Dragging, kSet) << "7H should still be carried";
-        EXPECT_EQ(game().SourceCard, Card("7H"));
+        EXPECT_EQ(game().hand().Dragging(), kSet) << "7H should still be carried";
+        EXPECT_EQ(game().hand().SourceCard(), Card("7H"));
     }
     QTest::mouseMove(table(), to);
     QTest::mouseRelease(table(), Qt::LeftButton, {}, to);
@@ -157,12 +157,12 @@ TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
     QTest::mousePress(table(), Qt::LeftButton, {}, on9C);
     QTest::mouseRelease(table(), Qt::LeftButton, {}, on9C);
     QTest::mouseDClick(table(), Qt::LeftButton, {}, on9C);
-    EXPECT_EQ(game().Dragging, kClear) << "the double-click must not pick 9C up";
+    EXPECT_EQ(game().hand().Dragging(), kClear) << "the double-click must not pick 9C up";
     EXPECT_FALSE(lib().IsDragging());
     QTest::mouseRelease(table(), Qt::LeftButton, {}, on9C);
 
-    EXPECT_EQ(game().Dragging, kClear);
-    EXPECT_EQ(game().BlockPending, kClear);
+    EXPECT_EQ(game().hand().Dragging(), kClear);
+    EXPECT_EQ(game().hand().BlockPending(), kClear);
     EXPECT_EQ(game().Tableau(game().ColumnHeight(7), 7), Card("9C"));
     EXPECT_EQ(TableProblems(game(), lib()), "");
 }

@@ -309,7 +309,7 @@ TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
             seen = true;
             EXPECT_EQ(game->journal().UndoCount(), 1) << "the winning move was not recorded";
             EXPECT_EQ(game->journal().UndoList(1), ColumnRecord("KH", 8, 0)) << "not the king leaving column 8 empty";
-            EXPECT_EQ(game->Dragging, kClear) << "the king was still in hand";
+            EXPECT_EQ(game->hand().Dragging(), kClear) << "the king was still in hand";
             EXPECT_FALSE(lib.IsDragging());
             EXPECT_EQ(Describe(*game), Describe(won));
             EXPECT_EQ(lib.GetCardX(king), SlotX(8));

@@ -91,7 +91,7 @@ TEST_F(HintTest, FollowingTheHintWinsEveryDealThatCanBeWon)
             if (step->joker != 0) {
                 ASSERT_EQ(marks.size(), 1u) << "the joker to take is marked alone";
                 Click(marks.front());
-                ASSERT_TRUE(game->JokerHeld()) << "the marked area holds no joker";
+                ASSERT_TRUE(game->hand().JokerHeld()) << "the marked area holds no joker";
                 searches += Read(hint) ? 1 : 0;
                 continue;
             }
@@ -178,7 +178,7 @@ TEST_F(HintTest, AMoveThatSpendsAJokerMarksTheJokerFirst)
     EXPECT_EQ(hint.Show(windows), std::vector<TableArea>{JokerArea(*game, kJoker1)});
 
     Click(JokerArea(*game, kJoker1));
-    ASSERT_TRUE(game->JokerHeld());
+    ASSERT_TRUE(game->hand().JokerHeld());
     EXPECT_EQ(hint.PositionChanged(), Hint::Change::None) << "a joker taken is no new position";
     step = hint.NextStep();
     ASSERT_TRUE(step.has_value());

@@ -106,14 +106,14 @@ TEST_F(LostDragWindowTest, CardsHeldGoBackWhenTheWindowLosesThePointer)
             if (c.jokerHeld) {
                 QTest::mouseClick(Handle(), Qt::LeftButton, {},
                                   InWindow(QPoint(lib().GetCardX(kJoker1) + 35, lib().GetCardY(kJoker1) + 60)));
-                ASSERT_TRUE(game().JokerHeld());
+                ASSERT_TRUE(game().hand().JokerHeld());
             }
             const std::string before = Describe(game());
             const QPoint lifted(lib().GetCardX(Card(c.held)), lib().GetCardY(Card(c.held)));
 
             const QPoint grip = InWindow(At(c.held, {35, 8}));
             QTest::mousePress(Handle(), Qt::LeftButton, {}, grip);
-            ASSERT_TRUE(game().Dragging == kSet || game().BlockPending == kSet) << "nothing was picked up";
+            ASSERT_TRUE(game().hand().Dragging() == kSet || game().hand().BlockPending() == kSet) << "nothing was picked up";
             if (c.carried) {
                 QTest::mouseMove(Handle(), grip + QPoint(40, 30));
                 QTest::mouseMove(Handle(), InWindow({650, 300}));
@@ -122,14 +122,14 @@ TEST_F(LostDragWindowTest, CardsHeldGoBackWhenTheWindowLosesThePointer)
             taking.take(*this);
             QCoreApplication::processEvents();
 
-            EXPECT_EQ(game().Dragging, kClear);
-            EXPECT_EQ(game().BlockPending, kClear);
-            EXPECT_EQ(game().BlockDragging, kClear);
+            EXPECT_EQ(game().hand().Dragging(), kClear);
+            EXPECT_EQ(game().hand().BlockPending(), kClear);
+            EXPECT_EQ(game().hand().BlockDragging(), kClear);
             EXPECT_FALSE(lib().IsDragging()) << "the cards still follow the pointer";
             EXPECT_EQ(Describe(game()), before) << "the cards did not go back where they were lifted";
             EXPECT_EQ(QPoint(lib().GetCardX(Card(c.held)), lib().GetCardY(Card(c.held))), lifted);
             EXPECT_EQ(game().journal().UndoCount(), 1) << "something was recorded";
-            EXPECT_EQ(game().JokerHeld(), c.jokerHeld);
+            EXPECT_EQ(game().hand().JokerHeld(), c.jokerHeld);
 
             // The release that never came, and the pointer moving on: nothing
             // follows it and nothing lands.

@@ -315,7 +315,7 @@ void SoakDriver::AfterInput(bool dealtDuring, const std::array<int, 2>& jokersBe
     Game& g = game();
     // A deal chosen during the celebration ends it, and the move that won
     // the game returns: nothing of the finished game may touch the new deal.
-    if (dealtDuring && !apologySinceDeal_ && g.Dragging == kClear && g.BlockPending == kClear) {
+    if (dealtDuring && !apologySinceDeal_ && g.hand().Dragging() == kClear && g.hand().BlockPending() == kClear) {
         if (Describe(g) != Describe(dealtLayout_) || g.journal().UndoCount() != 0)
             Fail("the new deal did not stay as dealt once the input under it returned:\n" + Describe(g)
                  + "the deal was:\n" + Describe(dealtLayout_));
@@ -351,7 +351,7 @@ void SoakDriver::Dealt()
         if (lib().IsCardDisabled(joker) != 0 || !lib().IsShown(joker))
             Fail("joker " + std::to_string(joker) + " is not back on a fresh deal");
     }
-    if (g.Joker1Held != kClear || g.Joker2Held != kClear)
+    if (g.hand().Joker1Held() != kClear || g.hand().Joker2Held() != kClear)
         Fail("a joker is still held on a fresh deal");
 
     mode_ = Chance(0.6) ? Mode::Play : Mode::Wander;
@@ -383,7 +383,7 @@ void SoakDriver::CheckTable(const char* when)
         return;
     Game& g = game();
     // Cards that follow the pointer are not where the table says they lie.
-    if (g.Dragging == kSet || g.BlockDragging == kSet)
+    if (g.hand().Dragging() == kSet || g.hand().BlockDragging() == kSet)
         return;
     std::string problems = TableProblems(g, lib()) + JournalProblems(g);
     if (!problems.empty())
@@ -396,7 +396,7 @@ void SoakDriver::UndoAll()
 {
     Game& g = game();
     const char* skipped = held_ != Qt::NoButton                          ? "a button is down"
-        : g.Dragging == kSet || g.BlockPending == kSet || lib().IsDragging() ? "a card is held"
+        : g.hand().Dragging() == kSet || g.hand().BlockPending() == kSet || lib().IsDragging() ? "a card is held"
         : apologySinceDeal_                                                 ? "an apology"
         : journalCut_                                                       ? "a joker emptied the journal"
                                                                             : nullptr;

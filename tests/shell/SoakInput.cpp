@@ -453,10 +453,10 @@ void SoakDriver::PlanLegalMove()
         PlanIntent(intent, true);
         return;
     }
-    if (g.JokerHeld() && Chance(mode_ == Mode::Play ? 0.8 : 0.3) && PlanJokerMove())
+    if (g.hand().JokerHeld() && Chance(mode_ == Mode::Play ? 0.8 : 0.3) && PlanJokerMove())
         return;
     // A game the plan cannot win is helped along with a joker.
-    if (mode_ == Mode::Play && solveTries_ >= kSolveTries && !g.JokerHeld()
+    if (mode_ == Mode::Play && solveTries_ >= kSolveTries && !g.hand().JokerHeld()
         && (lib().IsShown(kJoker1) || lib().IsShown(kJoker2)) && Chance(0.5)) {
         solveTries_ = 0;
         PlanJokerTake();

@@ -71,7 +71,7 @@ TEST_F(SpokenNamesTest, AFoundationWithItsKingIsCompleteAndAJokerHeldOrSpentSays
     EXPECT_EQ(PlaceName(*game, FoundationPlace(1)), "Foundation, clubs, complete");
     ClickJoker();
     EXPECT_EQ(JokerName(*game, Card("J1")), "Joker, in hand");
-    game->SpendJoker();
+    game->hand().SpendJoker();
     EXPECT_EQ(JokerName(*game, Card("J1")), "Joker, spent");
     EXPECT_EQ(JokerName(*game, Card("J2")), "Joker, on the table");
 }
@@ -161,7 +161,7 @@ TEST_F(SpokenNamesTest, ANewDealIsNamedByItsNumberAndTheWinningMoveEndsInWon)
     EXPECT_EQ(WhatHappened(played, dealt), "Deal 1234");
     // Redeal of a deal not yet played: the jokers come back.
     SpokenTable fresh = dealt;
-    fresh.joker = {2, 1};
+    fresh.joker = {JokerState::Spent, JokerState::Held};
     EXPECT_EQ(WhatHappened(fresh, dealt), "Deal 1234");
 
     const SpokenTable before = SpokenTableOf(*game);

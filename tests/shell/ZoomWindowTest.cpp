@@ -258,7 +258,7 @@ TEST_F(ZoomWindowTest, ADragRepaintsOnlyWhereTheCardWasAndIs)
     QTest::mousePress(&table(), Qt::LeftButton, {}, from);
     QTest::mouseMove(&table(), from + QPoint(10, 10));
     QCoreApplication::processEvents();
-    ASSERT_EQ(game().Dragging, kSet);
+    ASSERT_EQ(game().hand().Dragging(), kSet);
 
     const QRect before = table().ToWidget(QRect(lib().GetCardX(Card("7H")), lib().GetCardY(Card("7H")), kCardWidth, kCardHeight));
     PaintLog log;

@@ -75,7 +75,7 @@ void DragFixture::TakeJokers(int jokers)
 
 int DragFixture::JokersHeld() const
 {
-    return (game->Joker1Held == kSet ? kJoker1Bit : 0) | (game->Joker2Held == kSet ? kJoker2Bit : 0);
+    return (game->hand().Joker1Held() == kSet ? kJoker1Bit : 0) | (game->hand().Joker2Held() == kSet ? kJoker2Bit : 0);
 }
 
 int DragFixture::JokersSpent()

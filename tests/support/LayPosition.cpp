@@ -39,7 +39,7 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
     }
     g.ColumnGap = kColumnGap;
     g.TableDealt = kSet;
-    g.Dragging = g.BlockPending = g.BlockDragging = kClear;
+    g.hand().EndHold();
 
     // Nothing of an earlier position may show through the new one.
     for (int card = 1; card <= 52; ++card)
@@ -49,7 +49,7 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
     lib.SetDefaultValues();
     surface.Clear();
     g.journal().Clear();
-    g.Joker1Held = g.Joker2Held = kClear;
+    g.hand().DropJokers();
 
     g.FreeCellsOpen = 0;
     for (int i = 1; i <= 4; ++i) {

@@ -122,16 +122,16 @@ std::string TableProblems(Game& g, CardTable& lib)
         }
     }
 
-    if (g.Dragging == kClear && g.BlockPending == kClear && lib.IsDragging())
+    if (g.hand().Dragging() == kClear && g.hand().BlockPending() == kClear && lib.IsDragging())
         out << "the library still carries cards with nothing picked up; ";
 
     for (int joker : {kJoker1, kJoker2}) {
         if (lib.IsCardDisabled(joker) == -1 && lib.IsShown(joker))
             out << "spent joker " << joker << " is shown; ";
     }
-    if (g.Joker1Held != kClear && lib.IsCardDisabled(kJoker1) == -1)
+    if (g.hand().Joker1Held() != kClear && lib.IsCardDisabled(kJoker1) == -1)
         out << "joker 110 is both held and spent; ";
-    if (g.Joker2Held != kClear && lib.IsCardDisabled(kJoker2) == -1)
+    if (g.hand().Joker2Held() != kClear && lib.IsCardDisabled(kJoker2) == -1)
         out << "joker 111 is both held and spent; ";
     return out.str();
 }

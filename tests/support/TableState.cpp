@@ -43,11 +43,11 @@ TableState StateOf(Game& g, CardTable& lib)
         put(name + "run", step.run ? 1 : 0);
         put(name + "headCounter", step.headCounter);
     }
-    put("Dragging", g.Dragging);
-    put("BlockPending", g.BlockPending);
-    put("BlockDragging", g.BlockDragging);
-    put("Joker1Held", g.Joker1Held);
-    put("Joker2Held", g.Joker2Held);
+    put("Dragging", g.hand().Dragging());
+    put("BlockPending", g.hand().BlockPending());
+    put("BlockDragging", g.hand().BlockDragging());
+    put("Joker1Held", g.hand().Joker1Held());
+    put("Joker2Held", g.hand().Joker2Held());
     put("FinaleRunning", g.FinaleRunning);
 
     std::vector<int> cards;

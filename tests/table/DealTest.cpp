@@ -152,12 +152,11 @@ TEST_F(DealTest, ASpentJokerStaysOffTheTableUntilTheNextDeal)
 TEST_F(DealTest, AHeldJokerComesBackOnARepaintAndStaysHeld)
 {
     StartUp();
-    lib.RemoveCard(&surface, kJoker2);
-    game->Joker2Held = kSet;
+    game->hand().HoldJoker(kJoker2);
     game->Paint();
     EXPECT_TRUE(lib.IsShown(kJoker2));
     EXPECT_EQ(lib.GetCardY(kJoker2), 425);
-    EXPECT_EQ(game->Joker2Held, kSet);
+    EXPECT_EQ(game->hand().Joker2Held(), kSet);
 }
 
 TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
@@ -176,7 +175,7 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     game->Foundation(1, 2) = 1;
     StateAccess::UndoCount(*game) = 12;
     StateAccess::Marks(*game)(2) = 4;
-    game->Joker1Held = kSet;
+    game->hand().HoldJoker(kJoker1);
     game->FinaleRunning = kSet;
 
     game->mnuRedeal_Click();
@@ -186,7 +185,7 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     EXPECT_EQ(game->journal().UndoCount(), 0);
     for (int m = 1; m <= 5; ++m)
         EXPECT_EQ(game->journal().Marks(m), 0);
-    EXPECT_EQ(game->Joker1Held, 0);
+    EXPECT_EQ(game->hand().Joker1Held(), 0);
     EXPECT_EQ(game->FinaleRunning, 0);
     EXPECT_EQ(game->FreeCellsOpen, 4);
     EXPECT_EQ(game->Foundation(1, 2), 0);

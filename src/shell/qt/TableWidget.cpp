@@ -247,9 +247,10 @@ void TableWidget::updateDropFrame(std::optional<QPointF> at)
         try {
             const Place place = Hand(*game_).DropPlaceAt(static_cast<float>(at->x()), static_cast<float>(at->y()));
             if (place != Place{}) {
-                TableArea carried = CardArea(*game_, game_->SourceCard);
-                if (game_->BlockDragging == kSet && !game_->BlockCards.empty())
-                    carried = United(carried, CardArea(*game_, game_->BlockCards.back()));
+                const HandState& hand = game_->hand();
+                TableArea carried = CardArea(*game_, hand.SourceCard());
+                if (hand.BlockDragging() == kSet && !hand.BlockCards().empty())
+                    carried = United(carried, CardArea(*game_, hand.BlockCards().back()));
                 now = frameAround(United(PlaceArea(*game_, place), carried));
             }
         } catch (const std::exception&) {

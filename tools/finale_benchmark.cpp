@@ -6,7 +6,7 @@
 // hour of celebration keeps: the scatter's passes of an hour at the window's
 // pace, painted as they come, against its first minute's.
 //
-// The game runs its own Finale on a won table; the window system here counts
+// The game runs its own celebration on a won table; the window system here counts
 // the passes (each ends in one DoEvents) and ends the celebration after
 // enough of them, as a Deal would, and never waits for a frame.
 //
@@ -25,6 +25,7 @@
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
 #include "support/LayPosition.h"
+#include "support/StateAccess.h"
 #include "support/Positions.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
@@ -87,7 +88,7 @@ public:
         surface_.SetChangedHandler([this](const QRect& area) { changed_ = changed_.united(area); });
     }
 
-    Game* game = nullptr;
+    Celebration* celebration = nullptr;
     std::function<bool(int passes)> stop;
     std::vector<double> passEnds;
 
@@ -102,7 +103,7 @@ public:
         surface_.Changed(QRect());
         passEnds.push_back(ThreadSeconds());
         if (stop(static_cast<int>(passEnds.size())))
-            game->FinaleRunning = kClear;
+            celebration->End();
     }
     void Cls() override { surface_.Clear(); }
     int ScaleWidth() const override { return kWidth; }
@@ -179,7 +180,7 @@ WindowCelebration CelebrateInWindow(Int16 style)
     QCoreApplication::processEvents();
     Game& game = window.game();
     testing::LayPosition(game, window.cardlib(), testing::WonPosition());
-    game.FinaleStyle = style;
+    testing::StateAccess::FinaleStyle(window.celebration()) = style;
 
     WindowCelebration result;
     result.table = window.table().size();
@@ -197,7 +198,7 @@ WindowCelebration CelebrateInWindow(Int16 style)
         result.changesPerSecond = static_cast<double>(window.surface().Changes() - changes) / seconds;
         window.mnuDeal->trigger();
     });
-    Finale(game);
+    window.celebration().Run(game);
     return result;
 }
 
@@ -215,16 +216,17 @@ int main(int argc, char** argv)
     CountingWindowSystem windows(surface);
     TimeSeededRandom random;
     Game game(lib, windows, random, &surface);
-    windows.game = &game;
+    Celebration celebration;
+    windows.celebration = &celebration;
     if (lib.InitializeDeck(&surface) == 0)
         return 1;
     testing::LayPosition(game, lib, testing::WonPosition());
 
     // Rows: the first pass renders the celebration's extra faces and the backs.
-    game.FinaleStyle = kSet;
+    testing::StateAccess::FinaleStyle(celebration) = kSet;
     windows.stop = [](int passes) { return passes >= kRowsPasses; };
     double start = ThreadSeconds();
-    Finale(game);
+    celebration.Run(game);
     std::vector<double> rows = Durations(start, windows.passEnds);
     double firstRows = rows.front();
     rows.erase(rows.begin());
@@ -234,12 +236,12 @@ int main(int argc, char** argv)
     windows.passEnds.clear();
     double scatterStart = ThreadSeconds();
     windows.stop = [scatterStart](int) { return ThreadSeconds() - scatterStart >= kScatterSeconds; };
-    Finale(game);
+    celebration.Run(game);
     const double scatterPerSecond = windows.passEnds.size() / (windows.passEnds.back() - scatterStart);
 
     // An hour of the scatter at 40 cards a second, the window's pace.
     constexpr int kPerMinute = 40 * 60;
-    game.FinaleStyle = kClear;
+    testing::StateAccess::FinaleStyle(celebration) = kClear;
     windows.passEnds.clear();
     double minuteMiB = 0;
     std::size_t minuteImprints = 0;
@@ -250,7 +252,7 @@ int main(int argc, char** argv)
         }
         return passes >= 60 * kPerMinute;
     };
-    Finale(game);
+    celebration.Run(game);
     const double hourMiB = ResidentMiB();
     const std::size_t hourImprints = surface.Imprints().size();
 

@@ -15,24 +15,22 @@ void FinaleRowsPass(Game& game);
 
 } // namespace
 
-// The win celebration: passes of animation over the finished table, one a
-// frame, until Deal or Redeal, run from the events let through between
-// passes, clears FinaleRunning. Handlers run nested inside it meanwhile; a
-// win reached again after an Undo runs a second celebration inside this one,
-// and the one Deal ends both.
-void Finale(Game& game)
+// Handlers run nested inside the celebration meanwhile; a win reached again
+// after an Undo runs a second celebration inside this one, and the one Deal
+// ends both.
+void Celebration::Run(Game& game)
 {
     if (!IsWon(game))
         return;
 
     WindowSystem& ws = game.windows();
-    game.FinaleRunning = kSet;
-    const bool rows = game.FinaleStyle != kClear;
+    running_ = kSet;
+    const bool rows = style_ != kClear;
     // The rows picture is the same every pass, so it is drawn again only once
     // something has drawn over it: a move, a repaint, a celebration inside
     // this one. Until then a pass only lets events run.
     std::optional<std::uint64_t> rowsShownAt;
-    while (game.FinaleRunning != kClear) {
+    while (running_ != kClear) {
         if (!rows) {
             FinaleScatterPass(game);
         } else if (rowsShownAt != ws.TableChanges()) {
@@ -41,11 +39,11 @@ void Finale(Game& game)
         }
         ws.DoEvents();
         // A Deal chosen during the events ends the celebration at once.
-        if (game.FinaleRunning != kClear)
+        if (running_ != kClear)
             ws.WaitForNextFrame();
     }
     // Each celebration that ends turns the style over, so the next one looks different.
-    game.FinaleStyle = game.FinaleStyle != kClear ? kClear : kSet;
+    style_ = style_ != kClear ? kClear : kSet;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "moves/Hand.h"
 #include "shell/Appologize.h"
+#include "shell/Finale.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
@@ -66,7 +67,7 @@ int KeyboardPlay::CursorCard() const
 // Space would move.
 TableArea KeyboardPlay::CursorArea() const
 {
-    if (!shown_ || game_.FinaleRunning == kSet)
+    if (!shown_ || celebration_.Running())
         return {};
     if (Carrying()) {
         // The place the cards would land on, and the cards hanging over it.
@@ -88,7 +89,7 @@ TableArea KeyboardPlay::CursorArea() const
 bool KeyboardPlay::Press(PlayKey key)
 {
     // The celebration answers the menu's commands only.
-    if (game_.FinaleRunning == kSet)
+    if (celebration_.Running())
         return false;
     try {
         if (key == PlayKey::Joker) {

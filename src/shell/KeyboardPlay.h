@@ -5,6 +5,7 @@
 
 namespace quorvel {
 
+class Celebration;
 class Game;
 
 // The keys the game plays by, whatever keyboard sends them. Column1 to
@@ -52,7 +53,8 @@ constexpr bool MovesTheCursor(PlayKey key)
 // the slot above it.
 class KeyboardPlay {
 public:
-    explicit KeyboardPlay(Game& game) : game_(game) {}
+    // The keys play while no celebration runs.
+    KeyboardPlay(Game& game, const Celebration& celebration) : game_(game), celebration_(celebration) {}
 
     // Answers a key. The first key shows the cursor on column 1's top card
     // and does nothing else. Returns whether anything it draws changed.
@@ -90,6 +92,7 @@ private:
     int TopRow(int column) const;
 
     Game& game_;
+    const Celebration& celebration_;
     bool shown_ = false;
     bool carrying_ = false;
     Place place_ = ColumnPlace(1);

@@ -1,7 +1,6 @@
 #include "shell/ShellEvents.h"
 
 #include "shell/Appologize.h"
-#include "shell/Finale.h"
 
 #include <memory>
 
@@ -11,14 +10,14 @@ void ShellEvents::Won()
 {
     if (won_)
         won_();
-    Finale(game_);
+    celebration_.Run(game_);
 }
 
 void ShellEvents::Failed(const std::string& description) { Appologize(game_, description); }
 
-void AnswerPlay(Game& game, std::function<void()> won)
+void AnswerPlay(Game& game, Celebration& celebration, std::function<void()> won)
 {
-    game.SetEvents(std::make_unique<ShellEvents>(game, std::move(won)));
+    game.SetEvents(std::make_unique<ShellEvents>(game, celebration, std::move(won)));
 }
 
 } // namespace quorvel

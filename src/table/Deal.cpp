@@ -111,7 +111,7 @@ void Game::Deal()
 
 void Game::mnuDeal_Click()
 {
-    FinaleRunning = kClear;
+    events().NewDeal();
     Shuffle();
     Deal();
 }
@@ -119,7 +119,7 @@ void Game::mnuDeal_Click()
 void Game::mnuDealNumber_Click(long number)
 {
     const std::array<int, kDeckSize> deck = NumberedDealDeck(number);
-    FinaleRunning = kClear;
+    events().NewDeal();
     for (int i = 1; i <= kDeckSize; ++i)
         Deck(i) = static_cast<Int16>(deck[i - 1]);
     DealNumber = number;
@@ -128,7 +128,7 @@ void Game::mnuDealNumber_Click(long number)
 
 void Game::mnuRedeal_Click()
 {
-    FinaleRunning = kClear;
+    events().NewDeal();
     Deal();
 }
 

@@ -58,10 +58,6 @@ public:
     // The first paint deals the first game.
     Int16 TableDealt = 0;
 
-    // The celebration: whether one runs, and the look of the next.
-    Int16 FinaleRunning = 0;
-    Int16 FinaleStyle = 0;
-
     // ---- table ------------------------------------------------------------
     // Tableau column 1..8 for an x, 0 right of the last column. In the top
     // row: free cell 1..4, or foundation GetCol(x) - 4.

@@ -268,16 +268,16 @@ TEST_F(RedoTest, AMoveMadeAgainNeedsNoJokerAndSpendsNone)
 TEST_F(RedoTest, TheLastCardHomeMadeAgainStartsTheCelebration)
 {
     Lay(Complete(Position::Parse("f: 13 13 13 12 | 3: KH")));
-    windows.pendingEvents = {[this] { game->FinaleRunning = kClear; }};
+    windows.pendingEvents = {[this] { celebration.End(); }};
     ASSERT_TRUE(game->PlayFreeCard(Id("KH")));
     const TableState won = State();
     game->mnuUndo_Click();
 
     bool celebrated = false;
     windows.pendingEvents = {[this, &celebrated] {
-        celebrated = game->FinaleRunning == kSet;
+        celebrated = celebration.FinaleRunning() == kSet;
         EXPECT_EQ(Describe(*game), Describe(WonPosition())) << "celebrating a game not won";
-        game->FinaleRunning = kClear;
+        celebration.End();
     }};
     game->mnuRedo_Click();
 

@@ -41,7 +41,7 @@ protected:
     void NewGame()
     {
         game = std::make_unique<Game>(lib, windows, random, &surface);
-        AnswerPlay(*game);
+        AnswerPlay(*game, celebration);
     }
 };
 
@@ -191,7 +191,7 @@ TEST_F(SendHomeAtTheEnd, EveryCardGoesHomeIntoTheCelebration)
         });
         windows.pendingEvents.push_back([this] {
             ADD_FAILURE() << "the celebration went on after Redeal";
-            game->FinaleRunning = kClear;
+            celebration.End();
         });
 
         game->mnuSendHome_Click();

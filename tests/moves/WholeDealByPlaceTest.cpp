@@ -21,8 +21,8 @@ TEST_F(WholeDealByPlace, PlaysAPublishedDealToTheCelebration)
 
     bool celebrated = false;
     windows.pendingEvents.push_back([&] {
-        celebrated = game->FinaleRunning == kSet;
-        game->FinaleRunning = kClear;
+        celebrated = celebration.FinaleRunning() == kSet;
+        celebration.End();
     });
 
     int moves = 0;

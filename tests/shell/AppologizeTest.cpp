@@ -269,15 +269,15 @@ TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
     });
     windows.pendingEvents.push_back([this] {
         ADD_FAILURE() << "the celebration went on after the redeal";
-        game->FinaleRunning = kClear;
+        celebration.End();
     });
 
-    Finale(*game);
+    celebration.Run(*game);
 
     EXPECT_EQ(windows.doEventsCalls, 1);
     ASSERT_EQ(windows.shown.size(), 1u);
     EXPECT_EQ(windows.shown[0].caption, "Quorvel Unknown Bug");
-    EXPECT_EQ(game->FinaleRunning, kClear);
+    EXPECT_EQ(celebration.FinaleRunning(), kClear);
     EXPECT_EQ(Describe(*game), Describe(DealtFrom(*game)));
     EXPECT_EQ(random.randomized, 0);
     EXPECT_EQ(TableProblems(*game, lib), "");

@@ -3,6 +3,7 @@
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableWidget.h"
+#include "support/StateAccess.h"
 #include "support/Positions.h"
 #include "support/TableFixture.h"
 #include "table/Game.h"
@@ -125,7 +126,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "keys would not reach the window";
         Game& game = window.game();
         LayPosition(game, window.cardlib(), WonPosition());
-        game.FinaleStyle = c.style;
+        StateAccess::FinaleStyle(window.celebration()) = c.style;
         const std::size_t clearsBefore = ws.clears.size();
         ws.onFrame = [&](int frame) {
             // Posted, so it arrives as the wait begins, like a key or a click.
@@ -133,11 +134,11 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
                 QTimer::singleShot(0, &window, [&] { c.choose(window); });
             if (frame > kChosenAtFrame + 10) {
                 ADD_FAILURE() << "the command never ended the celebration";
-                game.FinaleRunning = kClear;
+                window.celebration().End();
             }
         };
 
-        Finale(game);
+        window.celebration().Run(game);
 
         ASSERT_EQ(ws.clears.size(), clearsBefore + 1) << "not exactly one new table";
         const WatchedWindowSystem::At dealt = ws.clears.back();
@@ -145,7 +146,7 @@ TEST(CelebrationWindow, ACommandChosenBetweenFramesRunsBeforeTheNextPass)
         EXPECT_EQ(dealt.passes, kChosenAtFrame) << "another pass ran before the command";
         EXPECT_EQ(ws.passes, kChosenAtFrame) << "the celebration went on after the new table";
         EXPECT_EQ(ws.frames, kChosenAtFrame);
-        EXPECT_EQ(game.FinaleRunning, kClear);
+        EXPECT_EQ(window.celebration().FinaleRunning(), kClear);
         EXPECT_EQ(Describe(game), Describe(DealtFrom(game)));
         EXPECT_EQ(game.journal().UndoCount(), 0);
     }
@@ -172,7 +173,7 @@ TEST(CelebrationWindow, TheStatusLineSaysWonUntilTheNextDeal)
         if (ws.passes == 0)
             whileCelebrating = window.statusLine().Verdict();
     };
-    ws.onFrame = [&](int) { game.FinaleRunning = kClear; };
+    ws.onFrame = [&](int) { window.celebration().End(); };
     const QPoint king(window.cardlib().GetCardX(Card("KH")) + kCardWidth / 2, window.cardlib().GetCardY(Card("KH")) + 8);
     const QPoint at = window.table().mapTo(&window, window.table().ToWidget(king));
     // The press plays the king; nothing else is queued to bring the line

@@ -38,7 +38,7 @@ public:
     void SetUp() override
     {
         windows.onDoEvents = [this] {
-            if (game().FinaleRunning != kSet || celebrating)
+            if (window->celebration().FinaleRunning() != kSet || celebrating)
                 return;
             celebrating = true;
             wonTable = Describe(game());

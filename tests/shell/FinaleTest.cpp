@@ -1,4 +1,5 @@
 #include "shell/Finale.h"
+#include "support/StateAccess.h"
 #include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
@@ -43,7 +44,7 @@ protected:
     {
         return [this] {
             ADD_FAILURE() << "the celebration went on after Deal";
-            game->FinaleRunning = kClear;
+            celebration.End();
         };
     }
 
@@ -67,7 +68,7 @@ protected:
         EXPECT_EQ(game->journal().UndoCount(), 0);
         for (int m = 1; m <= 5; ++m)
             EXPECT_EQ(game->journal().Marks(m), 0);
-        EXPECT_EQ(game->FinaleRunning, kClear);
+        EXPECT_EQ(celebration.FinaleRunning(), kClear);
     }
 
     std::vector<FailingCardLibrary::Call> drawnBeforeDeal;
@@ -86,12 +87,12 @@ TEST_F(FinaleTest, ReturnsAtOnceWhileAnyFoundationIsShort)
         Lay(Complete(p));
         int draws = Draws();
         for (Int16 style : {kClear, kSet}) {
-            game->FinaleStyle = style;
-            Finale(*game);
+            StateAccess::FinaleStyle(celebration) = style;
+            celebration.Run(*game);
             EXPECT_EQ(Draws(), draws);
             EXPECT_EQ(windows.doEventsCalls, 0);
-            EXPECT_EQ(game->FinaleRunning, kClear);
-            EXPECT_EQ(game->FinaleStyle, style);
+            EXPECT_EQ(celebration.FinaleRunning(), kClear);
+            EXPECT_EQ(celebration.FinaleStyle(), style);
         }
     }
 }
@@ -136,7 +137,7 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
     windows.pendingEvents.push_back(StopEvent());
     failing.ClearLog();
 
-    Finale(*game);
+    celebration.Run(*game);
 
     ASSERT_EQ(drawnBeforeDeal.size(), std::size(passes));
     for (int i = 0; i < n; ++i) {
@@ -146,7 +147,7 @@ TEST_F(FinaleTest, ScatterPassesDrawOneCardEachUntilDeal)
     }
     EXPECT_EQ(doEventsAtDeal, n);
     EXPECT_EQ(windows.frameWaits, n - 1) << "the scatter did not keep to one card a frame";
-    EXPECT_EQ(game->FinaleStyle, kSet) << "the next celebration is not the rows style";
+    EXPECT_EQ(celebration.FinaleStyle(), kSet) << "the next celebration is not the rows style";
     ExpectDealUntouched();
 }
 
@@ -176,11 +177,11 @@ TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
         windows.left = w.left;
         windows.doEventsCalls = 0;
         LayWon();
-        game->FinaleStyle = kSet;
+        StateAccess::FinaleStyle(celebration) = kSet;
         DealAtEvent(1);
         failing.ClearLog();
 
-        Finale(*game);
+        celebration.Run(*game);
 
         EXPECT_EQ(doEventsAtDeal, 1);
         ASSERT_EQ(drawnBeforeDeal.size(), 488u);
@@ -206,7 +207,7 @@ TEST_F(FinaleTest, RowsPassDraws488CardsBeforeEventsRun)
             EXPECT_EQ(first[60].args[1], w.x61);
             EXPECT_EQ(w.x61 + kCardWidth, w.left + w.width) << "the fan does not end at the window's right edge";
         }
-        EXPECT_EQ(game->FinaleStyle, kClear);
+        EXPECT_EQ(celebration.FinaleStyle(), kClear);
         ExpectDealUntouched();
     }
 }
@@ -240,10 +241,10 @@ TEST_F(FinaleTest, RowsAreDrawnAgainOnlyAfterSomethingDrewOverThem)
         });
     windows.pendingEvents.push_back(DealEvent());
     windows.pendingEvents.push_back(StopEvent());
-    game->FinaleStyle = kSet;
+    StateAccess::FinaleStyle(celebration) = kSet;
     failing.ClearLog();
 
-    Finale(*game);
+    celebration.Run(*game);
 
     ASSERT_EQ(seen.size(), std::size(events));
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -260,7 +261,7 @@ TEST_F(FinaleTest, StylesAlternateAcrossDeals)
         LayWon();
         DealAtEvent(1);
         failing.ClearLog();
-        Finale(*game);
+        celebration.Run(*game);
         bool rows = false;
         for (const auto& call : drawnBeforeDeal)
             rows = rows || call.operation == "DrawBack";
@@ -301,7 +302,7 @@ TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
         lastKingOut.columns[7] = {"KH"};
         lastKingOut.foundations = {13, 13, 13, 12};
         Lay(lastKingOut);
-        game->FinaleStyle = kClear;
+        StateAccess::FinaleStyle(celebration) = kClear;
         const Position won = WonPosition();
         bool seen = false;
         windows.pendingEvents.clear();
@@ -344,7 +345,7 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
         kingBack.foundations = {13, 13, 13, 12};
         EXPECT_EQ(Describe(*game), Describe(kingBack));
         EXPECT_EQ(TableProblems(*game, lib), "");
-        runningAfterUndo = game->FinaleRunning;
+        runningAfterUndo = celebration.FinaleRunning();
     });
     windows.pendingEvents.push_back([&] {
         // The king played to its foundation again, as the right button does.
@@ -356,20 +357,20 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
         lib.AdjustCardBlocked(kingOfHearts, kSet);
         g.Foundation(1, 4) = 13;
         g.Tableau(0, 8) = static_cast<Int16>(kingOfHearts);
-        Finale(g);
-        styleAfterInner = g.FinaleStyle;
+        celebration.Run(g);
+        styleAfterInner = celebration.FinaleStyle();
     });
     windows.pendingEvents.push_back([] {});
     windows.pendingEvents.push_back(DealEvent());
     windows.pendingEvents.push_back(StopEvent());
 
-    Finale(*game);
+    celebration.Run(*game);
 
     EXPECT_EQ(runningAfterUndo, kSet) << "Undo stopped the celebration";
     EXPECT_EQ(windows.doEventsCalls, 4);
     EXPECT_EQ(random.randomized, 1) << "not exactly one Deal";
     EXPECT_EQ(styleAfterInner, kSet);
-    EXPECT_EQ(game->FinaleStyle, kClear) << "the next celebration should have the same style as these two";
+    EXPECT_EQ(celebration.FinaleStyle(), kClear) << "the next celebration should have the same style as these two";
     ExpectDealUntouched();
 }
 

@@ -72,8 +72,8 @@ TEST_F(HintTest, FollowingTheHintWinsEveryDealThatCanBeWon)
         Deal(seed);
         celebrationStarted = false;
         windows.pendingEvents.push_back([this] {
-            celebrationStarted = game->FinaleRunning == kSet;
-            game->FinaleRunning = kClear;
+            celebrationStarted = celebration.FinaleRunning() == kSet;
+            celebration.End();
         });
         Hint hint(*game);
         ASSERT_TRUE(Read(hint)) << "a fresh deal was not searched";

@@ -249,9 +249,9 @@ TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
 {
     bool celebrated = false;
     windows.onDoEvents = [&] {
-        if (game().FinaleRunning == kSet) {
+        if (window->celebration().FinaleRunning() == kSet) {
             celebrated = true;
-            game().FinaleRunning = kClear;
+            window->celebration().End();
         }
     };
     LayOnWindow(*window, PublishedDealOne());

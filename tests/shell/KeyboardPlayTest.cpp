@@ -47,7 +47,7 @@ protected:
         for (char letter : letters)
             keys.Press(KeyOf(letter));
     }
-    KeyboardPlay keys{*game};
+    KeyboardPlay keys{*game, celebration};
 };
 
 // ---- the cursor -----------------------------------------------------------
@@ -173,7 +173,7 @@ public:
             ClickJoker();
         const TableState before = State();
         if (byKeys) {
-            KeyboardPlay play(*game);
+            KeyboardPlay play(*game, celebration);
             for (char letter : std::string(c.keys))
                 play.Press(KeyOf(letter));
             EXPECT_FALSE(play.Carrying()) << "the keys still carry cards";

@@ -76,7 +76,7 @@ TEST_F(KeyboardWindowTest, DigitsTabAndF2InTheCelebrationTheKeysStarted)
     bool celebrated = false;
     QTimer dealer;
     QObject::connect(&dealer, &QTimer::timeout, [&] {
-        if (game().FinaleRunning == kSet && !celebrated) {
+        if (window->celebration().FinaleRunning() == kSet && !celebrated) {
             celebrated = true;
             Key(Qt::Key_F2);
         }
@@ -85,7 +85,7 @@ TEST_F(KeyboardWindowTest, DigitsTabAndF2InTheCelebrationTheKeysStarted)
     Key(Qt::Key_Return);
     dealer.stop();
     ASSERT_TRUE(celebrated) << "the last king did not start the celebration";
-    EXPECT_EQ(game().FinaleRunning, kClear) << "F2 did not end it";
+    EXPECT_EQ(window->celebration().FinaleRunning(), kClear) << "F2 did not end it";
     EXPECT_EQ(keys().CursorPlace(), ColumnPlace(1));
     EXPECT_EQ(keys().CursorRow(), game().ColumnHeight(1));
     EXPECT_EQ(keys().CursorArea().height, kCardHeight) << "more than one card framed on the new deal";
@@ -105,9 +105,9 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
     bool celebrated = false;
     QTimer ender;
     QObject::connect(&ender, &QTimer::timeout, [&] {
-        if (game().FinaleRunning == kSet) {
+        if (window->celebration().FinaleRunning() == kSet) {
             celebrated = true;
-            game().FinaleRunning = kClear;
+            window->celebration().End();
         }
     });
     ender.start(20);
@@ -225,7 +225,7 @@ TEST_F(KeyboardCost, APublishedDealWonByKeysWithoutHintsTakesAtMostThreeKeysAMov
     ASSERT_EQ(found.verdict, SolverVerdict::WinningLine);
 
     QTimer ender;
-    QObject::connect(&ender, &QTimer::timeout, [&] { game().FinaleRunning = kClear; });
+    QObject::connect(&ender, &QTimer::timeout, [&] { window->celebration().End(); });
     ender.start(20);
 
     int moves = 0;

@@ -8,6 +8,7 @@
 #include "shell/Finale.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/TableWidget.h"
+#include "support/StateAccess.h"
 #include "support/DragSupport.h"
 #include "cardlib/LibraryTable.h"
 #include "support/Positions.h"
@@ -111,7 +112,7 @@ TEST_F(PaintWindowTest, TheScreenShowsBothCelebrationsOverTheTable)
         SCOPED_TRACE(style == kSet ? "rows" : "scatter");
         SizeTable({1100, 760});
         Lay(WonPosition());
-        game().FinaleStyle = style;
+        StateAccess::FinaleStyle(window->celebration()) = style;
         std::string differences = "the celebration never ran";
         bool latestShows = false;
         QTimer::singleShot(400, window.get(), [&] {
@@ -127,7 +128,7 @@ TEST_F(PaintWindowTest, TheScreenShowsBothCelebrationsOverTheTable)
             latestShows = shown.copy(band.translated(latest.pixels.topLeft())) == art.copy(band);
             window->mnuDeal->trigger();
         });
-        Finale(game());
+        window->celebration().Run(game());
         EXPECT_EQ(differences, "");
         EXPECT_TRUE(latestShows) << "the latest drawing does not show whole";
         EXPECT_TRUE(window->surface().Imprints().empty()) << "the new deal still shows the celebration";

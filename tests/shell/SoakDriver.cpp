@@ -471,13 +471,13 @@ void SoakDriver::OnDoEvents()
 // handlers under it can return.
 void SoakDriver::Unwind()
 {
-    if (game().FinaleRunning == kClear)
+    if (window_->celebration().FinaleRunning() == kClear)
         return;
     try {
         window_->mnuRedeal->trigger();
         Dealt();
     } catch (...) {
-        game().FinaleRunning = kClear;
+        window_->celebration().End();
     }
 }
 

@@ -139,7 +139,7 @@ TEST_F(SpokenNamesTest, CardsSentHomeAreCounted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         LayOut(Complete(Position::Parse(c.position), 6));
-        windows.pendingEvents = {[this] { game->FinaleRunning = kClear; }};
+        windows.pendingEvents = {[this] { celebration.End(); }};
         const SpokenTable before = SpokenTableOf(*game);
         game->mnuSendHome_Click();
         EXPECT_EQ(WhatHappened(before, SpokenTableOf(*game)), c.expected);

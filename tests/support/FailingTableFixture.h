@@ -16,7 +16,7 @@ protected:
     FailingTableFixture()
     {
         game = std::make_unique<Game>(failing, windows, random, &surface);
-        AnswerPlay(*game);
+        AnswerPlay(*game, celebration);
     }
 
     FailingCardLibrary failing{lib};

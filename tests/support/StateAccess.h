@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Finale.h"
 #include "table/Game.h"
 
 namespace quorvel::testing {
@@ -11,6 +12,9 @@ class StateAccess {
 public:
     static CheckedArray<Int16, 1, JournalStore::kMarks>& Marks(Game& game) { return game.journal().marks_; }
     static Int16& UndoCount(Game& game) { return game.journal().undoCount_; }
+    // A celebration running with no loop behind it, and the look of the next.
+    static Int16& FinaleRunning(Celebration& celebration) { return celebration.running_; }
+    static Int16& FinaleStyle(Celebration& celebration) { return celebration.style_; }
 };
 
 } // namespace quorvel::testing

@@ -24,7 +24,8 @@
 namespace quorvel::testing {
 
 // A game on a real card library and an offscreen surface, with a scripted
-// window system and generator, and the shell's answers to a win or an error.
+// window system and generator, and the shell's answers to a win or an error
+// (the celebration runs on the fixture's own).
 // Lay() puts a chosen position on the table through the same library calls a
 // deal makes.
 class TableFixture : public ::testing::Test {
@@ -35,7 +36,7 @@ protected:
         windows.onCls = [this] { surface.Clear(); };
         windows.tableChanges = [this] { return surface.Changes(); };
         game = std::make_unique<Game>(lib, windows, random, &surface);
-        AnswerPlay(*game);
+        AnswerPlay(*game, celebration);
     }
 
     // Start-up and the first paint, as the program does them.
@@ -57,12 +58,14 @@ protected:
     }
 
     void Lay(const Position& p) { LayPosition(*game, lib, p); }
-    TableState State() { return StateOf(*game, lib); }
+    TableState State() { return StateOf(*game, lib, celebration); }
 
     CardTable lib;
     TableSurface surface;
     ScriptedWindowSystem windows;
     ScriptedRandom random;
+    // What answers a win: before the game, whose answers run it.
+    Celebration celebration;
     std::unique_ptr<Game> game;
 };
 

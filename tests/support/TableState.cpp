@@ -7,7 +7,7 @@
 
 namespace quorvel::testing {
 
-TableState StateOf(Game& g, CardTable& lib)
+TableState StateOf(Game& g, CardTable& lib, const Celebration& celebration)
 {
     TableState s;
     auto put = [&s](const std::string& name, int value) { s[name] = value; };
@@ -48,7 +48,7 @@ TableState StateOf(Game& g, CardTable& lib)
     put("BlockDragging", g.hand().BlockDragging());
     put("Joker1Held", g.hand().Joker1Held());
     put("Joker2Held", g.hand().Joker2Held());
-    put("FinaleRunning", g.FinaleRunning);
+    put("FinaleRunning", celebration.FinaleRunning());
 
     std::vector<int> cards;
     for (int id = 1; id <= 52; ++id)

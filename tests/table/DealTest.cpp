@@ -176,7 +176,7 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     StateAccess::UndoCount(*game) = 12;
     StateAccess::Marks(*game)(2) = 4;
     game->hand().HoldJoker(kJoker1);
-    game->FinaleRunning = kSet;
+    StateAccess::FinaleRunning(celebration) = kSet;
 
     game->mnuRedeal_Click();
     EXPECT_EQ(random.randomized, seeded) << "Redeal shuffled";
@@ -186,7 +186,7 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     for (int m = 1; m <= 5; ++m)
         EXPECT_EQ(game->journal().Marks(m), 0);
     EXPECT_EQ(game->hand().Joker1Held(), 0);
-    EXPECT_EQ(game->FinaleRunning, 0);
+    EXPECT_EQ(celebration.FinaleRunning(), 0);
     EXPECT_EQ(game->FreeCellsOpen, 4);
     EXPECT_EQ(game->Foundation(1, 2), 0);
     EXPECT_EQ(TableProblems(*game, lib), "");
@@ -195,11 +195,11 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
 TEST_F(DealTest, DealShufflesAgainAndStopsACelebration)
 {
     StartUp();
-    game->FinaleRunning = kSet;
+    StateAccess::FinaleRunning(celebration) = kSet;
     const int seeded = random.randomized;
     game->mnuDeal_Click();
     EXPECT_EQ(random.randomized, seeded + 1);
-    EXPECT_EQ(game->FinaleRunning, 0);
+    EXPECT_EQ(celebration.FinaleRunning(), 0);
     EXPECT_EQ(TableProblems(*game, lib), "");
 }
 

@@ -79,12 +79,13 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
     game_ = std::make_unique<Game>(*cardlib_, *windows_, *random, surface_.get());
     // The status line says "Won" while the cards fly, and after.
-    AnswerPlay(*game_, [this] {
+    celebration_ = std::make_unique<Celebration>();
+    AnswerPlay(*game_, *celebration_, [this] {
         // The last card lands at once: the celebration takes the table.
         table_->SettleCards();
         showStatus();
     });
-    table_->SetGame(game_.get());
+    table_->SetGame(game_.get(), celebration_.get());
     speech_ = std::make_unique<TableSpeech>(*game_, *table_);
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
@@ -108,7 +109,7 @@ Cards::~Cards()
 {
     demo_.reset();
     hint_.reset();
-    table_->SetGame(nullptr);
+    table_->SetGame(nullptr, nullptr);
     table_->SetScaleHandler({});
     table_->SetPlayedHandler({});
     surface_->SetChangedHandler({});

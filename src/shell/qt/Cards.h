@@ -11,6 +11,7 @@ namespace quorvel {
 
 class CardLibrary;
 class CardTable;
+class Celebration;
 class DemoPlay;
 class Game;
 class HelpAbout;
@@ -36,6 +37,8 @@ public:
     ~Cards() override;
 
     Game& game() { return *game_; }
+    // The win celebration: whether it runs, and the look of the next.
+    Celebration& celebration() { return *celebration_; }
     TableSurface& surface() { return *surface_; }
     TableWidget& table() { return *table_; }
     // The line under the table; the deal's verdict is set on it.
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<QtWindowSystem> ownWindows_;
     CardLibrary* cardlib_ = nullptr;
     WindowSystem* windows_ = nullptr;
+    // Before the game, whose answers to a win run it.
+    std::unique_ptr<Celebration> celebration_;
     std::unique_ptr<Game> game_;
     // After the game, so that it goes first: its search thread is joined
     // before the game it reads is gone.

@@ -98,10 +98,10 @@ void TableWidget::stepGlides()
 
 TableWidget::~TableWidget() = default;
 
-void TableWidget::SetGame(Game* game)
+void TableWidget::SetGame(Game* game, const Celebration* celebration)
 {
     game_ = game;
-    keys_ = game != nullptr ? std::make_unique<KeyboardPlay>(*game) : nullptr;
+    keys_ = game != nullptr && celebration != nullptr ? std::make_unique<KeyboardPlay>(*game, *celebration) : nullptr;
     cursorDrawn_ = QRect();
     dropFrame_ = QRect();
 }

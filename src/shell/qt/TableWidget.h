@@ -23,6 +23,7 @@ namespace quorvel {
 class CardTable;
 
 class Game;
+class Celebration;
 class KeyboardPlay;
 class TableSurface;
 
@@ -36,7 +37,7 @@ public:
     TableWidget(TableSurface& surface, QWidget* parent = nullptr);
     ~TableWidget() override;
 
-    void SetGame(Game* game);
+    void SetGame(Game* game, const Celebration* celebration);
     // Play from the keyboard on this table; null while no game is set.
     KeyboardPlay* Keys() const { return keys_.get(); }
     // Told the scale (zoom times the screen's device pixel ratio) the table

@@ -214,8 +214,8 @@ GlideFigures GlideThroughWindow(Cards& window, PaintCounter& counter, const test
     counter.paints = counter.pixels = 0;
     // The run K down to A heads column 1: with the first joker held it goes
     // onto any column, and Undo brings it back while the joker is unspent.
-    const int king = game.Tableau(1, 1);
-    const int top8 = game.Tableau(game.ColumnHeight(8), 8);
+    const int king = game.table().Tableau(1, 1);
+    const int top8 = game.table().Tableau(game.table().ColumnHeight(8), 8);
     for (int i = 0; i < kSweeps; ++i) {
         game.hand().HoldJoker(kJoker1);
         if (!game.DropOn(static_cast<Int16>(king), ColumnPlace(2)))
@@ -285,7 +285,7 @@ int main(int argc, char** argv)
     // One card: the top card of column 8.
     testing::LayPosition(game, window.cardlib(), table);
     QCoreApplication::processEvents();
-    const int h8 = game.ColumnHeight(8);
+    const int h8 = game.table().ColumnHeight(8);
     // Grab points are on cards, in pixels of the table; the window shows the
     // table zoomed. The sweeps cross the window in its own pixels.
     auto onScreen = [&window](QPoint tablePoint) { return window.table().ToWidget(tablePoint); };
@@ -295,7 +295,7 @@ int main(int argc, char** argv)
     // lifts the whole run.
     testing::LayPosition(game, window.cardlib(), table);
     QCoreApplication::processEvents();
-    const QPoint joker(JokerX(game.ColumnGap, kJoker1) + 35, kJokerDealY + 40);
+    const QPoint joker(JokerX(game.table().ColumnGap(), kJoker1) + 35, kJokerDealY + 40);
     QTest::mouseClick(&window.table(), Qt::LeftButton, {}, onScreen(joker));
     WindowFigures thirteen = DragThroughWindow(window, counter, onScreen(QPoint(SlotX(1) + 35, RowY(1) + 8)));
     if (idle.carried != 0 || one.carried != 1 || thirteen.carried != 13) {

@@ -141,8 +141,7 @@ int main(int argc, char** argv)
         // The game shuffles whatever order its deck is in; from the deck in
         // order, deal n is the first deal of a game whose generator the
         // clock happened to seed with n.
-        for (int j = 1; j <= 52; ++j)
-            game.Deck(j) = static_cast<Int16>(j);
+        game.table().OrderDeck();
         random.Seed(static_cast<unsigned>(deal));
         game.mnuDeal_Click();
         SolverPosition position = SolverPositionOf(game);

@@ -11,6 +11,7 @@ Journal::Journal(Game& g)
     : game(g)
     , lib(g.cardlib())
     , store(g.journal())
+    , table(g.table())
 {
 }
 
@@ -48,10 +49,10 @@ void Journal::TakeBack()
     RedoStep redo;
     if (IsStackHeader(newest)) {
         const UndoRecord head = store.UndoList(store.UndoCount() - StackCards(newest));
-        redo = {head.card, game.WhereIs(head.card), true, head.Counter};
+        redo = {head.card, table.WhereIs(head.card), true, head.Counter};
         UndoStack(newest);
     } else {
-        redo = {newest.card, game.WhereIs(newest.card), false, 0};
+        redo = {newest.card, table.WhereIs(newest.card), false, 0};
         UndoCard(newest);
     }
     store.PushRedo(redo);
@@ -73,49 +74,46 @@ void Journal::MakeAgain()
         const int y = lib.GetCardY(step.card);
         mover.MakeRunMove(step.card, step.to, x, y, y, step.headCounter);
     } else {
-        mover.MakeCardMove(step.card, game.WhereIs(step.card), step.to);
+        mover.MakeCardMove(step.card, table.WhereIs(step.card), step.to);
     }
     store.RestoreRedo(later);
     mover.AfterMove(step.to);
 }
 
-// Takes back one single-card move. Where the card is now comes from the card
-// library (WhereIs), where it goes back to from the record.
+// Takes back one single-card move, as a move is made: the card arrives
+// where the record says it came from, is drawn there, and leaves where the
+// table has it now. The record, not the column as it lies, says which row.
 void Journal::UndoCard(UndoRecord r)
 {
     const Int16 c = r.card;
-
-    // Off its present place.
-    const Place now = game.WhereIs(c);
-    const auto index = static_cast<Int16>(now.index);
-    if (now.IsColumn()) {
-        game.TopCardsLeave(index);
-    } else if (now.IsFreeCell()) {
-        game.FreeCellEmpties(index);
-    } else if (now.IsFoundation()) {
-        game.FoundationGivesUp(index, c);
-    } else {
-        // A joker: no move ever records one.
+    const Place now = table.WhereIs(c);
+    // A joker, or no card: no move ever records one.
+    if (now == Place{})
         throw RuntimeError(kSubscriptOutOfRange);
-    }
 
-    // Back where the record says it came from, on the fixed pitch: the
-    // record, not the column as it lies, says which row.
     if (CameFromFreeCell(r)) {
         const Int16 i = r.arrayid;
-        game.MoveCardTo(c, SlotX(i), 0);
-        game.FreeCellTakes(i, c);
+        table.FreeCellTakes(i, c);
+        table.MoveCardTo(c, table.BackTo(FreeCellPlace(i), 0));
     } else {
         const Int16 k = r.arrayid;
-        int y = RowY(1);
+        int row = 1;
         if (!LeftColumnEmpty(r)) {
             // The card goes back one row above the cards its move left behind.
-            game.CoverColumnTop(k);
-            y = RowY(CardsLeft(r) + 1);
+            table.CoverColumnTop(k);
+            row = CardsLeft(r) + 1;
         }
-        game.MoveCardTo(c, SlotX(k), y);
-        game.ColumnTakes(k, c);
+        table.ColumnTakes(k, c);
+        table.MoveCardTo(c, table.BackTo(ColumnPlace(k), row));
     }
+
+    const auto index = static_cast<Int16>(now.index);
+    if (now.IsColumn())
+        table.TopCardsLeave(index);
+    else if (now.IsFreeCell())
+        table.FreeCellEmpties(index);
+    else
+        table.FoundationGivesUp(index, c);
 
     store.DropNewest();
 }
@@ -141,22 +139,21 @@ void Journal::UndoStack(UndoRecord header)
         k = record.arrayid;
         store.DropNewest();
     }
-    const std::int32_t head = cards.front();
+    const auto head = static_cast<Int16>(cards.front());
+    // The column the stack leaves, read before it arrives in another.
+    const auto from = static_cast<Int16>(table.WhereIs(head).index);
 
     // Grabbed at its own top-left corner, the head is dragged with no offset.
-    const auto taken = static_cast<Int16>(lib.InitDrag(game.window(), lib.GetCardX(head), lib.GetCardY(head)));
-
-    const int x = SlotX(k);
-
+    lib.InitDrag(game.window(), lib.GetCardX(head), lib.GetCardY(head));
+    const int x = table.BackTo(ColumnPlace(k), 1).x;
     lib.BlockDrag(game.window(), cards.data(), count, x, y);
-    const auto under = static_cast<Int16>(lib.EndBlockDrag(game.window(), cards.data(), count, x, y));
-    // Nothing lies under the head when it goes back into an empty column.
-    if (under != 0)
-        lib.AdjustCardBlocked(under, kSet);
+    lib.EndBlockDrag(game.window(), cards.data(), count, x, y);
+    // The card the head goes back onto is covered again; nothing is when it
+    // goes back into an empty column.
+    table.CoverColumnTop(k);
 
-    // The column the stack leaves is read before the user fields move with it.
-    game.TopCardsLeave(static_cast<Int16>(lib.GetUser4(taken)), count);
-    game.RunArrives(k, cards);
+    table.TopCardsLeave(from, count);
+    table.RunArrives(k, cards);
 }
 
 void Journal::Mark()

@@ -37,6 +37,7 @@ private:
     Game& game;
     CardLibrary& lib;
     JournalStore& store;
+    Table& table;
 };
 
 } // namespace quorvel

@@ -11,13 +11,13 @@ namespace quorvel {
 SolverPosition SolverPositionOf(const Game& game)
 {
     SolverPosition p;
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= game.ColumnHeight(c); ++r)
-            p.columns[c - 1].push_back(game.Tableau(r, c));
-    for (int i = 1; i <= 4; ++i)
-        p.freeCells[i - 1] = game.FreeCell(1, i) != 0 ? game.Tableau(0, i) : 0;
-    for (int f = 1; f <= 4; ++f)
-        p.foundations[f - 1] = game.Foundation(1, f);
+    const Table& table = game.table();
+    for (int c = 1; c <= kColumns; ++c)
+        for (int r = 1; r <= table.ColumnHeight(c); ++r)
+            p.columns[c - 1].push_back(table.Tableau(r, c));
+    for (int i = 1; i <= kFreeCells; ++i)
+        p.freeCells[i - 1] = table.FreeCellCard(i);
+    p.foundations = table.Tops();
     p.jokers = game.hand().JokersLeft();
     return p;
 }
@@ -27,9 +27,9 @@ SolverPosition NumberedDealPosition(long number, int jokers)
     const auto deck = NumberedDealDeck(number);
     SolverPosition p;
     std::size_t next = 0;
-    for (int c = 0; c < 8; ++c)
-        for (int row = 0; row < (c < 4 ? 7 : 6); ++row)
-            p.columns[c].push_back(deck[next++]);
+    for (int c = 1; c <= kColumns; ++c)
+        for (int row = 1; row <= DealtHeight(c); ++row)
+            p.columns[c - 1].push_back(deck[next++]);
     p.jokers = jokers;
     return p;
 }

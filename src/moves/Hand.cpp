@@ -85,19 +85,20 @@ bool Hand::Grip(Int16 card)
     }
     hand.Grip(card, {lib.GetCardX(card), lib.GetCardY(card)});
 
-    if (lib.GetCardBlocked(card) == kClear) {
+    const Table& table = game.table();
+    if (table.IsFree(card)) {
         hand.HoldCard();
         return true;
     }
 
     // A blocked card in the top row lies on a foundation and stays there.
     // Without a joker a stack needs at least one open free cell to travel.
-    if (game.WhereIs(card).InTopRow() || (!hand.JokerHeld() && !RunsCanTravel(game.FreeCellsOpen))) {
+    if (table.WhereIs(card).InTopRow() || (!hand.JokerHeld() && !RunsCanTravel(table.FreeCellsOpen()))) {
         lib.AbortDrag();
         return false;
     }
-    Mover(game).TakeFrom(card, static_cast<Int16>(lib.GetUser4(card)));
-    if (!IsMovableRun(game, lib, hand.SourceColumn(), hand.SourceRow())) {
+    Mover(game).TakeFrom(card, static_cast<Int16>(table.WhereIs(card).index));
+    if (!IsMovableRun(table, lib, hand.SourceColumn(), hand.SourceRow(), hand.JokerHeld())) {
         lib.AbortDrag();
         return false;
     }
@@ -120,7 +121,7 @@ void Hand::TrackDrag(float x, float y)
     if (hand.BlockPending() != kSet)
         return;
 
-    Mover(game).TakeFrom(hand.SourceCard(), static_cast<Int16>(lib.GetUser4(hand.SourceCard())));
+    Mover(game).TakeFrom(hand.SourceCard(), static_cast<Int16>(game.table().WhereIs(hand.SourceCard()).index));
     lib.BlockDrag(game.window(), hand.BlockCards().data(), hand.BlockCount(), px, py);
     hand.CarryStack();
 }
@@ -140,7 +141,7 @@ static Place EmptyColumnAt(const Game& game, float x, float y)
     if (!InFirstRowBand(y))
         return {};
     const Int16 column = Game::GetCol(x);
-    if (column != 0 && game.ColumnHeight(column) == 0)
+    if (column != 0 && game.table().ColumnHeight(column) == 0)
         return ColumnPlace(column);
     return {};
 }
@@ -150,7 +151,7 @@ Place Hand::CardPlaceAt(float x, float y, Int16 under) const
     const bool topRow = y < kTopRowHeight;
     const bool foundationSide = x >= kFoundationSideX;
     if (under != 0) {
-        const Place place = game.WhereIs(under);
+        const Place place = game.table().WhereIs(under);
         // Nothing is ever put on a free-cell card, nor on a foundation card
         // while a stack pick-up is armed.
         if (topRow && foundationSide && place.IsFoundation() && hand.BlockPending() != kSet)
@@ -169,8 +170,8 @@ Place Hand::CardPlaceAt(float x, float y, Int16 under) const
         // The first empty cell whose right edge is at or right of the pointer:
         // a card released in the gap beside an occupied cell moves on to the
         // next empty one to the right.
-        for (int i = 1; i <= 4; ++i) {
-            if (game.FreeCell(2, i) + kCardWidth >= x && game.FreeCell(1, i) == 0)
+        for (int i = 1; i <= kFreeCells; ++i) {
+            if (game.table().FreeCell(2, i) + kCardWidth >= x && game.table().FreeCell(1, i) == 0)
                 return FreeCellPlace(i);
         }
     }
@@ -182,7 +183,7 @@ Place Hand::CardPlaceAt(float x, float y, Int16 under) const
 Place Hand::RunPlaceAt(float x, float y, Int16 under) const
 {
     if (under != 0)
-        return game.WhereIs(under);
+        return game.table().WhereIs(under);
     return EmptyColumnAt(game, x, y);
 }
 
@@ -207,7 +208,7 @@ bool Hand::Lift(Int16 card)
 {
     if (game.Holding())
         game.AbandonDrag();
-    const Place at = game.WhereIs(card);
+    const Place at = game.table().WhereIs(card);
     if (!IsDeckCard(card) || at == Place{} || at.IsFoundation())
         return false;
     hand.CarryTo(lib.GetCardX(card) + kKeyGripX, lib.GetCardY(card) + kKeyGripY);
@@ -222,13 +223,13 @@ void Hand::CarryOver(Place place)
     if (!game.Holding())
         return;
     TablePoint at;
-    if (game.WhereIs(hand.SourceCard()) == place) {
+    if (game.table().WhereIs(hand.SourceCard()) == place) {
         // Over its own place a card hangs off where it lies.
         at = {hand.SourceX(), hand.SourceY()};
     } else if (place == Place{}) {
         return;
     } else {
-        at = game.LandingOn(place);
+        at = game.table().LandingOn(place);
     }
     hand.CarryTo(at.x + kCarryOffset + kKeyGripX, at.y + kCarryOffset + kKeyGripY);
     TrackDrag(static_cast<float>(hand.CarryX()), static_cast<float>(hand.CarryY()));
@@ -239,7 +240,7 @@ void Hand::CarryOver(Place place)
 bool Hand::LetGoOn(Place place)
 {
     return Release(hand.CarryX(), hand.CarryY(), [&](Int16, bool run) {
-        if (!run && place.IsFoundation() && game.Foundation(1, place.index) == 0)
+        if (!run && place.IsFoundation() && game.table().Foundation(1, place.index) == 0)
             return FoundationPlace(lib.GetCardSuit(hand.SourceCard()));
         return place;
     });
@@ -266,12 +267,9 @@ bool Hand::Release(int px, int py, Choose&& choose)
     return LetGoRun(choose(under, true), px, py);
 }
 
-// The library has the card held where the pointer has it; where it was
-// taken from is the pick-up's position.
-Place Hand::CardHeldFrom() const
-{
-    return game.PlaceAt(hand.SourceX(), hand.SourceY(), static_cast<Int16>(lib.GetUser4(hand.SourceCard())));
-}
+// The library has the card held where the pointer has it; the table still
+// has it where it was taken from.
+Place Hand::CardHeldFrom() const { return game.table().WhereIs(hand.SourceCard()); }
 
 // The single card held is let go on a place, whatever chose it: the place
 // takes it, or it goes back to where it was picked up.

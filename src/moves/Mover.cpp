@@ -8,17 +8,11 @@ namespace quorvel {
 Mover::Mover(Game& g)
     : game(g)
     , lib(g.cardlib())
+    , table(g.table())
 {
 }
 
-bool IsWon(const Game& game)
-{
-    for (int f = 1; f <= 4; ++f) {
-        if (!IsFoundationComplete(game.Foundation(1, f)))
-            return false;
-    }
-    return true;
-}
+bool IsWon(const Game& game) { return AllFoundationsComplete(game.table().Tops()); }
 
 bool Mover::PlayFreeCard(Int16 card)
 {
@@ -26,19 +20,19 @@ bool Mover::PlayFreeCard(Int16 card)
     if (!IsDeckCard(card))
         return false;
     // Only a free card plays: a free-cell card or a column's top card.
-    const Place from = game.WhereIs(card);
+    const Place from = table.WhereIs(card);
     if (from.IsFoundation())
         return false;
-    if (from.IsColumn() && game.Tableau(game.ColumnHeight(from.index), from.index) != card)
+    if (from.IsColumn() && table.TopCard(from.index) != card)
         return false;
 
     const int suit = lib.GetCardSuit(card);
-    if (IsNextOnFoundation(lib.GetCardValue(card), game.Foundation(1, suit))) {
+    if (IsNextOnFoundation(lib.GetCardValue(card), table.Foundation(1, suit))) {
         MoveCard(card, from, FoundationPlace(suit));
         return true;
     }
     if (IsKing(lib, card)) {
-        if (const int t = FirstEmptyColumn(game); t != 0) {
+        if (const int t = table.FirstEmptyColumn(); t != 0) {
             MoveCard(card, from, ColumnPlace(t));
             return true;
         }
@@ -50,8 +44,8 @@ bool Mover::PlayFreeCard(Int16 card)
     // A free-cell card that fits nowhere stays where it is. The card keeps
     // its row and column fields: in the free cell it still names the column
     // it came from.
-    if (from.IsColumn() && game.FreeCellsOpen != 0) {
-        MoveCard(card, from, FreeCellPlace(FirstEmptyFreeCell(game)));
+    if (from.IsColumn() && table.FreeCellsOpen() != 0) {
+        MoveCard(card, from, FreeCellPlace(table.FirstEmptyFreeCell()));
         return true;
     }
     return false;
@@ -61,11 +55,9 @@ bool Mover::PlayFreeCard(Int16 card)
 Int16 Mover::FindPlay(Int16 card) const
 {
     if (IsKing(lib, card))
-        return static_cast<Int16>(FirstEmptyColumn(game));
-    for (Int16 i = 1; i <= 8; ++i) {
-        // An empty column's top entry is a free-cell or foundation card, or
-        // nothing at all: never look at it.
-        if (game.ColumnHeight(i) != 0 && BuildsOn(lib, card, game.Tableau(game.ColumnHeight(i), i)))
+        return static_cast<Int16>(table.FirstEmptyColumn());
+    for (Int16 i = 1; i <= kColumns; ++i) {
+        if (const Int16 top = table.TopCard(i); top != 0 && BuildsOn(lib, card, top))
             return i;
     }
     return 0;
@@ -80,10 +72,13 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     const int y0 = lib.GetCardY(head);
 
     const Int16 dest = FindPlay(head);
-    if (dest == 0 || game.WhereIs(head).InTopRow() || !RunsCanTravel(game.FreeCellsOpen))
+    if (dest == 0 || table.WhereIs(head).InTopRow() || !RunsCanTravel(table.FreeCellsOpen()))
         return false;
     const bool kingHead = IsKing(lib, head);
 
+    // The library's record of the head's column is read back here alone,
+    // and only to tell the player when it disagrees with the column under
+    // the pointer; the run is the one the table has there.
     if (column != lib.GetUser4(head))
         game.windows().MsgBox("error2", MsgButtons::Ok);
     TakeFrom(head, column);
@@ -93,45 +88,47 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     const HandState& hand = game.hand();
     const int n = hand.BlockCount();
     const Int16 row = hand.SourceRow();
-    if (n < 1 || n > RunLimit(game.FreeCellsOpen) || !IsRunFrom(game, lib, column, row))
+    if (n < 1 || n > RunLimit(table.FreeCellsOpen()) || !IsRunFrom(table, lib, column, row))
         return false;
     game.journal().JournalMustHold(n + 1);
 
     const std::vector<std::int32_t>& cards = hand.BlockCards();
     for (auto card = cards.rbegin(); card != cards.rend(); ++card)
         lib.RemoveCard(game.window(), *card);
-    game.TopCardsLeave(column, n);
+    table.TopCardsLeave(column, n);
 
     // A king goes into an empty column, at its first row; any other head
     // onto the destination's top card.
-    const TablePoint at = game.LandingOnto(game.CoverColumnTop(dest), dest);
-    for (int k = 0; k < n; ++k)
-        lib.DealCard(game.window(), cards.at(k), at.x, at.y + kRowStep * k);
-    game.RunArrives(dest, cards);
+    const TablePoint at = table.LandingOnto(table.CoverColumnTop(dest), dest);
+    for (int k = 0; k < n; ++k) {
+        const TablePoint card = Table::RunLanding(at, k);
+        lib.DealCard(game.window(), cards.at(k), card.x, card.y);
+    }
+    table.RunArrives(dest, cards);
 
     // A run from row 1 leaves its column empty; its head is recorded as a
     // card that did, and so is a king's, which goes into an empty column.
     const int headCounter = kingHead || row == 1 ? kLeftColumnEmpty : row;
-    game.PostRunRecords(cards, column, row, headCounter, y0);
+    PostRunRecords(cards, column, row, headCounter, y0);
     return true;
 }
 
 void Mover::TakeFrom(Int16 head, Int16 column)
 {
-    const auto row = static_cast<Int16>(lib.GetUser3(head));
-    game.hand().TakeRun(column, row, RunCards(game, column, row));
+    const auto row = static_cast<Int16>(table.RowOf(head));
+    game.hand().TakeRun(column, row, table.RunCards(column, row));
 }
 
 bool Mover::DropOn(Int16 card, Place place)
 {
     if (!IsDeckCard(card))
         return false;
-    const Place from = game.WhereIs(card);
+    const Place from = table.WhereIs(card);
     if (from.IsFoundation())
         return false;
-    if (lib.GetCardBlocked(card) == kClear)
+    if (table.IsFree(card))
         return DropCardOn(card, from, place);
-    if (!from.IsColumn() || !IsMovableRun(game, lib, from.index, lib.GetUser3(card)))
+    if (!from.IsColumn() || !IsMovableRun(table, lib, from.index, table.RowOf(card), game.hand().JokerHeld()))
         return false;
     // Grabbed at its own top-left corner, the head is carried with no offset.
     const int x = lib.GetCardX(card);
@@ -147,17 +144,17 @@ bool Mover::CardMayGo(Int16 card, Place from, Place to) const
         return false;
     case Place::Kind::FreeCell:
         // A card already in a free cell has nothing to gain in another.
-        return !from.IsFreeCell() && game.FreeCell(1, index) == 0;
+        return !from.IsFreeCell() && table.FreeCell(1, index) == 0;
     case Place::Kind::Foundation: {
         const int suit = lib.GetCardSuit(card);
-        return index == suit && IsNextOnFoundation(lib.GetCardValue(card), game.Foundation(1, suit));
+        return index == suit && IsNextOnFoundation(lib.GetCardValue(card), table.Foundation(1, suit));
     }
     case Place::Kind::Column:
-        if (game.ColumnHeight(index) == 0)
+        if (table.ColumnHeight(index) == 0)
             return EmptyColumnTakes(lib, card, game.hand().JokerHeld());
         // A held joker changes nothing on a column's top card; it is kept for
         // a move that needs it.
-        return !IsOwnColumn(from, to) && BuildsOn(lib, card, game.Tableau(game.ColumnHeight(index), index));
+        return !IsOwnColumn(from, to) && BuildsOn(lib, card, table.TopCard(index));
     }
     return false;
 }
@@ -166,7 +163,7 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
 {
     if (!CardMayGo(card, from, to))
         return false;
-    if (to.IsColumn() && game.ColumnHeight(static_cast<Int16>(to.index)) == 0) {
+    if (to.IsColumn() && table.ColumnHeight(to.index) == 0) {
         // A card other than a king spends the joker held, but the move stays
         // in the journal and can be taken back; the joker stays spent.
         // Nothing is spent on a move the journal could not take.
@@ -182,14 +179,11 @@ bool Mover::RunMayGo(Int16 head, Place to) const
     // A free-cell or foundation card takes no stack, joker or not.
     if (!to.IsColumn())
         return false;
-    const auto from = static_cast<Int16>(lib.GetUser4(head));
-    const auto column = static_cast<Int16>(to.index);
-    if (IsOwnColumn(ColumnPlace(from), to))
+    if (IsOwnColumn(table.WhereIs(head), to))
         return false;
     const bool joker = game.hand().JokerHeld();
-    return game.ColumnHeight(column) == 0
-               ? EmptyColumnTakes(lib, head, joker)
-               : RunGoesOnto(lib, head, game.Tableau(game.ColumnHeight(column), column), joker);
+    const Int16 top = table.TopCard(to.index);
+    return top == 0 ? EmptyColumnTakes(lib, head, joker) : RunGoesOnto(lib, head, top, joker);
 }
 
 bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
@@ -231,21 +225,52 @@ void Mover::MakeCardMove(Int16 card, Place from, Place to)
     case Place::Kind::Nowhere:
         throw RuntimeError(kSubscriptOutOfRange);
     case Place::Kind::FreeCell:
-        game.FreeCellTakes(index, card);
-        game.MoveCardTo(card, game.LandingOn(to));
+        table.FreeCellTakes(index, card);
+        table.MoveCardTo(card, table.LandingOn(to));
         break;
     case Place::Kind::Foundation:
-        game.FoundationTakes(index, lib.GetCardValue(card), card);
-        game.MoveCardTo(card, game.LandingOn(to));
+        table.FoundationTakes(index, lib.GetCardValue(card), card);
+        table.MoveCardTo(card, table.LandingOn(to));
         break;
     case Place::Kind::Column: {
-        const Int16 covered = game.CoverColumnTop(index);
-        game.ColumnTakes(index, card);
-        game.MoveCardTo(card, game.LandingOnto(covered, index));
+        const Int16 covered = table.CoverColumnTop(index);
+        table.ColumnTakes(index, card);
+        table.MoveCardTo(card, table.LandingOnto(covered, index));
         break;
     }
     }
-    game.CardLeaves(card, from);
+    CardLeaves(card, from);
+}
+
+// One journal record says where the card came from, so that Undo can put it
+// back there. Like every move's records, it is posted after the move's
+// bookkeeping is done.
+void Mover::CardLeaves(Int16 card, Place from)
+{
+    const auto index = static_cast<Int16>(from.index);
+    if (from.IsFreeCell()) {
+        table.FreeCellEmpties(index);
+        game.journal().PostToUndo(FreeCellRecord(card, index));
+    } else if (from.IsColumn()) {
+        table.TopCardsLeave(index);
+        game.journal().PostToUndo(ColumnRecord(card, index, table.ColumnHeight(index)));
+    } else {
+        // Only Undo takes a card off a foundation, and nothing takes a joker.
+        throw RuntimeError(kSubscriptOutOfRange);
+    }
+}
+
+// The head's Counter is given: a right-clicked run may record it as having
+// left its column empty. The header comes last, so that Undo meets it first
+// and knows how many card records lie below it.
+void Mover::PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter,
+                           int headY)
+{
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const int row = k == 0 ? headCounter : headRow + static_cast<int>(k);
+        game.journal().PostToUndo(StackCardRecord(cards[k], column, row));
+    }
+    game.journal().PostToUndo(StackHeader(static_cast<int>(cards.size()), headY));
 }
 
 void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter)
@@ -254,13 +279,13 @@ void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, i
         throw RuntimeError(kSubscriptOutOfRange);
     const auto column = static_cast<Int16>(to.index);
 
-    const auto from = static_cast<Int16>(lib.GetUser4(head));
-    const auto row = static_cast<Int16>(lib.GetUser3(head));
-    const std::vector<std::int32_t> cards = RunCards(game, from, row);
+    const auto from = static_cast<Int16>(table.WhereIs(head).index);
+    const auto row = static_cast<Int16>(table.RowOf(head));
+    const std::vector<std::int32_t> cards = table.RunCards(from, row);
     const auto count = static_cast<int>(cards.size());
     game.journal().JournalMustHold(count + 1);
 
-    const TablePoint at = game.LandingOnto(game.CoverColumnTop(column), column);
+    const TablePoint at = table.LandingOnto(table.CoverColumnTop(column), column);
     // The grip is taken from the pointer as the library saw it, so the head
     // lands on the exact pixel even when the pointer lies between pixels.
     const int gripX = grabX - lib.GetCardX(head);
@@ -269,9 +294,9 @@ void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, i
     lib.BlockDrag(game.window(), cards.data(), count, at.x + gripX, at.y + gripY);
     lib.EndBlockDrag(game.window(), cards.data(), count, at.x + gripX, at.y + gripY);
 
-    game.TopCardsLeave(from, count);
-    game.RunArrives(column, cards);
-    game.PostRunRecords(cards, from, row, headCounter, headY);
+    table.TopCardsLeave(from, count);
+    table.RunArrives(column, cards);
+    PostRunRecords(cards, from, row, headCounter, headY);
 }
 
 // ---- the game's entry points ----------------------------------------------
@@ -280,7 +305,7 @@ bool Game::PlayFreeCard(Int16 card) { return Mover(*this).PlayFreeCard(card); }
 
 bool Game::MoveRunFrom(Int16 head)
 {
-    return IsDeckCard(head) && Mover(*this).MoveRun(head, static_cast<Int16>(cardlib().GetUser4(head)));
+    return IsDeckCard(head) && Mover(*this).MoveRun(head, static_cast<Int16>(table_.WhereIs(head).index));
 }
 
 bool Game::DropOn(Int16 card, Place place) { return Mover(*this).DropOn(card, place); }

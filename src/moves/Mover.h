@@ -63,9 +63,16 @@ public:
 
 private:
     void MoveCard(Int16 card, Place from, Place to);
+    // A card has left a free cell or the top of a column: the table's
+    // bookkeeping, then its one journal record.
+    void CardLeaves(Int16 card, Place from);
+    // A run's records: one per card, head first, each with the column it
+    // left and the row it had there, then the header.
+    void PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter, int headY);
 
     Game& game;
     CardLibrary& lib;
+    Table& table;
 };
 
 // Every foundation holds its king.

@@ -1,6 +1,6 @@
 #include "moves/Rules.h"
 
-#include "table/Game.h"
+#include "table/Table.h"
 
 namespace quorvel {
 
@@ -12,48 +12,21 @@ bool BuildsOn(const CardLibrary& lib, int card, int onto)
 
 bool IsKing(const CardLibrary& lib, int card) { return IsKingRank(lib.GetCardValue(card)); }
 
-int FirstEmptyColumn(const Game& game)
+bool IsRunFrom(const Table& table, const CardLibrary& lib, int column, int row)
 {
-    for (int c = 1; c <= 8; ++c) {
-        if (game.ColumnHeight(c) == 0)
-            return c;
-    }
-    return 0;
-}
-
-int FirstEmptyFreeCell(const Game& game)
-{
-    for (int i = 1; i <= 4; ++i) {
-        if (game.FreeCell(1, i) == 0)
-            return i;
-    }
-    return 0;
-}
-
-int RunLength(const Game& game, int column, int row) { return game.ColumnHeight(column) - row + 1; }
-
-std::vector<std::int32_t> RunCards(const Game& game, int column, int row)
-{
-    std::vector<std::int32_t> cards;
-    for (int r = row; r <= game.ColumnHeight(column); ++r)
-        cards.push_back(game.Tableau(r, column));
-    return cards;
-}
-
-bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row)
-{
-    for (int r = row; r < game.ColumnHeight(column); ++r) {
-        if (!BuildsOn(lib, game.Tableau(r + 1, column), game.Tableau(r, column)))
+    for (int r = row; r < table.ColumnHeight(column); ++r) {
+        if (!BuildsOn(lib, table.Tableau(r + 1, column), table.Tableau(r, column)))
             return false;
     }
     return true;
 }
 
-bool IsMovableRun(const Game& game, const CardLibrary& lib, int column, int row)
+bool IsMovableRun(const Table& table, const CardLibrary& lib, int column, int row, bool jokerHeld)
 {
-    if (game.hand().JokerHeld())
+    if (jokerHeld)
         return true;
-    return RunFitsThroughCells(RunLength(game, column, row), game.FreeCellsOpen) && IsRunFrom(game, lib, column, row);
+    const int length = table.ColumnHeight(column) - row + 1;
+    return RunFitsThroughCells(length, table.FreeCellsOpen()) && IsRunFrom(table, lib, column, row);
 }
 
 bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld)

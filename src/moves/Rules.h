@@ -3,6 +3,7 @@
 #include "cardlib/CardLibrary.h"
 #include "common/CardIdentity.h"
 #include "table/Place.h"
+#include "table/Table.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace quorvel {
 
-class Game;
 
 // ---- the rules on plain values ------------------------------------------
 // Ranks, colours and counts only, no table and no card library: the rules
@@ -46,9 +46,16 @@ constexpr bool IsNextOnFoundation(int value, int top) { return value - top == 1;
 // A foundation is complete when its king is on it.
 constexpr bool IsFoundationComplete(int top) { return top == kKing; }
 
-// The four foundations' top ranks in suit order, clubs first, 0 for an
-// empty one.
-using FoundationTops = std::array<int, kSuits>;
+// Every foundation holds its king: the deal is won. The tops as
+// Table::Tops gives them, clubs first.
+constexpr bool AllFoundationsComplete(const FoundationTops& tops)
+{
+    for (const int top : tops) {
+        if (!IsFoundationComplete(top))
+            return false;
+    }
+    return true;
+}
 // A card goes home safely when it is the next card of its foundation and no
 // card left on the table can ever want to be built on it: the cards that
 // could are the two of the other colour one rank lower, and both are home.
@@ -69,18 +76,9 @@ constexpr bool GoesHomeSafely(int rank, int suit, const FoundationTops& tops)
     return true;
 }
 
-// The first empty column from the left, 0 when none is: where a king goes.
-int FirstEmptyColumn(const Game& game);
-// The first empty free cell from the left, 0 when none is.
-int FirstEmptyFreeCell(const Game& game);
-
-// The run from a column's card is that card and every card on it, head first.
-int RunLength(const Game& game, int column, int row);
-std::vector<std::int32_t> RunCards(const Game& game, int column, int row);
-
 // Every card of the column from the given row up builds on the card it lies
 // on. Pairs are tested from the row upward.
-bool IsRunFrom(const Game& game, const CardLibrary& lib, int column, int row);
+bool IsRunFrom(const Table& table, const CardLibrary& lib, int column, int row);
 
 // Without a joker a run moves as if card by card through the open free cells:
 // none open, no run moves at all; otherwise it holds at most their number
@@ -97,7 +95,7 @@ constexpr bool IsOwnColumn(Place from, Place to) { return from.IsColumn() && fro
 
 // A run may be picked up when it could travel card by card, or whatever it
 // is while a joker is held.
-bool IsMovableRun(const Game& game, const CardLibrary& lib, int column, int row);
+bool IsMovableRun(const Table& table, const CardLibrary& lib, int column, int row, bool jokerHeld);
 // An empty column takes a king, or any card or run while a joker is held
 // (the joker is spent even on a king).
 bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld);

@@ -8,24 +8,18 @@ namespace quorvel {
 CardHome NextCardHome(const Game& game)
 {
     const CardLibrary& lib = game.cardlib();
-    FoundationTops tops{};
-    for (int f = 1; f <= kSuits; ++f)
-        tops[f - 1] = game.Foundation(1, f);
+    const Table& table = game.table();
+    const FoundationTops tops = table.Tops();
     const auto goesHome = [&](Int16 card) {
-        return GoesHomeSafely(lib.GetCardValue(card), lib.GetCardSuit(card), tops);
+        return card != 0 && GoesHomeSafely(lib.GetCardValue(card), lib.GetCardSuit(card), tops);
     };
-    for (Int16 c = 1; c <= 8; ++c) {
-        if (game.ColumnHeight(c) == 0)
-            continue;
-        const Int16 top = game.Tableau(game.ColumnHeight(c), c);
-        if (goesHome(top))
+    for (Int16 c = 1; c <= kColumns; ++c) {
+        if (const Int16 top = table.TopCard(c); goesHome(top))
             return {top, ColumnPlace(c)};
     }
-    for (Int16 i = 1; i <= 4; ++i) {
-        // An emptied free cell keeps its old card in row 0; only its value
-        // says whether it holds one.
-        if (game.FreeCell(1, i) != 0 && goesHome(game.Tableau(0, i)))
-            return {game.Tableau(0, i), FreeCellPlace(i)};
+    for (Int16 i = 1; i <= kFreeCells; ++i) {
+        if (const Int16 card = table.FreeCellCard(i); goesHome(card))
+            return {card, FreeCellPlace(i)};
     }
     return {};
 }

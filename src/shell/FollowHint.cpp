@@ -2,6 +2,7 @@
 
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
+#include "moves/Rules.h"
 #include "table/Game.h"
 
 namespace quorvel {
@@ -17,10 +18,10 @@ bool WinsTheDeal(const Game& game, const Hint::Step& step)
 {
     if (step.joker != 0 || step.move.to.kind != SolverPlace::Kind::Foundation)
         return false;
-    int home = 0;
-    for (int f = 1; f <= 4; ++f)
-        home += game.Foundation(1, f);
-    return home == kDeckSize - 1;
+    // The table as it will stand once the card is home.
+    FoundationTops tops = game.table().Tops();
+    tops[step.move.to.index - 1] = RankOf(step.move.card);
+    return AllFoundationsComplete(tops);
 }
 
 } // namespace quorvel

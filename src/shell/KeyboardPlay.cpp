@@ -15,9 +15,6 @@ namespace {
 
 // The top row's slots count 1..8 from the left, one above each column: the
 // free cells over columns 1-4, the foundations over columns 5-8.
-constexpr int kFreeCells = 4;
-constexpr int kColumns = 8;
-
 Place SlotAbove(int column)
 {
     return column <= kFreeCells ? FreeCellPlace(column) : FoundationPlace(column - kFreeCells);
@@ -36,7 +33,7 @@ int ColumnOfKey(PlayKey key)
 
 bool KeyboardPlay::Carrying() const { return carrying_ && game_.Holding(); }
 
-int KeyboardPlay::TopRow(int column) const { return game_.ColumnHeight(column); }
+int KeyboardPlay::TopRow(int column) const { return game_.table().ColumnHeight(column); }
 
 int KeyboardPlay::CursorRow() const
 {
@@ -52,12 +49,12 @@ int KeyboardPlay::CursorCard() const
     case Place::Kind::Nowhere:
         return 0;
     case Place::Kind::FreeCell:
-        return game_.FreeCell(1, place_.index) != 0 ? game_.Tableau(0, place_.index) : 0;
+        return game_.table().FreeCellCard(place_.index);
     case Place::Kind::Foundation:
-        return game_.Foundation(1, place_.index) != 0 ? game_.Tableau(0, place_.index + kFreeCells) : 0;
+        return game_.table().FoundationCard(place_.index);
     case Place::Kind::Column:
         if (const int row = CursorRow(); row != 0)
-            return game_.Tableau(row, place_.index);
+            return game_.table().Tableau(row, place_.index);
         return 0;
     }
     return 0;
@@ -260,19 +257,14 @@ void KeyboardPlay::PutBack()
 
 void KeyboardPlay::ShowOn(int card)
 {
-    const Place at = game_.WhereIs(static_cast<Int16>(card));
+    const Place at = game_.table().WhereIs(static_cast<Int16>(card));
     if (!at.IsColumn() && !at.IsFreeCell())
         return;
     if (Carrying())
         PutBack();
     shown_ = true;
     place_ = at;
-    row_ = 0;
-    if (at.IsColumn()) {
-        for (int r = 1; r <= TopRow(at.index); ++r)
-            if (game_.Tableau(r, at.index) == card)
-                row_ = r;
-    }
+    row_ = game_.table().RowOf(static_cast<Int16>(card));
 }
 
 void KeyboardPlay::NewDeal()

@@ -2,6 +2,7 @@
 
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
+#include "moves/Mover.h"
 #include "table/Game.h"
 
 #include <cctype>
@@ -29,8 +30,6 @@ std::string Lower(std::string words)
 }
 
 std::string Cards(int count) { return std::to_string(count) + (count == 1 ? " card" : " cards"); }
-
-int FreeCellCard(const Game& game, int cell) { return game.FreeCell(1, cell) != 0 ? game.Tableau(0, cell) : 0; }
 
 // A card and the cards lying on it, as they move together.
 std::string CardAndRun(int card, int count)
@@ -69,14 +68,11 @@ std::string Destination(Place place, int covering)
 
 int RunLength(const Game& game, int card)
 {
-    const Place at = game.WhereIs(static_cast<Int16>(card));
+    const Table& table = game.table();
+    const Place at = table.WhereIs(static_cast<Int16>(card));
     if (!at.IsColumn())
         return 1;
-    const int height = game.ColumnHeight(at.index);
-    for (int r = 1; r <= height; ++r)
-        if (game.Tableau(r, at.index) == card)
-            return height - r + 1;
-    return 1;
+    return table.ColumnHeight(at.index) - table.RowOf(static_cast<Int16>(card)) + 1;
 }
 
 // The one move between two tables: every card that changed place went to
@@ -148,11 +144,11 @@ std::string PlaceName(const Game& game, Place place)
     const std::string index = std::to_string(place.index);
     switch (place.kind) {
     case Place::Kind::FreeCell: {
-        const int card = FreeCellCard(game, place.index);
+        const int card = game.table().FreeCellCard(place.index);
         return "Free cell " + index + ", " + (card != 0 ? Lower(CardName(card)) : "empty");
     }
     case Place::Kind::Foundation: {
-        const int value = game.Foundation(1, place.index);
+        const int value = game.table().Foundation(1, place.index);
         const std::string suit = Lower(SuitName(place.index));
         if (value == 0)
             return "Foundation, " + suit + ", empty";
@@ -161,10 +157,10 @@ std::string PlaceName(const Game& game, Place place)
         return "Foundation, " + suit + ", up to " + kRankWords[value];
     }
     case Place::Kind::Column: {
-        const int height = game.ColumnHeight(place.index);
+        const int height = game.table().ColumnHeight(place.index);
         if (height == 0)
             return "Column " + index + ", empty";
-        return "Column " + index + ", " + Cards(height) + ", " + Lower(CardName(game.Tableau(height, place.index)))
+        return "Column " + index + ", " + Cards(height) + ", " + Lower(CardName(game.table().TopCard(place.index)))
             + " on top";
     }
     case Place::Kind::Nowhere:
@@ -175,7 +171,7 @@ std::string PlaceName(const Game& game, Place place)
 
 std::string CardWhereItLies(const Game& game, int card)
 {
-    const Place at = game.WhereIs(static_cast<Int16>(card));
+    const Place at = game.table().WhereIs(static_cast<Int16>(card));
     switch (at.kind) {
     case Place::Kind::Column: {
         const int above = RunLength(game, card) - 1;
@@ -208,28 +204,13 @@ std::string JokerName(const Game& game, int joker)
 SpokenTable SpokenTableOf(const Game& game)
 {
     SpokenTable table;
-    for (int c = 1; c <= 8; ++c) {
-        for (int r = 1; r <= game.ColumnHeight(c); ++r) {
-            const int card = game.Tableau(r, c);
-            if (IsDeckCard(card)) {
-                table.place[card - 1] = ColumnPlace(c);
-                table.row[card - 1] = r;
-            }
-        }
+    const Table& cards = game.table();
+    for (Int16 card = 1; card <= kDeckSize; ++card) {
+        const Place at = cards.WhereIs(card);
+        table.place[card - 1] = at;
+        table.row[card - 1] = at.IsColumn() ? cards.RowOf(card) : at.IsFoundation() ? RankOf(card) : 0;
     }
-    for (int cell = 1; cell <= 4; ++cell) {
-        if (const int card = FreeCellCard(game, cell); IsDeckCard(card))
-            table.place[card - 1] = FreeCellPlace(cell);
-    }
-    table.won = true;
-    for (int f = 1; f <= kSuits; ++f) {
-        const int value = game.Foundation(1, f);
-        for (int rank = 1; rank <= value && rank <= kKing; ++rank) {
-            table.place[CardOf(f, rank) - 1] = FoundationPlace(f);
-            table.row[CardOf(f, rank) - 1] = rank;
-        }
-        table.won = table.won && value == kKing;
-    }
+    table.won = IsWon(game);
     for (int j = 0; j < 2; ++j) {
         const int joker = j == 0 ? kJoker1 : kJoker2;
         table.joker[j] = game.hand().StateOf(joker);
@@ -239,7 +220,7 @@ SpokenTable SpokenTableOf(const Game& game)
     table.redoable = static_cast<int>(journal.RedoList().size());
     table.redoCard = journal.RedoList().empty() ? 0 : journal.RedoList().back().card;
     table.marks = journal.MarksSet();
-    table.dealNumber = game.DealNumber;
+    table.dealNumber = cards.DealNumber();
     return table;
 }
 
@@ -309,9 +290,7 @@ std::string HintSentence(const Game& game, const Hint::Step& step)
     if (step.joker != 0)
         return "Hint: take a joker, J";
     const Place to = PlaceOf(step.move.to);
-    const int covering = to.IsColumn() && game.ColumnHeight(to.index) > 0
-        ? game.Tableau(game.ColumnHeight(to.index), to.index)
-        : 0;
+    const int covering = to.IsColumn() ? game.table().TopCard(to.index) : 0;
     return "Hint: " + CardAndRun(step.move.card, step.move.count) + " to " + Destination(to, covering);
 }
 

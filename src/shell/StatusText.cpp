@@ -7,8 +7,8 @@ namespace quorvel {
 std::string StatusText(const Game& game)
 {
     std::string text;
-    if (game.DealNumber != 0)
-        text = "Deal " + std::to_string(game.DealNumber) + "    ";
+    if (const long number = game.table().DealNumber(); number != 0)
+        text = "Deal " + std::to_string(number) + "    ";
     const JournalStore& journal = game.journal();
     text += "Moves: " + std::to_string(journal.MovesMade());
     text += "    Marks: " + std::to_string(journal.MarksSet()) + " of " + std::to_string(JournalStore::kMarks);

@@ -8,7 +8,7 @@ namespace quorvel {
 
 TableArea CardArea(const Game& game, int card)
 {
-    if (game.WhereIs(static_cast<Int16>(card)) == Place{})
+    if (game.table().WhereIs(static_cast<Int16>(card)) == Place{})
         return {};
     const CardLibrary& lib = game.cardlib();
     return {lib.GetCardX(card), lib.GetCardY(card), kCardWidth, kCardHeight};
@@ -16,11 +16,11 @@ TableArea CardArea(const Game& game, int card)
 
 TableArea RunArea(const Game& game, int head)
 {
-    const Place place = game.WhereIs(static_cast<Int16>(head));
+    const Place place = game.table().WhereIs(static_cast<Int16>(head));
     TableArea area = CardArea(game, head);
     if (!place.IsColumn() || area.IsEmpty())
         return area;
-    const int top = game.Tableau(game.ColumnHeight(place.index), place.index);
+    const int top = game.table().TopCard(place.index);
     area.height = game.cardlib().GetCardY(top) + kCardHeight - area.y;
     return area;
 }
@@ -36,13 +36,12 @@ TableArea PlaceArea(const Game& game, Place place)
     case Place::Kind::Column: {
         // A column's mark is its top card; only an empty one shows where a
         // card would land.
-        const int height = game.ColumnHeight(place.index);
-        if (height != 0)
-            return CardArea(game, game.Tableau(height, place.index));
+        if (const int top = game.table().TopCard(place.index); top != 0)
+            return CardArea(game, top);
         break;
     }
     }
-    const TablePoint at = game.LandingOn(place);
+    const TablePoint at = game.table().LandingOn(place);
     return {at.x, at.y, kCardWidth, kCardHeight};
 }
 

@@ -4,17 +4,10 @@
 #include "table/NumberedDeal.h"
 
 namespace quorvel {
-namespace {
-
-// Cards dealt to each column: seven to the first four, six to the rest.
-constexpr int DealtHeight(int column) { return column <= 4 ? 7 : 6; }
-
-} // namespace
 
 void Game::Load()
 {
-    for (int i = 1; i <= kDeckSize; ++i)
-        Deck(i) = static_cast<Int16>(i);
+    table_.OrderDeck();
 
     // Without the card library there is no game.
     int ready = 0;
@@ -37,36 +30,19 @@ void Game::Load()
         }
     };
     step([&] { ws.SizeToScreen(); });
-    step([&] {
-        for (int i = 1; i <= 4; ++i) {
-            FreeCell(2, i) = static_cast<Int16>(SlotX(i));
-            Foundation(2, i) = static_cast<Int16>(SlotX(i + 4));
-        }
-    });
+    step([&] { table_.PlaceSlots(); });
     // The columns stand on the slot pitch whatever the window's width; a
     // gap spread over a wider window would put the dealt columns where no
     // later move looks for them.
-    step([&] { ColumnGap = kColumnGap; });
+    step([&] { table_.SetColumnGap(kColumnGap); });
     step([&] {
         hand_.EndHold();
-        TableDealt = kClear;
+        table_.SetTableDealt(kClear);
     });
     step([&] { Deal(); });
 }
 
-void Game::Shuffle()
-{
-    DealNumber = 0;
-    rnd.Randomize();
-    for (int pass = 0; pass < 10; ++pass) {
-        for (int j = 1; j <= kDeckSize; ++j) {
-            int k = static_cast<int>(kDeckSize * rnd.Rnd()) + 1;
-            Int16 held = Deck(j);
-            Deck(j) = Deck(k);
-            Deck(k) = held;
-        }
-    }
-}
+void Game::Shuffle() { table_.Shuffle(rnd); }
 
 void Game::Deal()
 {
@@ -79,34 +55,33 @@ void Game::Deal()
     journal_.Clear();
     hand_.DropJokers();
 
-    for (int i = 1; i <= 4; ++i) {
-        lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, i), 0);
-        FreeCell(1, i) = 0;
+    for (Int16 i = 1; i <= kFreeCells; ++i) {
+        lib.DrawSymbol(hWnd, kFreeCellSymbol, table_.FreeCell(2, i), 0);
+        table_.FreeCellEmpties(i);
     }
-    FreeCellsOpen = 4;
-    for (int f = 1; f <= 4; ++f) {
-        lib.DrawSymbol(hWnd, FoundationSymbol(f), Foundation(2, f), 0);
-        Foundation(1, f) = 0;
+    for (Int16 f = 1; f <= kFoundations; ++f) {
+        lib.DrawSymbol(hWnd, FoundationSymbol(f), table_.Foundation(2, f), 0);
+        table_.FoundationEmpties(f);
     }
 
     int position = 1;
-    for (Int16 c = 1; c <= 8; ++c) {
-        int n = DealtHeight(c);
-        ColumnHeight(c) = 0;
+    for (Int16 c = 1; c <= kColumns; ++c) {
+        const int n = DealtHeight(c);
+        table_.ColumnEmpties(c);
         for (int r = 1; r <= n; ++r) {
-            Int16 card = Deck(position++);
+            const Int16 card = table_.Deck(position++);
             // Each card shows for a moment on the first free cell on its way.
-            lib.DrawCard(hWnd, card, FreeCell(2, 1), 0);
-            lib.DealCard(hWnd, card, DealtColumnX(ColumnGap, c), RowY(r));
-            ColumnTakes(c, card);
+            lib.DrawCard(hWnd, card, table_.FreeCell(2, 1), 0);
+            lib.DealCard(hWnd, card, DealtColumnX(table_.ColumnGap(), c), RowY(r));
+            table_.ColumnTakes(c, card);
             if (r < n)
                 lib.AdjustCardBlocked(card, kSet);
         }
     }
-    lib.DrawSymbol(hWnd, kFreeCellSymbol, FreeCell(2, 1), 0);
+    lib.DrawSymbol(hWnd, kFreeCellSymbol, table_.FreeCell(2, 1), 0);
 
-    lib.DealCard(hWnd, kJoker1, JokerX(ColumnGap, kJoker1), kJokerDealY);
-    lib.DealCard(hWnd, kJoker2, JokerX(ColumnGap, kJoker2), kJokerDealY);
+    lib.DealCard(hWnd, kJoker1, JokerX(table_.ColumnGap(), kJoker1), kJokerDealY);
+    lib.DealCard(hWnd, kJoker2, JokerX(table_.ColumnGap(), kJoker2), kJokerDealY);
 }
 
 void Game::mnuDeal_Click()
@@ -120,9 +95,7 @@ void Game::mnuDealNumber_Click(long number)
 {
     const std::array<int, kDeckSize> deck = NumberedDealDeck(number);
     events().NewDeal();
-    for (int i = 1; i <= kDeckSize; ++i)
-        Deck(i) = static_cast<Int16>(deck[i - 1]);
-    DealNumber = number;
+    table_.SetDeck(deck, number);
     Deal();
 }
 

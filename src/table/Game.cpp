@@ -24,6 +24,7 @@ Game::Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd win
     , rnd(random)
     , hWnd(window)
     , events_(std::make_unique<Unheard>())
+    , table_(cardlib, window)
     , hand_(cardlib, window)
 {
 }
@@ -43,7 +44,7 @@ int RoundHalfEven(double value)
 
 Int16 Game::GetCol(double xval)
 {
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= kColumns; ++i) {
         if (xval < static_cast<double>(kSlotPitch) * i)
             return static_cast<Int16>(i);
     }

@@ -7,13 +7,12 @@
 #include "table/PlayEvents.h"
 #include "table/Place.h"
 #include "table/Random.h"
+#include "table/Table.h"
 #include "table/WindowSystem.h"
 
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace quorvel {
 
@@ -22,43 +21,37 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
-// The game on the table window: the table's state, the bookkeeping of cards
-// arriving and leaving, and the entry points the window and its menus call.
-// Plain C++: it reaches the screen only through the card library and the
-// window system, and tells the shell of a win or an error through PlayEvents.
+// The game on the table window: the entry points the window and its menus
+// call, and the owners of the game's state, each the only writer of its
+// family and read by everyone else through its const view: the table
+// (table/Table.h: the deck, the columns, the free cells, the foundations,
+// and where every card lies), the journal's store (table/JournalStore.h:
+// the records, the marks, the moves to redo) and what the hand holds
+// (table/HandState.h). Plain C++: it reaches the screen only through the
+// card library and the window system, and tells the shell of a win, a new
+// deal or an error through PlayEvents.
 //
 // The work behind the entry points lives with its family, each a class in
 // the folder that holds it: the hand (moves/Hand.h: pick-up, carry, drop, for
 // the mouse and the keys alike), the mover (moves/Mover.h: every move by card
-// and place), the journal (history/Journal.h: Undo, Redo, the marks). The
-// entry points defined there are short forwards. The celebration and the
-// apology are the shell's (shell/Finale.h, shell/Appologize.h).
+// and place), the journal (history/Journal.h: Undo,
+// Redo, the marks). The entry points defined there are short forwards. The
+// celebration and the apology are the shell's (shell/Finale.h,
+// shell/Appologize.h).
 class Game {
 public:
     Game(CardLibrary& cardlib, WindowSystem& windows, Random& random, HWnd hWnd);
     ~Game();
 
-    // ---- state -----------------------------------------------------------
-    CheckedArray<Int16, 1, 52> Deck;
-    // The number of the deal Deck holds (1..1,000,000, the numbering players
-    // share), 0 for a deck shuffled here. Redeal lays the same deal again, so
-    // it keeps the number; only Shuffle and a numbered deal change it.
-    long DealNumber = 0;
-    // Row 1: value of the top card (foundation) or of the card held (free
-    // cell), 0 when empty. Row 2: the slot's x.
-    CheckedArray2D<Int16, 1, 2, 1, 4> Foundation;
-    CheckedArray2D<Int16, 1, 2, 1, 4> FreeCell;
-    // Rows 1..ColumnHeight(c) hold column c, row 1 first. Row 0 holds the
-    // free-cell cards (columns 1..4) and the foundations' top cards (5..8).
-    // 52 rows, so no column can ever run out of room.
-    CheckedArray2D<Int16, 0, 52, 1, 8> Tableau;
-    CheckedArray<Int16, 1, 8> ColumnHeight;
-    Int16 FreeCellsOpen = 0;
-    Int16 ColumnGap = 0;
-    // The first paint deals the first game.
-    Int16 TableDealt = 0;
+    // ---- the owners of the state -------------------------------------------
+    Table& table() { return table_; }
+    const Table& table() const { return table_; }
+    JournalStore& journal() { return journal_; }
+    const JournalStore& journal() const { return journal_; }
+    HandState& hand() { return hand_; }
+    const HandState& hand() const { return hand_; }
 
-    // ---- table ------------------------------------------------------------
+    // ---- the table -------------------------------------------------------------
     // Tableau column 1..8 for an x, 0 right of the last column. In the top
     // row: free cell 1..4, or foundation GetCol(x) - 4.
     static Int16 GetCol(double xval);
@@ -76,10 +69,6 @@ public:
     void mnuDealNumber_Click(long number);
     void mnuRedeal_Click();
 
-    // Where the card lies now: a free cell, a foundation or a column (its row
-    // is the card's User3), or nowhere for a joker.
-    Place WhereIs(Int16 card) const;
-
     // ---- the jokers (table/HandState.h) ------------------------------------
     // Takes the next joker still on the table into the hand, joker 110
     // first, as clicking it does. Returns whether one was taken.
@@ -96,9 +85,6 @@ public:
 
     // Whether cards are held, by the keys or by the mouse.
     bool Holding() const { return hand_.Holding(); }
-    // What is held and the jokers taken: written by the hand's calls alone.
-    HandState& hand() { return hand_; }
-    const HandState& hand() const { return hand_; }
 
     // ---- the mover (moves/Mover.cpp) ----------------------------------------
     // What the mouse does, asked for by card and place instead of by pointer,
@@ -154,36 +140,6 @@ public:
     Random& random() { return rnd; }
     HWnd window() const { return hWnd; }
 
-    // ---- the table's bookkeeping (table/CardPlaces.cpp) ----------------------
-    // A card or a run leaving its place or arriving at another: the steps
-    // every move and Undo share, for the layers above.
-
-    // Where a card picked up at (x, y) lay, with its column field.
-    Place PlaceAt(int x, int y, int column) const;
-    // Where a card goes on place, its top-left corner: a slot, the first row
-    // of an empty column, or one row below a column's top card.
-    TablePoint LandingOn(Place place) const;
-    // Where a card goes on column when it covers the card covered there (0
-    // for none: the column is empty).
-    TablePoint LandingOnto(Int16 covered, Int16 column) const;
-    void CardLeaves(Int16 card, Place from);
-    void TopCardsLeave(Int16 column, int count = 1);
-    void FreeCellEmpties(Int16 cell);
-    void FreeCellTakes(Int16 cell, Int16 card);
-    void FoundationTakes(int suit, int value, Int16 card);
-    void FoundationGivesUp(Int16 foundation, Int16 card);
-    void ColumnTakes(Int16 column, Int16 card);
-    Int16 CoverColumnTop(Int16 column);
-    void RunArrives(Int16 column, const std::vector<std::int32_t>& cards);
-    void PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter, int headY);
-    void MoveCardTo(Int16 card, int x, int y);
-    void MoveCardTo(Int16 card, TablePoint at) { MoveCardTo(card, at.x, at.y); }
-
-    // ---- the journal's records (table/JournalStore.h) -----------------------
-    // Posted by every move, taken back by Undo, kept for Redo, marked.
-    JournalStore& journal() { return journal_; }
-    const JournalStore& journal() const { return journal_; }
-
     // ---- holding (table/Events.cpp) -------------------------------------------
     // The window lost the pointer or the keyboard to a menu, another window
     // or the window manager while cards were held: they go back as a refused
@@ -198,6 +154,7 @@ private:
     Random& rnd;
     HWnd hWnd;
     std::unique_ptr<PlayEvents> events_;
+    Table table_;
     JournalStore journal_;
     HandState hand_;
 };

@@ -1,5 +1,7 @@
 #include "table/NumberedDeal.h"
 
+#include "table/Table.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,9 +31,6 @@ private:
 constexpr std::array<int, kSuits> kOurSuit{1, 2, 4, 3};
 
 constexpr int CardAt(int index) { return CardOf(kOurSuit[index % kSuits], index / kSuits + 1); }
-
-constexpr int kColumns = 8;
-constexpr int DealtHeight(int column) { return column <= 4 ? 7 : 6; }
 
 } // namespace
 

@@ -6,6 +6,11 @@
 
 namespace quorvel {
 
+// The places the table has of each kind, numbered from 1, left to right.
+inline constexpr int kFreeCells = 4;
+inline constexpr int kFoundations = 4;
+inline constexpr int kColumns = 8;
+
 struct Place {
     enum class Kind { Nowhere, FreeCell, Foundation, Column };
     Kind kind = Kind::Nowhere;

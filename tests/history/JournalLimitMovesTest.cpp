@@ -80,16 +80,15 @@ class MoveAtTheJournalLimit : public TableFixture, public ::testing::WithParamIn
 protected:
     MoveAtTheJournalLimit()
     {
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
     }
 
     void ToCellAndBack()
     {
         RightClickAt(*game, FaceOf(lib, "9D"));
-        ASSERT_EQ(game->FreeCell(1, 1), 9) << "9D did not go to free cell 1";
+        ASSERT_EQ(game->table().FreeCell(1, 1), 9) << "9D did not go to free cell 1";
         RightClickAt(*game, FaceOf(lib, "9D"));
-        ASSERT_EQ(game->FreeCell(1, 1), 0) << "9D did not come back onto TS";
+        ASSERT_EQ(game->table().FreeCell(1, 1), 0) << "9D did not come back onto TS";
     }
 
     // The journal filled to `end` with moves that really were made: 9D to

@@ -23,8 +23,7 @@ class JournalLimitTest : public TableFixture {
 protected:
     JournalLimitTest()
     {
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
     }
 
     void RightClickAt(QPoint p) { game->MouseDown(kRightButton, 0, float(p.x()), float(p.y())); }
@@ -38,9 +37,9 @@ protected:
     void ToCellAndBack()
     {
         RightClickAt(NineOfDiamonds());
-        ASSERT_EQ(game->FreeCell(1, 1), 9) << "9D did not go to free cell 1";
+        ASSERT_EQ(game->table().FreeCell(1, 1), 9) << "9D did not go to free cell 1";
         RightClickAt(NineOfDiamonds());
-        ASSERT_EQ(game->FreeCell(1, 1), 0) << "9D did not come back onto TS";
+        ASSERT_EQ(game->table().FreeCell(1, 1), 0) << "9D did not come back onto TS";
     }
 
     void FillJournal()

@@ -35,8 +35,7 @@ public:
     RedoTest()
     {
         // A hand for Deal, Redeal and the apology's Yes to deal.
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
     }
 
     // Lays the table and makes the moves, each of which must be made.

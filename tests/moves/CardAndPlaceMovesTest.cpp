@@ -115,8 +115,8 @@ TEST_F(WhereIsTest, NamesTheSlotOrColumnACardLiesIn)
     };
     LayOut(Complete(Position::Parse("fc: QD | f: 2C | 1: TS 9D | 3: 5S 7H 6C")));
     for (const Row& r : rows)
-        EXPECT_EQ(game->WhereIs(CardId(r.card)), r.place) << r.card;
-    EXPECT_EQ(game->WhereIs(kJoker1), Place{}) << "a joker lies nowhere a move can take it";
+        EXPECT_EQ(game->table().WhereIs(CardId(r.card)), r.place) << r.card;
+    EXPECT_EQ(game->table().WhereIs(kJoker1), Place{}) << "a joker lies nowhere a move can take it";
 }
 
 } // namespace

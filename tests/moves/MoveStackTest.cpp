@@ -98,16 +98,16 @@ TEST_F(StackMoveNotice, Error2ThenTheRunUnderThePointerMoves)
     EXPECT_EQ(Problems(), "");
 }
 
-// When the head's recorded row lies above the top of the column under the
-// pointer, there is no run there to move.
+// When the head lies in another column, at a row above the top of the
+// column under the pointer, there is no run there to move. The head is drawn
+// over the column under the pointer, where the table does not have it.
 TEST_F(StackMoveNotice, Error2ThenNoRunInTheColumnUnderThePointerChangesNothing)
 {
-    for (int recordedRow : {3, 7}) {
-        SCOPED_TRACE(::testing::Message() << "head recorded at row " << recordedRow);
-        LayOut(Position::Parse("1: 9C 8H | 2: TD"));
+    for (const char* column5 : {"KS QH 9C 8H", "KS QH JS TH 4C 3C 9C 8H"}) {
+        SCOPED_TRACE(column5);
+        LayOut(Position::Parse(std::string("1: 2S | 2: TD | 5: ") + column5));
         windows.shown.clear();
-        lib.SetUser4(Card("9C"), 5);
-        lib.SetUser3(Card("9C"), recordedRow);
+        lib.DealCard(&surface, Card("9C"), SlotX(1), RowY(3));
         const TableState before = State();
 
         // Straight to the stack move, so that an error cannot hide in the

@@ -22,8 +22,8 @@ std::pair<float, float> MovesFixture::PointOn(const std::string& name) const
     int card = Card(name);
     bool covered = false;
     for (int c = 1; c <= 8; ++c) {
-        for (int r = 1; r < g.ColumnHeight(c); ++r)
-            covered = covered || g.Tableau(r, c) == card;
+        for (int r = 1; r < g.table().ColumnHeight(c); ++r)
+            covered = covered || g.table().Tableau(r, c) == card;
     }
     float x = static_cast<float>(lib.GetCardX(card) + kCardWidth / 2);
     return {x, static_cast<float>(lib.GetCardY(card) + (covered ? 5 : kCardHeight / 2))};
@@ -59,18 +59,18 @@ std::string MovesFixture::WhereIs(const std::string& name) const
     const Game& g = *game;
     int card = Card(name);
     for (int c = 1; c <= 8; ++c) {
-        for (int r = 1; r <= g.ColumnHeight(c); ++r) {
-            if (g.Tableau(r, c) == card)
+        for (int r = 1; r <= g.table().ColumnHeight(c); ++r) {
+            if (g.table().Tableau(r, c) == card)
                 return "column " + std::to_string(c) + " row " + std::to_string(r);
         }
     }
     for (int i = 1; i <= 4; ++i) {
-        if (g.FreeCell(1, i) != 0 && g.Tableau(0, i) == card)
+        if (g.table().FreeCell(1, i) != 0 && g.table().Tableau(0, i) == card)
             return "free cell " + std::to_string(i);
     }
     int suit = (card - 1) / 13 + 1;
     int value = (card - 1) % 13 + 1;
-    if (g.Foundation(1, suit) >= value)
+    if (g.table().Foundation(1, suit) >= value)
         return "foundation " + std::to_string(suit);
     return "nowhere";
 }

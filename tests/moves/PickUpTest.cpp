@@ -146,7 +146,7 @@ TEST_F(PickUpTest, ColumnCardsOverAJokerTakeTheirClicks)
 
         Press(PointOf(c.press), c.button);
 
-        EXPECT_EQ(game->Foundation(1, 3), c.outcome == Outcome::Played ? 1 : 0);
+        EXPECT_EQ(game->table().Foundation(1, 3), c.outcome == Outcome::Played ? 1 : 0);
         EXPECT_EQ(game->journal().UndoCount(), c.outcome == Outcome::Played ? 1 : 0);
         EXPECT_EQ(game->hand().Dragging(), c.outcome == Outcome::PickedUp ? kSet : kClear);
         if (c.outcome == Outcome::PickedUp) {

@@ -25,12 +25,12 @@ protected:
     {
         std::vector<std::pair<float, float>> points;
         for (int c = 1; c <= 8; ++c) {
-            int h = game->ColumnHeight(c);
+            int h = game->table().ColumnHeight(c);
             for (int r = 1; r <= h; ++r)
                 points.push_back({SlotX(c) + 35.0f, RowY(r) + (r < h ? 5.0f : 48.0f)});
         }
         for (int i = 1; i <= 4; ++i) {
-            if (game->FreeCell(1, i) != 0)
+            if (game->table().FreeCell(1, i) != 0)
                 points.push_back({SlotX(i) + 35.0f, 48.0f});
         }
         return points;

@@ -151,8 +151,7 @@ protected:
     // order: the ace of diamonds ends column 2.
     SendHomeAtTheEnd()
     {
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
     }
 };
 

@@ -145,15 +145,15 @@ TEST_F(SingleDropTest, CardLandsWhereTheTableAllowsOrGoesBack)
         EXPECT_FALSE(lib.IsDragging());
         switch (c.place) {
         case Place::Column:
-            EXPECT_EQ(game->Tableau(game->ColumnHeight(c.index), c.index), card) << "not on top of the column";
+            EXPECT_EQ(game->table().Tableau(game->table().ColumnHeight(c.index), c.index), card) << "not on top of the column";
             break;
         case Place::FreeCell:
-            EXPECT_EQ(game->Tableau(0, c.index), card) << "not in the free cell";
-            EXPECT_EQ(game->FreeCell(1, c.index), lib.GetCardValue(card));
+            EXPECT_EQ(game->table().Tableau(0, c.index), card) << "not in the free cell";
+            EXPECT_EQ(game->table().FreeCell(1, c.index), lib.GetCardValue(card));
             break;
         case Place::Foundation:
-            EXPECT_EQ(game->Tableau(0, 4 + c.index), card) << "not on the foundation";
-            EXPECT_EQ(game->Foundation(1, c.index), lib.GetCardValue(card));
+            EXPECT_EQ(game->table().Tableau(0, 4 + c.index), card) << "not on the foundation";
+            EXPECT_EQ(game->table().Foundation(1, c.index), lib.GetCardValue(card));
             break;
         case Place::Back:
             break;
@@ -180,7 +180,7 @@ TEST_F(SingleDropTest, ReleaseWithAnyButtonEndsTheDrag)
     Move({440, 40});
     Release({440, 40}, kRightButton);
 
-    EXPECT_EQ(game->Foundation(1, 1), 6);
+    EXPECT_EQ(game->table().Foundation(1, 1), 6);
     EXPECT_EQ(Problems(), "");
 }
 

@@ -65,8 +65,8 @@ protected:
     {
         std::vector<int> cards;
         const int column = lib.GetUser4(head);
-        for (int r = lib.GetUser3(head); r <= game->ColumnHeight(column); ++r)
-            cards.push_back(game->Tableau(r, column));
+        for (int r = lib.GetUser3(head); r <= game->table().ColumnHeight(column); ++r)
+            cards.push_back(game->table().Tableau(r, column));
         return cards;
     }
 };
@@ -85,8 +85,8 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         const int n = static_cast<int>(stack.size());
         const int from = lib.GetUser4(head);
         const int headRow = lib.GetUser3(head);
-        const int fromHeight = game->ColumnHeight(from);
-        const int toHeight = c.column != 0 ? game->ColumnHeight(c.column) : 0;
+        const int fromHeight = game->table().ColumnHeight(from);
+        const int toHeight = c.column != 0 ? game->table().ColumnHeight(c.column) : 0;
         const TableState before = State();
         const QImage picture = Picture();
 
@@ -105,11 +105,11 @@ TEST_F(StackDropTest, StackLandsWhereTheTableAllowsOrGoesBack)
         EXPECT_EQ(game->hand().BlockDragging(), kClear);
         EXPECT_FALSE(lib.IsDragging());
         const int landedAt = toHeight + 1;
-        ASSERT_EQ(game->ColumnHeight(c.column), landedAt + n - 1);
+        ASSERT_EQ(game->table().ColumnHeight(c.column), landedAt + n - 1);
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(CardName(game->Tableau(landedAt + i, c.column)), CardName(stack[i])) << "row " << landedAt + i;
+            EXPECT_EQ(CardName(game->table().Tableau(landedAt + i, c.column)), CardName(stack[i])) << "row " << landedAt + i;
         }
-        EXPECT_EQ(game->ColumnHeight(from), fromHeight - n);
+        EXPECT_EQ(game->table().ColumnHeight(from), fromHeight - n);
 
         EXPECT_EQ(JokersHeld(), c.jokersAfter);
         EXPECT_EQ(JokersSpent(), c.jokers & ~c.jokersAfter);
@@ -176,9 +176,9 @@ TEST_F(StackDropTest, JokerMoveMakesAColumnLongerThanTwentySixCards)
     DragTo(CardName(21), PointOf({CardName(20), kOnCard}));
 
     EXPECT_EQ(Problems(), "");
-    EXPECT_EQ(game->ColumnHeight(1), 30);
-    EXPECT_EQ(game->ColumnHeight(2), 0);
-    EXPECT_EQ(game->Tableau(30, 1), 30);
+    EXPECT_EQ(game->table().ColumnHeight(1), 30);
+    EXPECT_EQ(game->table().ColumnHeight(2), 0);
+    EXPECT_EQ(game->table().Tableau(30, 1), 30);
     EXPECT_EQ(lib.GetCardY(30), RowY(30));
     EXPECT_EQ(game->journal().UndoCount(), 0);
     EXPECT_EQ(JokersSpent(), kJoker1Bit);

@@ -33,19 +33,19 @@ TEST_F(WholeDealByPlace, PlaysAPublishedDealToTheCelebration)
         switch (m.to) {
         case SolverMove::Place::Foundation:
             made = game->PlayFreeCard(card);
-            EXPECT_EQ(game->WhereIs(card), FoundationPlace(lib.GetCardSuit(card)));
+            EXPECT_EQ(game->table().WhereIs(card), FoundationPlace(lib.GetCardSuit(card)));
             break;
         case SolverMove::Place::Cell: {
             int cell = 1;
-            while (game->FreeCell(1, cell) != 0)
+            while (game->table().FreeCell(1, cell) != 0)
                 ++cell;
             made = game->DropOn(card, FreeCellPlace(cell));
-            EXPECT_EQ(game->WhereIs(card), FreeCellPlace(cell));
+            EXPECT_EQ(game->table().WhereIs(card), FreeCellPlace(cell));
             break;
         }
         case SolverMove::Place::Column:
             made = game->DropOn(card, ColumnPlace(m.toIndex));
-            EXPECT_EQ(game->WhereIs(card), ColumnPlace(m.toIndex));
+            EXPECT_EQ(game->table().WhereIs(card), ColumnPlace(m.toIndex));
             break;
         }
         ++moves;
@@ -56,7 +56,7 @@ TEST_F(WholeDealByPlace, PlaysAPublishedDealToTheCelebration)
     }
 
     for (int f = 1; f <= 4; ++f)
-        EXPECT_EQ(game->Foundation(1, f), 13) << "foundation " << f;
+        EXPECT_EQ(game->table().Foundation(1, f), 13) << "foundation " << f;
     EXPECT_TRUE(celebrated) << "the last king did not start the celebration";
     EXPECT_TRUE(windows.shown.empty()) << "a box came up";
 }

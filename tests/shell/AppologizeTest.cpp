@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,8 +22,10 @@ protected:
     AppologizeTest()
     {
         // A hand to redeal: the deck the other way round.
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(53 - i);
+        std::array<int, kDeckSize> reversed{};
+        for (int i = 1; i <= kDeckSize; ++i)
+            reversed[i - 1] = kDeckSize + 1 - i;
+        game->table().SetDeck(reversed, 0);
     }
 };
 
@@ -114,7 +117,7 @@ const Trigger kTriggers[] = {
          g.hand().CarryStack();
          g.MouseUp(kLeftButton, 0, 130, 140);
      }},
-    {"Undo", "GetCardY", [](Game& g) { g.mnuUndo_Click(); }},
+    {"Undo", "AdjustCardBlocked", [](Game& g) { g.mnuUndo_Click(); }},
 };
 
 // What the player answers, with how much of the journal there was.
@@ -137,7 +140,7 @@ const std::map<std::string, std::string> kShownDescription = {
     {"DoDrag", "INJECTED FAILURE IN DODRAG"},
     {"BlockDrag", "INJECTED FAILURE IN BLOCKDRAG"},
     {"EndBlockDrag", "INJECTED FAILURE IN ENDBLOCKDRAG"},
-    {"GetCardY", "INJECTED FAILURE IN GETCARDY"},
+    {"AdjustCardBlocked", "INJECTED FAILURE IN ADJUSTCARDBLOCKED"},
 };
 
 void PrintTo(const Trigger& t, std::ostream* out) { *out << t.name; }
@@ -216,8 +219,8 @@ TEST_F(AppologizeTest, ErrorsInTheRecoveringUndoNestUntilAnAnswerEndsThem)
         Post(*game, kFirstMove);
         Post(*game, kSecondMove);
         windows.answers = c.answers;
-        failing.FailOn("GetCardY", 1);
-        failing.FailOn("GetCardY", 2);
+        failing.FailOn("AdjustCardBlocked", 1);
+        failing.FailOn("AdjustCardBlocked", 2);
 
         game->mnuUndo_Click();
 
@@ -264,7 +267,7 @@ TEST_F(AppologizeTest, YesDuringACelebrationEndsItWithTheSameHand)
     Post(*game, {ColumnRecord("KH", 8, 0)});
     windows.answers = {MsgAnswer::Yes};
     windows.pendingEvents.push_back([this] {
-        failing.FailOn("GetCardY", 1);
+        failing.FailOn("AdjustCardBlocked", 1);
         game->DblClick();
     });
     windows.pendingEvents.push_back([this] {

@@ -42,11 +42,11 @@ TEST(CardsWindow, TheFirstShowDealsAShuffledTable)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Game& game = window.game();
-    EXPECT_EQ(game.TableDealt, -1);
+    EXPECT_EQ(game.table().TableDealt(), -1);
     auto& lib = static_cast<CardTable&>(window.cardlib());
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= game.ColumnHeight(c); ++r)
-            EXPECT_TRUE(lib.IsShown(game.Tableau(r, c)));
+        for (int r = 1; r <= game.table().ColumnHeight(c); ++r)
+            EXPECT_TRUE(lib.IsShown(game.table().Tableau(r, c)));
     // The table's background is the dark grey of the felt.
     EXPECT_EQ(window.table().grab().toImage().pixelColor(5, 600), QColor(0x40, 0x40, 0x40));
 }

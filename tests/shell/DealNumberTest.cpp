@@ -149,7 +149,7 @@ TEST_F(DealNumberWindow, DealsTheNumberAskedForAndRefusesOthersInTheBox)
 
     const std::array<int, kDeckSize> deck = NumberedDealDeck(617);
     for (int i = 1; i <= kDeckSize; ++i)
-        ASSERT_EQ(game().Deck(i), deck[i - 1]) << "not deal 617's deck";
+        ASSERT_EQ(game().table().Deck(i), deck[i - 1]) << "not deal 617's deck";
     EXPECT_EQ(Describe(game()), Describe(DealtFrom(game()))) << "deal 617 not laid out";
     EXPECT_NE(Describe(game()), shuffled);
     EXPECT_EQ(Line().rfind("Deal 617    Moves: 0", 0), 0u) << Line();
@@ -157,11 +157,11 @@ TEST_F(DealNumberWindow, DealsTheNumberAskedForAndRefusesOthersInTheBox)
     window.mnuRedeal->trigger();
     EXPECT_EQ(Describe(game()), Describe(DealtFrom(game())));
     for (int i = 1; i <= kDeckSize; ++i)
-        ASSERT_EQ(game().Deck(i), deck[i - 1]) << "Redeal did not replay deal 617";
+        ASSERT_EQ(game().table().Deck(i), deck[i - 1]) << "Redeal did not replay deal 617";
     EXPECT_EQ(Line().rfind("Deal 617", 0), 0u) << Line();
 
     window.mnuDeal->trigger();
-    EXPECT_EQ(game().DealNumber, 0);
+    EXPECT_EQ(game().table().DealNumber(), 0);
     EXPECT_EQ(Line().rfind("Moves: 0", 0), 0u) << "a shuffled deal shown with a number: " << Line();
 }
 
@@ -171,7 +171,7 @@ TEST_F(DealNumberWindow, CancelDealsNothing)
     const std::vector<std::string> said = Answer(Qt::CTRL | Qt::Key_G, {QStringLiteral("617")}, true);
     ASSERT_EQ(said.size(), 1u) << "no box";
     EXPECT_EQ(Describe(game()), before);
-    EXPECT_EQ(game().DealNumber, 0);
+    EXPECT_EQ(game().table().DealNumber(), 0);
 }
 
 } // namespace

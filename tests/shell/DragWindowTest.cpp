@@ -73,7 +73,7 @@ TEST_F(DragWindowTest, CardDraggedToItsFoundationWithLeftOrMiddleButton)
 
         Drag(GripOf("6C"), QPoint(440, 40), button);
 
-        EXPECT_EQ(game().Foundation(1, 1), 6) << "6C should lie on the clubs";
+        EXPECT_EQ(game().table().Foundation(1, 1), 6) << "6C should lie on the clubs";
         EXPECT_EQ(TableProblems(game(), lib()), "");
         EXPECT_EQ(game().journal().UndoCount(), 1);
         EXPECT_TRUE(LooksLike(Fresh(after))) << "the table should show the move and nothing else";
@@ -91,7 +91,7 @@ TEST_F(DragWindowTest, RunDraggedOntoAnotherColumn)
     for (const char* card : {"TS", "9H", "8C"})
         after.columns[4].push_back(card);
     EXPECT_EQ(TableProblems(game(), lib()), "");
-    EXPECT_EQ(game().ColumnHeight(5), 12);
+    EXPECT_EQ(game().table().ColumnHeight(5), 12);
     EXPECT_EQ(game().journal().UndoCount(), 4);
     EXPECT_TRUE(LooksLike(Fresh(after))) << "the run should lie on JH with nothing left behind";
 }
@@ -141,7 +141,7 @@ TEST_F(DragWindowTest, OtherButtonsCannotDisturbADrag)
     QTest::mouseMove(table(), to);
     QTest::mouseRelease(table(), Qt::LeftButton, {}, to);
 
-    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7H")) << "7H should lie on 8C";
+    EXPECT_EQ(game().table().Tableau(game().table().ColumnHeight(3), 3), Card("7H")) << "7H should lie on 8C";
     EXPECT_EQ(TableProblems(game(), lib()), "");
     EXPECT_FALSE(lib().IsDragging());
 }
@@ -163,7 +163,7 @@ TEST_F(DragWindowTest, DoubleClickOnlyUndoes)
 
     EXPECT_EQ(game().hand().Dragging(), kClear);
     EXPECT_EQ(game().hand().BlockPending(), kClear);
-    EXPECT_EQ(game().Tableau(game().ColumnHeight(7), 7), Card("9C"));
+    EXPECT_EQ(game().table().Tableau(game().table().ColumnHeight(7), 7), Card("9C"));
     EXPECT_EQ(TableProblems(game(), lib()), "");
 }
 
@@ -198,7 +198,7 @@ TEST_F(DragWindowTest, ThePlaceThatWouldTakeTheCarriedCardIsFramed)
     carryTo(At("8C", {35, 50}));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, onWindow(At("8C", {35, 50})));
     QCoreApplication::processEvents();
-    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7H")) << "the release did not make the move";
+    EXPECT_EQ(game().table().Tableau(game().table().ColumnHeight(3), 3), Card("7H")) << "the release did not make the move";
     EXPECT_TRUE(window->table().DropFrame().isEmpty()) << "the frame outlived the drag";
 }
 
@@ -214,12 +214,12 @@ TEST_F(DragWindowTest, ACommandDuringAGlideActsOnTheTableAsItIsNow)
     const QPoint where = window->table().mapTo(window.get(), OnScreen(GripOf("9C")));
 
     QTest::mouseClick(handle, Qt::RightButton, {}, where);
-    ASSERT_EQ(game().WhereIs(Card("9C")), FreeCellPlace(4));
+    ASSERT_EQ(game().table().WhereIs(Card("9C")), FreeCellPlace(4));
     EXPECT_TRUE(lib().Gliding()) << "9C went to its free cell at once";
     QTest::mouseClick(handle, Qt::RightButton, {}, where);
 
-    EXPECT_EQ(game().WhereIs(Card("9C")), FreeCellPlace(4)) << "the second click found the card that glides";
-    EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7D")) << "7D, under the click now, did not play";
+    EXPECT_EQ(game().table().WhereIs(Card("9C")), FreeCellPlace(4)) << "the second click found the card that glides";
+    EXPECT_EQ(game().table().Tableau(game().table().ColumnHeight(3), 3), Card("7D")) << "7D, under the click now, did not play";
     Position after = SingleDropTable();
     after.columns[6].resize(5);
     after.freeCells[3] = "9C";

@@ -17,8 +17,7 @@ class FinaleTest : public FailingTableFixture {
 protected:
     FinaleTest()
     {
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
         failing.LogOnly({"DrawCard", "DrawBack"});
     }
 
@@ -348,16 +347,9 @@ TEST_F(FinaleTest, ACelebrationInsideACelebrationEndsWithOneDeal)
         runningAfterUndo = celebration.FinaleRunning();
     });
     windows.pendingEvents.push_back([&] {
-        // The king played to its foundation again, as the right button does.
-        Game& g = *game;
-        g.journal().PostToUndo(static_cast<Int16>(kingOfHearts), 8, 101);
-        g.ColumnHeight(8) = 0;
-        lib.RemoveCard(&surface, kingOfHearts);
-        lib.DealCard(&surface, kingOfHearts, g.Foundation(2, 4), 0);
-        lib.AdjustCardBlocked(kingOfHearts, kSet);
-        g.Foundation(1, 4) = 13;
-        g.Tableau(0, 8) = static_cast<Int16>(kingOfHearts);
-        celebration.Run(g);
+        // The king played to its foundation again, as the right button does:
+        // the win starts a celebration inside this one.
+        game->PlayFreeCard(static_cast<Int16>(kingOfHearts));
         styleAfterInner = celebration.FinaleStyle();
     });
     windows.pendingEvents.push_back([] {});

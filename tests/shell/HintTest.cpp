@@ -51,7 +51,7 @@ protected:
     bool AllHome() const
     {
         for (int f = 1; f <= 4; ++f)
-            if (game->Foundation(1, f) != kKing)
+            if (game->table().Foundation(1, f) != kKing)
                 return false;
         return true;
     }

@@ -233,13 +233,13 @@ TEST_F(HintMarks, StayWhileTheCursorMovesAndEnterFollowsThem)
     EXPECT_EQ(table().HintMarks().size(), 2u) << "a digit or Tab took the marks away";
     Press(QKeyCombination(Qt::Key_1));
     Press(QKeyCombination(Qt::Key_Return)); // KS, home by its own right-click
-    EXPECT_EQ(game().Foundation(1, 3), 13) << "Enter away from the marks did not play the card under the cursor";
+    EXPECT_EQ(game().table().Foundation(1, 3), 13) << "Enter away from the marks did not play the card under the cursor";
     EXPECT_TRUE(table().HintMarks().empty()) << "the marks outlived the move";
 
     ASSERT_EQ(PressHint().size(), 2u);
     EXPECT_EQ(table().Keys()->CursorCard(), Card("QH"));
     Press(QKeyCombination(Qt::Key_Return));
-    EXPECT_EQ(game().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_EQ(game().table().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
         keys += 2;
     }
     for (int f = 1; f <= 4; ++f)
-        EXPECT_EQ(game().Foundation(1, f), 13);
+        EXPECT_EQ(game().table().Foundation(1, f), 13);
     EXPECT_EQ(keys, 2 * game().journal().MovesInJournal()) << "not two keys a move";
     EXPECT_TRUE(boxes.empty());
 }

@@ -254,14 +254,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysAndMouse, ::testing::ValuesIn(kCases),
 // it had in the deal before, which would frame most of the new column.
 TEST_F(KeyboardPlayTest, ANewDealPutsTheCursorOnItsColumnsTopCard)
 {
-    for (int i = 1; i <= 52; ++i)
-        game->Deck(i) = static_cast<Int16>(i);
+    game->table().OrderDeck();
     Keys("DU"); // TS, column 1's first card
     ASSERT_EQ(keys.CursorRow(), 1) << "the walk did not reach the first row";
     game->mnuRedeal_Click();
     keys.NewDeal();
     EXPECT_EQ(keys.CursorPlace(), ColumnPlace(1));
-    EXPECT_EQ(keys.CursorRow(), game->ColumnHeight(1));
+    EXPECT_EQ(keys.CursorRow(), game->table().ColumnHeight(1));
     EXPECT_EQ(keys.CursorArea().height, kCardHeight) << "more than the top card framed";
 }
 

@@ -55,7 +55,7 @@ protected:
                 Key(Qt::Key_Down);
         }
         if (target.IsColumn()) {
-            ASSERT_EQ(keys().CursorRow(), game().ColumnHeight(target.index)) << "not on the column's top card";
+            ASSERT_EQ(keys().CursorRow(), game().table().ColumnHeight(target.index)) << "not on the column's top card";
         }
     }
 };
@@ -87,7 +87,7 @@ TEST_F(KeyboardWindowTest, DigitsTabAndF2InTheCelebrationTheKeysStarted)
     ASSERT_TRUE(celebrated) << "the last king did not start the celebration";
     EXPECT_EQ(window->celebration().FinaleRunning(), kClear) << "F2 did not end it";
     EXPECT_EQ(keys().CursorPlace(), ColumnPlace(1));
-    EXPECT_EQ(keys().CursorRow(), game().ColumnHeight(1));
+    EXPECT_EQ(keys().CursorRow(), game().table().ColumnHeight(1));
     EXPECT_EQ(keys().CursorArea().height, kCardHeight) << "more than one card framed on the new deal";
 }
 
@@ -117,7 +117,7 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
     for (const SolverMove& m : *solution) {
         SCOPED_TRACE(::testing::Message() << "move " << moves + 1 << ": " << CardName(m.card));
         const auto card = static_cast<Int16>(m.card);
-        GoTo(game().WhereIs(card).IsFreeCell() ? game().WhereIs(card) : ColumnPlace(game().WhereIs(card).index));
+        GoTo(game().table().WhereIs(card).IsFreeCell() ? game().table().WhereIs(card) : ColumnPlace(game().table().WhereIs(card).index));
         ASSERT_EQ(keys().CursorCard(), m.card);
         Place to;
         switch (m.to) {
@@ -127,7 +127,7 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
             break;
         case SolverMove::Place::Cell: {
             int cell = 1;
-            while (game().FreeCell(1, cell) != 0)
+            while (game().table().FreeCell(1, cell) != 0)
                 ++cell;
             to = FreeCellPlace(cell);
             break;
@@ -143,14 +143,14 @@ TEST_F(KeyboardWindowTest, WinsAPublishedDealByKeysAloneThenUndoesAndRedoesIt)
             Key(Qt::Key_Space);
         }
         ++moves;
-        ASSERT_EQ(game().WhereIs(card), to) << "the card is not where the keys sent it";
+        ASSERT_EQ(game().table().WhereIs(card), to) << "the card is not where the keys sent it";
         ASSERT_EQ(TableProblems(game(), lib()), "");
         ASSERT_EQ(game().journal().UndoCount(), moves) << "not one record per move";
         ASSERT_FALSE(game().Holding());
         tables.push_back(Describe(game()));
     }
     for (int f = 1; f <= 4; ++f)
-        EXPECT_EQ(game().Foundation(1, f), 13) << "foundation " << f;
+        EXPECT_EQ(game().table().Foundation(1, f), 13) << "foundation " << f;
     EXPECT_TRUE(celebrated) << "the last king did not start the celebration";
 
     for (int step = moves - 1; step >= 0; --step) {
@@ -191,7 +191,7 @@ protected:
     {
         if (keys().Shown() && keys().CursorCard() == card)
             return;
-        const Place at = game().WhereIs(card);
+        const Place at = game().table().WhereIs(card);
         if (at.IsColumn()) {
             Press(Digit(at.index));
             for (int up = 0; keys().CursorCard() != card && up < 52; ++up)
@@ -238,7 +238,7 @@ TEST_F(KeyboardCost, APublishedDealWonByKeysWithoutHintsTakesAtMostThreeKeysAMov
 
         const std::string before = Describe(game());
         Key(Qt::Key_Return);
-        if (game().WhereIs(static_cast<Int16>(m.card)) == to) {
+        if (game().table().WhereIs(static_cast<Int16>(m.card)) == to) {
             ++pressed;
             ++byEnter;
         } else {
@@ -257,12 +257,12 @@ TEST_F(KeyboardCost, APublishedDealWonByKeysWithoutHintsTakesAtMostThreeKeysAMov
                 Press(Qt::Key_Space);
             }
         }
-        ASSERT_EQ(game().WhereIs(static_cast<Int16>(m.card)), to) << "the keys did not make the line's move";
+        ASSERT_EQ(game().table().WhereIs(static_cast<Int16>(m.card)), to) << "the keys did not make the line's move";
         ASSERT_FALSE(game().Holding());
         ++moves;
     }
     for (int f = 1; f <= 4; ++f)
-        ASSERT_EQ(game().Foundation(1, f), 13) << "foundation " << f;
+        ASSERT_EQ(game().table().Foundation(1, f), 13) << "foundation " << f;
 
     std::cout << "[ keys     ] deal 1 won by keys without hints: " << moves << " moves, " << pressed << " keys, "
               << static_cast<double>(pressed) / moves << " keys a move, " << byEnter << " moves by Enter\n";

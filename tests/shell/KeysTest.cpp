@@ -85,7 +85,7 @@ public:
     {
         std::vector<int> deck;
         for (int i = 1; i <= 52; ++i)
-            deck.push_back(game().Deck(i));
+            deck.push_back(game().table().Deck(i));
         return deck;
     }
 
@@ -94,7 +94,7 @@ public:
     void PlayOneMove()
     {
         Game& g = game();
-        const int card = g.Tableau(g.ColumnHeight(1), 1);
+        const int card = g.table().Tableau(g.table().ColumnHeight(1), 1);
         const QPoint on(window.cardlib().GetCardX(card) + 35, window.cardlib().GetCardY(card) + 48);
         QTest::mouseClick(&window.table(), Qt::RightButton, {}, window.table().ToWidget(on));
     }

@@ -100,7 +100,7 @@ SoakDriver::SoakDriver(const SoakOptions& options)
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         Fail("the window was never shown");
-    if (game().TableDealt != kSet)
+    if (game().table().TableDealt() != kSet)
         Fail("the first paint did not deal");
     Dealt();
     CheckTable("after the first deal");

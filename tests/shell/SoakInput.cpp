@@ -113,14 +113,14 @@ QPointF SoakDriver::TargetPoint(const Intent& intent)
     Game& g = game();
     switch (intent.to) {
     case SolverMove::Place::Foundation:
-        return Jitter(QPointF(g.Foundation(2, SuitOf(intent.card)) + Uniform(2, 68), Uniform(2, 92)));
+        return Jitter(QPointF(g.table().Foundation(2, SuitOf(intent.card)) + Uniform(2, 68), Uniform(2, 92)));
     case SolverMove::Place::Cell: {
         std::vector<int> open;
         for (int i = 1; i <= 4; ++i)
-            if (g.FreeCell(1, i) == 0)
+            if (g.table().FreeCell(1, i) == 0)
                 open.push_back(i);
         const int i = open.empty() ? 1 : open[static_cast<std::size_t>(Uniform(0, static_cast<int>(open.size()) - 1))];
-        return Jitter(QPointF(g.FreeCell(2, i) + Uniform(2, 68), Uniform(2, 92)));
+        return Jitter(QPointF(g.table().FreeCell(2, i) + Uniform(2, 68), Uniform(2, 92)));
     }
     case SolverMove::Place::Column:
         break;
@@ -132,7 +132,7 @@ QPointF SoakDriver::TargetPoint(const Intent& intent)
     std::vector<int> empty;
     const int from = intent.run ? lib().GetUser4(intent.card) : 0;
     for (int c = 1; c <= 8; ++c)
-        if (g.ColumnHeight(c) == 0 && c != from)
+        if (g.table().ColumnHeight(c) == 0 && c != from)
             empty.push_back(c);
     const int c = empty.empty() ? 8 : empty[static_cast<std::size_t>(Uniform(0, static_cast<int>(empty.size()) - 1))];
     return Jitter(QPointF(kSlotPitch * (c - 1) + Uniform(1, 94), Uniform(98, 190)));
@@ -327,11 +327,11 @@ bool SoakDriver::PlanJokerMove()
     Game& g = game();
     std::vector<std::pair<int, bool>> movable; // card, covered
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= g.ColumnHeight(c); ++r)
-            movable.emplace_back(g.Tableau(r, c), r < g.ColumnHeight(c));
+        for (int r = 1; r <= g.table().ColumnHeight(c); ++r)
+            movable.emplace_back(g.table().Tableau(r, c), r < g.table().ColumnHeight(c));
     for (int i = 1; i <= 4; ++i)
-        if (g.FreeCell(1, i) != 0)
-            movable.emplace_back(g.Tableau(0, i), false);
+        if (g.table().FreeCell(1, i) != 0)
+            movable.emplace_back(g.table().Tableau(0, i), false);
     if (movable.empty())
         return false;
     const auto [card, covered] = movable[static_cast<std::size_t>(Uniform(0, static_cast<int>(movable.size()) - 1))];
@@ -342,14 +342,14 @@ bool SoakDriver::PlanJokerMove()
         const int row = lib().GetUser3(card);
         std::vector<int> onto;
         for (int c = 1; c <= 8; ++c)
-            if (c != from && g.ColumnHeight(c) > 0)
-                onto.push_back(g.Tableau(g.ColumnHeight(c), c));
+            if (c != from && g.table().ColumnHeight(c) > 0)
+                onto.push_back(g.table().Tableau(g.table().ColumnHeight(c), c));
         // Back onto the card it lay on: it stays, and the joker is spent.
         if (row > 1 && Chance(0.1))
-            onto.assign(1, g.Tableau(row - 1, from));
+            onto.assign(1, g.table().Tableau(row - 1, from));
         bool anyEmpty = false;
         for (int c = 1; c <= 8; ++c)
-            anyEmpty = anyEmpty || g.ColumnHeight(c) == 0;
+            anyEmpty = anyEmpty || g.table().ColumnHeight(c) == 0;
         if (!onto.empty() && !(anyEmpty && Chance(0.3)))
             intent.toIndex = onto[static_cast<std::size_t>(Uniform(0, static_cast<int>(onto.size()) - 1))];
         else if (!anyEmpty)
@@ -357,7 +357,7 @@ bool SoakDriver::PlanJokerMove()
     } else {
         bool anyEmpty = false;
         for (int c = 1; c <= 8; ++c)
-            anyEmpty = anyEmpty || g.ColumnHeight(c) == 0;
+            anyEmpty = anyEmpty || g.table().ColumnHeight(c) == 0;
         if (!anyEmpty)
             return false;
     }
@@ -378,27 +378,27 @@ std::vector<SoakDriver::Intent> SoakDriver::LegalIntents()
             intent.toIndex = table.columns[m.toIndex - 1].back();
         intents.push_back(intent);
     }
-    if (g.FreeCellsOpen == 0)
+    if (g.table().FreeCellsOpen() == 0)
         return intents;
     for (int c = 1; c <= 8; ++c) {
-        const int h = g.ColumnHeight(c);
+        const int h = g.table().ColumnHeight(c);
         for (int r = h - 1; r >= 1; --r) {
-            const int below = g.Tableau(r, c);
-            const int above = g.Tableau(r + 1, c);
+            const int below = g.table().Tableau(r, c);
+            const int above = g.table().Tableau(r + 1, c);
             if (ValueOf(below) != ValueOf(above) + 1 || ColourOf(below) == ColourOf(above))
                 break;
-            if (h - r + 1 > g.FreeCellsOpen + 1)
+            if (h - r + 1 > g.table().FreeCellsOpen() + 1)
                 break;
             const int head = below;
             for (int t = 1; t <= 8; ++t) {
                 if (t == c)
                     continue;
-                if (g.ColumnHeight(t) == 0) {
+                if (g.table().ColumnHeight(t) == 0) {
                     if (ValueOf(head) == 13 && r > 1)
                         intents.push_back({head, true, SolverMove::Place::Column, 0});
                     continue;
                 }
-                const int top = g.Tableau(g.ColumnHeight(t), t);
+                const int top = g.table().Tableau(g.table().ColumnHeight(t), t);
                 if (ValueOf(top) - ValueOf(head) == 1 && ColourOf(top) != ColourOf(head))
                     intents.push_back({head, true, SolverMove::Place::Column, top});
             }
@@ -440,8 +440,8 @@ bool SoakDriver::NextPlannedMove(Intent& intent)
     }
     const SolverMove& m = plan_[planAt_++];
     intent = Intent{m.card, false, m.to, 0};
-    if (m.to == SolverMove::Place::Column && g.ColumnHeight(m.toIndex) > 0)
-        intent.toIndex = g.Tableau(g.ColumnHeight(m.toIndex), m.toIndex);
+    if (m.to == SolverMove::Place::Column && g.table().ColumnHeight(m.toIndex) > 0)
+        intent.toIndex = g.table().Tableau(g.table().ColumnHeight(m.toIndex), m.toIndex);
     return true;
 }
 
@@ -466,11 +466,11 @@ void SoakDriver::PlanLegalMove()
     if (Chance(0.15)) {
         std::vector<int> free;
         for (int c = 1; c <= 8; ++c)
-            if (g.ColumnHeight(c) > 0)
-                free.push_back(g.Tableau(g.ColumnHeight(c), c));
+            if (g.table().ColumnHeight(c) > 0)
+                free.push_back(g.table().Tableau(g.table().ColumnHeight(c), c));
         for (int i = 1; i <= 4; ++i)
-            if (g.FreeCell(1, i) != 0)
-                free.push_back(g.Tableau(0, i));
+            if (g.table().FreeCell(1, i) != 0)
+                free.push_back(g.table().Tableau(0, i));
         if (!free.empty()) {
             PlanClick(Qt::RightButton, Grip(free[static_cast<std::size_t>(Uniform(0, static_cast<int>(free.size()) - 1))], false));
             return;
@@ -502,17 +502,17 @@ void SoakDriver::PlanIntent(const Intent& intent, bool rightClickAllowed)
         const bool inCell = !intent.run && lib().GetCardY(intent.card) == 0;
         int firstEmpty = 0;
         for (int c = 8; c >= 1; --c)
-            if (g.ColumnHeight(c) == 0)
+            if (g.table().ColumnHeight(c) == 0)
                 firstEmpty = c;
         int fits = 0;
         for (int c = 1; c <= 8 && fits == 0; ++c) {
-            if (g.ColumnHeight(c) == 0)
+            if (g.table().ColumnHeight(c) == 0)
                 continue;
-            const int top = g.Tableau(g.ColumnHeight(c), c);
+            const int top = g.table().Tableau(g.table().ColumnHeight(c), c);
             if (ValueOf(top) - value == 1 && ColourOf(top) != ColourOf(intent.card))
                 fits = top;
         }
-        if (!intent.run && value - g.Foundation(1, SuitOf(intent.card)) == 1)
+        if (!intent.run && value - g.table().Foundation(1, SuitOf(intent.card)) == 1)
             sameAsRightClick = intent.to == SolverMove::Place::Foundation;
         else if (value == 13 && firstEmpty != 0)
             sameAsRightClick = intent.to == SolverMove::Place::Column && intent.toIndex == 0;

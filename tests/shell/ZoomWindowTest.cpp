@@ -189,11 +189,11 @@ TEST_F(ZoomWindowTest, TheTableFillsTheWindowAndPlaysWhereThePixelsSay)
         EXPECT_TRUE(ShowsCrisp("7H")) << "7H is not its own picture rendered at the zoom";
         EXPECT_TRUE(ShowsCrisp("8C"));
         Drag(OnPicture("7H"), OnPicture("8C", 3));
-        EXPECT_EQ(game().Tableau(game().ColumnHeight(3), 3), Card("7H")) << "7H should lie on 8C";
+        EXPECT_EQ(game().table().Tableau(game().table().ColumnHeight(3), 3), Card("7H")) << "7H should lie on 8C";
         EXPECT_TRUE(ShowsCrisp("7H")) << "7H after its drop";
 
         RightClick(OnPicture("6C"));
-        EXPECT_EQ(game().Foundation(1, 1), 6) << "the right-click should send 6C home";
+        EXPECT_EQ(game().table().Foundation(1, 1), 6) << "the right-click should send 6C home";
         EXPECT_EQ(TableProblems(game(), lib()), "");
     }
 }
@@ -243,7 +243,7 @@ TEST_F(ZoomWindowTest, TheTableStandsInTheMiddleAndPlaysThroughTheMargin)
         // sends it home.
         const QPoint sixOfClubs(lib().GetCardX(Card("6C")) + kCardWidth / 2, lib().GetCardY(Card("6C")) + 8);
         RightClick(c.corner + QPoint(qFloor(sixOfClubs.x() * zoom), qFloor(sixOfClubs.y() * zoom)));
-        EXPECT_EQ(game().Foundation(1, 1), 6) << "the right-click should send 6C home";
+        EXPECT_EQ(game().table().Foundation(1, 1), 6) << "the right-click should send 6C home";
         EXPECT_EQ(TableProblems(game(), lib()), "");
     }
 }
@@ -303,7 +303,7 @@ TEST_F(ZoomWindowTest, ADropAndAnUndoRefitTheZoom)
     ASSERT_NEAR(table().Zoom(), fits, 1e-9) << "twenty-one cards still fit";
 
     Drag(OnPicture("6C"), OnPicture("7H", 3));
-    ASSERT_EQ(game().ColumnHeight(1), 22) << "6C should lie on 7H";
+    ASSERT_EQ(game().table().ColumnHeight(1), 22) << "6C should lie on 7H";
     // Twenty-two cards reach 101 + 21 * 16 + 96 = 533, 558 with the margin.
     EXPECT_NEAR(table().Zoom(), 1080.0 / 558, 1e-9);
     EXPECT_LE(table().ToWidget(QRect(SlotX(1), RowY(22), kCardWidth, kCardHeight)).bottom(), table().height() - 1);
@@ -311,7 +311,7 @@ TEST_F(ZoomWindowTest, ADropAndAnUndoRefitTheZoom)
 
     window->mnuUndo->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(game().ColumnHeight(1), 21);
+    ASSERT_EQ(game().table().ColumnHeight(1), 21);
     EXPECT_NEAR(table().Zoom(), fits, 1e-9);
     EXPECT_TRUE(ShowsCrisp("7H"));
 }

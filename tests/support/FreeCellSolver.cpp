@@ -97,12 +97,12 @@ SolverTable SolverTableOf(Game& g)
 {
     SolverTable t;
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= g.ColumnHeight(c); ++r)
-            t.columns[c - 1].push_back(g.Tableau(r, c));
+        for (int r = 1; r <= g.table().ColumnHeight(c); ++r)
+            t.columns[c - 1].push_back(g.table().Tableau(r, c));
     for (int i = 1; i <= 4; ++i)
-        t.cells[i - 1] = g.FreeCell(1, i) != 0 ? g.Tableau(0, i) : 0;
+        t.cells[i - 1] = g.table().FreeCell(1, i) != 0 ? g.table().Tableau(0, i) : 0;
     for (int f = 1; f <= 4; ++f)
-        t.foundations[f - 1] = g.Foundation(1, f);
+        t.foundations[f - 1] = g.table().Foundation(1, f);
     return t;
 }
 

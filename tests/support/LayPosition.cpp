@@ -2,6 +2,7 @@
 
 #include "cardlib/TableSurface.h"
 #include "support/Cards.h"
+#include "support/StateAccess.h"
 #include "table/Geometry.h"
 
 #include <stdexcept>
@@ -33,16 +34,20 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
     TableSurface& surface = *g.window();
     if (lib.InitializeDeck(&surface) == 0)
         throw std::runtime_error("card library not ready");
-    for (int i = 1; i <= 4; ++i) {
-        g.FreeCell(2, i) = static_cast<Int16>(SlotX(i));
-        g.Foundation(2, i) = static_cast<Int16>(SlotX(i + 4));
-    }
-    g.ColumnGap = kColumnGap;
-    g.TableDealt = kSet;
+    Table& table = g.table();
+    table.PlaceSlots();
+    table.SetColumnGap(kColumnGap);
+    table.SetTableDealt(kSet);
+    // The columns, cells and foundations are written as they are laid, with
+    // no call to the game's library: laying neither counts nor fails.
+    auto& freeCell = StateAccess::FreeCell(g);
+    auto& foundation = StateAccess::Foundation(g);
+    auto& tableau = StateAccess::Tableau(g);
+    auto& columnHeight = StateAccess::ColumnHeight(g);
     g.hand().EndHold();
 
     // Nothing of an earlier position may show through the new one.
-    for (int card = 1; card <= 52; ++card)
+    for (int card = 1; card <= kDeckSize; ++card)
         lib.RemoveCard(&surface, card);
     lib.RemoveCard(&surface, kJoker1);
     lib.RemoveCard(&surface, kJoker2);
@@ -51,44 +56,42 @@ void LayPosition(Game& g, CardLibrary& lib, const Position& p)
     g.journal().Clear();
     g.hand().DropJokers();
 
-    g.FreeCellsOpen = 0;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kFreeCells; ++i) {
         const std::string& name = p.freeCells[i - 1];
         if (name.empty()) {
-            lib.DrawSymbol(&surface, kFreeCellSymbol, g.FreeCell(2, i), 0);
-            g.FreeCell(1, i) = 0;
-            ++g.FreeCellsOpen;
+            lib.DrawSymbol(&surface, kFreeCellSymbol, table.FreeCell(2, i), 0);
+            freeCell(1, i) = 0;
             continue;
         }
         int card = Card(name);
-        lib.DealCard(&surface, card, g.FreeCell(2, i), 0);
-        g.FreeCell(1, i) = static_cast<Int16>(lib.GetCardValue(card));
-        g.Tableau(0, i) = static_cast<Int16>(card);
+        lib.DealCard(&surface, card, table.FreeCell(2, i), 0);
+        freeCell(1, i) = static_cast<Int16>(lib.GetCardValue(card));
+        tableau(0, i) = static_cast<Int16>(card);
     }
-    for (int f = 1; f <= 4; ++f) {
+    for (int f = 1; f <= kFoundations; ++f) {
         int top = p.foundations[f - 1];
-        g.Foundation(1, f) = static_cast<Int16>(top);
+        foundation(1, f) = static_cast<Int16>(top);
         if (top == 0) {
-            lib.DrawSymbol(&surface, FoundationSymbol(f), g.Foundation(2, f), 0);
+            lib.DrawSymbol(&surface, FoundationSymbol(f), table.Foundation(2, f), 0);
             continue;
         }
         std::vector<int> cards;
         for (int v = 1; v <= top; ++v)
-            cards.push_back(13 * (f - 1) + v);
+            cards.push_back(CardOf(f, v));
         LayFoundationCards(lib, &surface, f, cards);
-        g.Tableau(0, 4 + f) = static_cast<Int16>(cards.back());
+        tableau(0, kFreeCells + f) = static_cast<Int16>(cards.back());
     }
-    for (int c = 1; c <= 8; ++c) {
+    for (int c = 1; c <= kColumns; ++c) {
         std::vector<int> cards;
         for (const std::string& name : p.columns[c - 1])
             cards.push_back(Card(name));
         LayColumnCards(lib, &surface, c, cards);
         for (int r = 1; r <= static_cast<int>(cards.size()); ++r)
-            g.Tableau(r, c) = static_cast<Int16>(cards[r - 1]);
-        g.ColumnHeight(c) = static_cast<Int16>(cards.size());
+            tableau(r, c) = static_cast<Int16>(cards[r - 1]);
+        columnHeight(c) = static_cast<Int16>(cards.size());
     }
-    lib.DealCard(&surface, kJoker1, JokerX(g.ColumnGap, kJoker1), kJokerDealY);
-    lib.DealCard(&surface, kJoker2, JokerX(g.ColumnGap, kJoker2), kJokerDealY);
+    lib.DealCard(&surface, kJoker1, JokerX(table.ColumnGap(), kJoker1), kJokerDealY);
+    lib.DealCard(&surface, kJoker2, JokerX(table.ColumnGap(), kJoker2), kJokerDealY);
 }
 
 } // namespace quorvel::testing

@@ -58,12 +58,12 @@ inline Position PositionOf(Game& g)
 {
     Position p;
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= g.ColumnHeight(c); ++r)
-            p.columns[c - 1].push_back(CardName(g.Tableau(r, c)));
+        for (int r = 1; r <= g.table().ColumnHeight(c); ++r)
+            p.columns[c - 1].push_back(CardName(g.table().Tableau(r, c)));
     for (int i = 1; i <= 4; ++i)
-        p.freeCells[i - 1] = g.FreeCell(1, i) != 0 ? CardName(g.Tableau(0, i)) : "";
+        p.freeCells[i - 1] = g.table().FreeCell(1, i) != 0 ? CardName(g.table().Tableau(0, i)) : "";
     for (int f = 1; f <= 4; ++f)
-        p.foundations[f - 1] = g.Foundation(1, f);
+        p.foundations[f - 1] = g.table().Foundation(1, f);
     return p;
 }
 
@@ -97,7 +97,7 @@ inline Position DealtFrom(Game& g)
     int position = 1;
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= (c <= 4 ? 7 : 6); ++r)
-            p.columns[c - 1].push_back(CardName(g.Deck(position++)));
+            p.columns[c - 1].push_back(CardName(g.table().Deck(position++)));
     return p;
 }
 

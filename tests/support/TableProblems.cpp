@@ -26,28 +26,28 @@ std::string TableProblems(Game& g, CardTable& lib)
 
     int open = 0;
     for (int i = 1; i <= 4; ++i) {
-        if (g.FreeCell(1, i) == 0) {
+        if (g.table().FreeCell(1, i) == 0) {
             ++open;
             continue;
         }
-        int card = g.Tableau(0, i);
+        int card = g.table().Tableau(0, i);
         put(card, "free cell " + std::to_string(i));
         if (card < 1 || card > 52)
             continue;
-        if (lib.GetCardValue(card) != g.FreeCell(1, i))
+        if (lib.GetCardValue(card) != g.table().FreeCell(1, i))
             out << "free cell " << i << " value disagrees with " << CardName(card) << "; ";
-        if (lib.GetCardX(card) != g.FreeCell(2, i) || lib.GetCardY(card) != 0)
+        if (lib.GetCardX(card) != g.table().FreeCell(2, i) || lib.GetCardY(card) != 0)
             out << CardName(card) << " is not drawn in free cell " << i << "; ";
         if (lib.GetCardBlocked(card) != 0)
             out << CardName(card) << " in free cell " << i << " is blocked; ";
         if (!lib.IsShown(card))
             out << CardName(card) << " in free cell " << i << " is not shown; ";
     }
-    if (open != g.FreeCellsOpen)
-        out << "FreeCellsOpen is " << g.FreeCellsOpen << " with " << open << " empty cells; ";
+    if (open != g.table().FreeCellsOpen())
+        out << "FreeCellsOpen is " << g.table().FreeCellsOpen() << " with " << open << " empty cells; ";
 
     for (int f = 1; f <= 4; ++f) {
-        int top = g.Foundation(1, f);
+        int top = g.table().Foundation(1, f);
         if (top < 0 || top > 13) {
             out << "foundation " << f << " holds value " << top << "; ";
             continue;
@@ -60,9 +60,9 @@ std::string TableProblems(Game& g, CardTable& lib)
         }
         if (top > 0) {
             int card = 13 * (f - 1) + top;
-            if (g.Tableau(0, 4 + f) != card)
+            if (g.table().Tableau(0, 4 + f) != card)
                 out << "foundation " << f << " top entry is not " << CardName(card) << "; ";
-            if (lib.GetCardX(card) != g.Foundation(2, f) || lib.GetCardY(card) != 0)
+            if (lib.GetCardX(card) != g.table().Foundation(2, f) || lib.GetCardY(card) != 0)
                 out << CardName(card) << " is not drawn on foundation " << f << "; ";
             if (!lib.IsShown(card))
                 out << CardName(card) << " on foundation " << f << " is not shown; ";
@@ -70,13 +70,13 @@ std::string TableProblems(Game& g, CardTable& lib)
     }
 
     for (int c = 1; c <= 8; ++c) {
-        int h = g.ColumnHeight(c);
+        int h = g.table().ColumnHeight(c);
         if (h < 0 || h > 52) {
             out << "column " << c << " height " << h << "; ";
             continue;
         }
         for (int r = 1; r <= h; ++r) {
-            int card = g.Tableau(r, c);
+            int card = g.table().Tableau(r, c);
             std::string where = "column " + std::to_string(c) + " row " + std::to_string(r);
             put(card, where);
             if (card < 1 || card > 52)
@@ -105,16 +105,16 @@ std::string TableProblems(Game& g, CardTable& lib)
         return it == order.end() ? -1 : static_cast<int>(it - order.begin());
     };
     for (int c = 1; c <= 8; ++c) {
-        int h = g.ColumnHeight(c);
+        int h = g.table().ColumnHeight(c);
         for (int r = 2; h <= 52 && r <= h; ++r) {
-            int lower = g.Tableau(r - 1, c);
-            int upper = g.Tableau(r, c);
+            int lower = g.table().Tableau(r - 1, c);
+            int upper = g.table().Tableau(r, c);
             if (lower >= 1 && lower <= 52 && upper >= 1 && upper <= 52 && level(upper) < level(lower))
                 out << CardName(lower) << " is drawn over " << CardName(upper) << " in column " << c << "; ";
         }
     }
     for (int f = 1; f <= 4; ++f) {
-        int top = g.Foundation(1, f);
+        int top = g.table().Foundation(1, f);
         for (int v = 1; v < top && top <= 13; ++v) {
             int card = 13 * (f - 1) + v;
             if (level(card) > level(13 * (f - 1) + top))

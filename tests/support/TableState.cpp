@@ -14,19 +14,19 @@ TableState StateOf(Game& g, CardTable& lib, const Celebration& celebration)
     auto at = [](const char* name, int a, int b) {
         return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
     };
-    for (int r = g.Tableau.kRowLow; r <= g.Tableau.kRowHigh; ++r) {
+    for (int r = 0; r <= kDeckSize; ++r) {
         for (int c = 1; c <= 8; ++c)
-            put(at("Tableau", r, c), g.Tableau(r, c));
+            put(at("Tableau", r, c), g.table().Tableau(r, c));
     }
     for (int c = 1; c <= 8; ++c)
-        put("ColumnHeight(" + std::to_string(c) + ")", g.ColumnHeight(c));
+        put("ColumnHeight(" + std::to_string(c) + ")", g.table().ColumnHeight(c));
     for (int row = 1; row <= 2; ++row) {
         for (int i = 1; i <= 4; ++i) {
-            put(at("FreeCell", row, i), g.FreeCell(row, i));
-            put(at("Foundation", row, i), g.Foundation(row, i));
+            put(at("FreeCell", row, i), g.table().FreeCell(row, i));
+            put(at("Foundation", row, i), g.table().Foundation(row, i));
         }
     }
-    put("FreeCellsOpen", g.FreeCellsOpen);
+    put("FreeCellsOpen", g.table().FreeCellsOpen());
     put("UndoCount", g.journal().UndoCount());
     for (int i = 1; i <= g.journal().UndoCount(); ++i) {
         const UndoRecord& r = g.journal().UndoList(i);

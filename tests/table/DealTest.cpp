@@ -17,8 +17,8 @@ protected:
     std::vector<int> Column(int c)
     {
         std::vector<int> cards;
-        for (int r = 1; r <= game->ColumnHeight(c); ++r)
-            cards.push_back(game->Tableau(r, c));
+        for (int r = 1; r <= game->table().ColumnHeight(c); ++r)
+            cards.push_back(game->table().Tableau(r, c));
         return cards;
     }
 };
@@ -29,16 +29,16 @@ TEST_F(DealTest, StartUpDealsTheDeckInOrderOntoTheFixedPitch)
     game->Load();
 
     EXPECT_TRUE(windows.sizedToScreen);
-    EXPECT_EQ(game->ColumnGap, 25);
-    EXPECT_EQ(game->TableDealt, 0);
+    EXPECT_EQ(game->table().ColumnGap(), 25);
+    EXPECT_EQ(game->table().TableDealt(), 0);
     int position = 1;
     for (int c = 1; c <= 8; ++c) {
         const int n = c <= 4 ? 7 : 6;
-        ASSERT_EQ(game->ColumnHeight(c), n) << "column " << c;
+        ASSERT_EQ(game->table().ColumnHeight(c), n) << "column " << c;
         for (int r = 1; r <= n; ++r) {
-            const int card = game->Tableau(r, c);
+            const int card = game->table().Tableau(r, c);
             SCOPED_TRACE("column " + std::to_string(c) + " row " + std::to_string(r));
-            EXPECT_EQ(card, game->Deck(position++));
+            EXPECT_EQ(card, game->table().Deck(position++));
             EXPECT_EQ(lib.GetCardX(card), SlotX(c));
             EXPECT_EQ(lib.GetCardY(card), RowY(r));
             // Where the deal put the card is where every later move looks for it.
@@ -69,7 +69,7 @@ TEST_F(DealTest, BlockedCardsPerColumnAfterADeal)
 TEST_F(DealTest, EmptySlotsShowTheirMarksAfterADeal)
 {
     StartUp();
-    EXPECT_EQ(game->FreeCellsOpen, 4);
+    EXPECT_EQ(game->table().FreeCellsOpen(), 4);
     std::vector<std::pair<int, int>> marks; // (symbol, x) along the top row
     for (const TableSurface::Mark& m : surface.Marks()) {
         EXPECT_EQ(m.at.y(), 0);
@@ -90,10 +90,10 @@ TEST_F(DealTest, TheFirstPaintShufflesAndDealsLaterPaintsOnlyRedraw)
 
     game->Paint();
     EXPECT_EQ(random.randomized, 1);
-    EXPECT_EQ(game->TableDealt, -1);
+    EXPECT_EQ(game->table().TableDealt(), -1);
     bool shuffled = false;
     for (int i = 1; i <= 52; ++i)
-        shuffled |= game->Deck(i) != i;
+        shuffled |= game->table().Deck(i) != i;
     EXPECT_TRUE(shuffled) << "the first game on screen is the deck in order";
     EXPECT_EQ(game->journal().UndoCount(), 0);
     EXPECT_EQ(lib.GetCardY(kJoker1), 400);
@@ -168,11 +168,10 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
     const int seeded = random.randomized;
 
     // Whatever happened since: moves, marks, a joker in hand, a celebration.
-    lib.RemoveCard(&surface, game->Tableau(7, 1));
-    game->ColumnHeight(1) = 6;
-    game->FreeCellsOpen = 3;
-    game->FreeCell(1, 1) = 5;
-    game->Foundation(1, 2) = 1;
+    lib.RemoveCard(&surface, game->table().Tableau(7, 1));
+    StateAccess::ColumnHeight(*game)(1) = 6;
+    StateAccess::FreeCell(*game)(1, 1) = 5;
+    StateAccess::Foundation(*game)(1, 2) = 1;
     StateAccess::UndoCount(*game) = 12;
     StateAccess::Marks(*game)(2) = 4;
     game->hand().HoldJoker(kJoker1);
@@ -187,8 +186,8 @@ TEST_F(DealTest, RedealLaysOutTheSameHandAfresh)
         EXPECT_EQ(game->journal().Marks(m), 0);
     EXPECT_EQ(game->hand().Joker1Held(), 0);
     EXPECT_EQ(celebration.FinaleRunning(), 0);
-    EXPECT_EQ(game->FreeCellsOpen, 4);
-    EXPECT_EQ(game->Foundation(1, 2), 0);
+    EXPECT_EQ(game->table().FreeCellsOpen(), 4);
+    EXPECT_EQ(game->table().Foundation(1, 2), 0);
     EXPECT_EQ(TableProblems(*game, lib), "");
 }
 

@@ -71,7 +71,7 @@ TEST_F(PlayEventsTest, TheShellHearsOfAWinAndOfAnErrorOnce)
         {"an error in Undo is told with its description", "1: 5H 7C",
          [this] {
              Post(*game, {ColumnRecord("7C", 2, 0)});
-             failing.FailOn("GetCardY", 1, "No such row");
+             failing.FailOn("AdjustCardBlocked", 1, "No such row");
              game->mnuUndo_Click();
          },
          {"failed: No such row"}},

@@ -9,8 +9,7 @@ class ShuffleTest : public TableFixture {
 protected:
     void SetUp() override
     {
-        for (int i = 1; i <= 52; ++i)
-            game->Deck(i) = static_cast<Int16>(i);
+        game->table().OrderDeck();
     }
 };
 
@@ -23,7 +22,7 @@ TEST_F(ShuffleTest, TenPassesOfFiftyTwoSwapsInOrder)
     game->Shuffle();
     EXPECT_EQ(random.randomized, 1);
     for (int i = 1; i <= 52; ++i)
-        EXPECT_EQ(game->Deck(i), (i - 1 - 10 + 52) % 52 + 1) << "position " << i;
+        EXPECT_EQ(game->table().Deck(i), (i - 1 - 10 + 52) % 52 + 1) << "position " << i;
 }
 
 TEST_F(ShuffleTest, DrawsUseTheWholeDeckAndAPositionMayDrawItself)
@@ -34,7 +33,7 @@ TEST_F(ShuffleTest, DrawsUseTheWholeDeckAndAPositionMayDrawItself)
     // Each pass: (1 52)(2 52)...(51 52) then 52 with itself, which also
     // rotates the deck one place.
     for (int i = 1; i <= 52; ++i)
-        EXPECT_EQ(game->Deck(i), (i - 1 - 10 + 52) % 52 + 1) << "position " << i;
+        EXPECT_EQ(game->table().Deck(i), (i - 1 - 10 + 52) % 52 + 1) << "position " << i;
 }
 
 TEST_F(ShuffleTest, ConsumesExactly520Draws)
@@ -49,12 +48,11 @@ TEST_F(ShuffleTest, KeepsEveryCardOnce)
 {
     TimeSeededRandom real;
     Game g(lib, windows, real, &surface);
-    for (int i = 1; i <= 52; ++i)
-        g.Deck(i) = static_cast<Int16>(i);
+    g.table().OrderDeck();
     g.Shuffle();
     std::vector<int> seen(53, 0);
     for (int i = 1; i <= 52; ++i)
-        ++seen.at(g.Deck(i));
+        ++seen.at(g.table().Deck(i));
     for (int card = 1; card <= 52; ++card)
         EXPECT_EQ(seen[card], 1) << "card " << card;
 }

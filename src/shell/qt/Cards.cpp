@@ -219,7 +219,7 @@ void Cards::showStatus()
 // box, leaves the table as it was.
 void Cards::askDealNumber()
 {
-    DealNumberDialog dialog(game_->DealNumber, this);
+    DealNumberDialog dialog(game_->table().DealNumber(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     game_->RouteErrors([this, number = dialog.Chosen()] {

@@ -197,7 +197,7 @@ QWindow* TablePart::window() const { return table_.window(); }
 QAccessibleInterface* TablePart::parent() const
 {
     if (kind_ == Kind::Card && speech() != nullptr) {
-        const Place at = speech()->game().WhereIs(static_cast<Int16>(card_));
+        const Place at = speech()->game().table().WhereIs(static_cast<Int16>(card_));
         if (TablePart* place = table_.PlacePart(at))
             return place;
     }
@@ -208,14 +208,14 @@ int TablePart::childCount() const
 {
     if (kind_ != Kind::Place || !place_.IsColumn() || speech() == nullptr)
         return 0;
-    return speech()->game().ColumnHeight(place_.index);
+    return speech()->game().table().ColumnHeight(place_.index);
 }
 
 QAccessibleInterface* TablePart::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return table_.CardPart(speech()->game().Tableau(index + 1, place_.index));
+    return table_.CardPart(speech()->game().table().Tableau(index + 1, place_.index));
 }
 
 int TablePart::indexOfChild(const QAccessibleInterface* child) const
@@ -291,7 +291,7 @@ QAccessible::State TablePart::state() const
     const int carried = s->Carried();
     if (carried != 0) {
         state.selected = kind_ == Kind::Card ? carried == card_
-                                             : place_.IsFreeCell() && s->game().WhereIs(static_cast<Int16>(carried)) == place_;
+                                             : place_.IsFreeCell() && s->game().table().WhereIs(static_cast<Int16>(carried)) == place_;
     }
     return state;
 }

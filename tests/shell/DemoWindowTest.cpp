@@ -1,6 +1,7 @@
 #include "cardlib/CardTable.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/DemoPlay.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,27 @@ TEST_F(DemoWindowTest, ATableWithNoWinningLineSaysSoAndPlaysNothing)
     EXPECT_FALSE(window->demo().Running());
     EXPECT_EQ(Table(), before);
     EXPECT_EQ(game().UndoCount, 0);
+}
+
+// D pressed while the rules are read starts the demo on the table and hands
+// the table the keyboard, so that the next key stops it, as on the table;
+// the rules stay open.
+TEST_F(DemoWindowTest, DWhileTheRulesAreReadHandsTheTableTheKeys)
+{
+    game().mnuDealNumber_Click(4);
+    window->demo().SetPace(5ms);
+    HelpAbout& help = ReadTheRules(*window);
+    QTest::keyClick(help.windowHandle(), Qt::Key_D);
+    ASSERT_TRUE(window->demo().Running()) << "D in the rules did not start the demo";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); })) << "the rules kept the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game().UndoCount >= 2; }, 10000)) << "the demo made no moves";
+
+    // To whichever window has the keyboard now.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A);
+    EXPECT_FALSE(window->demo().Running()) << "a key did not stop the demo started from the rules";
+    EXPECT_TRUE(help.isVisible()) << "the demo closed the rules";
+    EXPECT_EQ(TableProblems(game(), Lib()), "");
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

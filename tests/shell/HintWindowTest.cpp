@@ -3,6 +3,7 @@
 #include "shell/StatusText.h"
 #include "shell/TableAreas.h"
 #include "shell/qt/Cards.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 
@@ -240,6 +242,29 @@ TEST_F(HintMarks, StayWhileTheCursorMovesAndEnterFollowsThem)
     EXPECT_EQ(table().Keys()->CursorCard(), Card("QH"));
     Press(QKeyCombination(Qt::Key_Return));
     EXPECT_EQ(game().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// H pressed while the rules are read marks the move on the table and hands
+// the table the keyboard, so that Enter makes the move, as it does after H
+// on the table; the rules stay open.
+TEST_F(HintMarks, HWhileTheRulesAreReadHandsTheTableTheKeys)
+{
+    Lay(kThreeFromHome);
+    HelpAbout& help = ReadTheRules(*window);
+    QTest::keyClick(help.windowHandle(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !table().HintMarks().empty() || !boxes.empty(); }, 5000))
+        << "H in the rules showed nothing";
+    ASSERT_EQ(table().HintMarks().size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); })) << "the rules kept the keyboard";
+    EXPECT_TRUE(table().hasFocus());
+    EXPECT_TRUE(help.isVisible()) << "H closed the rules";
+
+    // To whichever window has the keyboard now.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_EQ(window->helpAbout(), &help) << "Enter closed the rules instead";
     EXPECT_TRUE(boxes.empty());
 }
 

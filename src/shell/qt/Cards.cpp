@@ -91,6 +91,12 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuDemo,
                          mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
+    // Help shows the demo checked, and the status line says so, while it plays.
+    mnuDemo->setCheckable(true);
+    demo_->SetRunningShown([this](bool running) {
+        mnuDemo->setChecked(running);
+        statusLine_->SetDemoPlaying(running);
+    });
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuHint,
                    mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });

@@ -7,6 +7,7 @@
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Cards.h"
+#include "support/RatioTwo.h"
 #include "support/ScriptedWindowSystem.h"
 
 #include <QAction>
@@ -17,12 +18,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QtMath>
 #include <QWindow>
@@ -455,25 +454,8 @@ int RulesCapitalHeight(const QFont& font, qreal ratio)
 // the test runs itself again in a program started that way.
 TEST(HelpAboutAtRatioTwo, TheRulesReadAtLeastAsLargeAsACoveredCardsIndex)
 {
-    if (!qEnvironmentVariableIsSet("QUORVEL_TEST_AT_RATIO_TWO")) {
-        QTemporaryFile screens;
-        ASSERT_TRUE(screens.open());
-        screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 1600,
-                                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        screens.flush();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens.fileName());
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        environment.insert(QStringLiteral("QUORVEL_TEST_AT_RATIO_TWO"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HelpAboutAtRatioTwo.*")});
-        ASSERT_TRUE(child.waitForFinished(60000)) << "the test at a ratio of two did not finish";
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    if (!testing::AtRatioTwo()) {
+        testing::RunAtRatioTwo(QStringLiteral("HelpAboutAtRatioTwo.*"), QSize(2560, 1600));
         return;
     }
 

@@ -16,4 +16,8 @@ int MarksSet(const Game& game);
 
 std::string StatusText(const Game& game);
 
+// Ahead of the rest while the game plays itself: that it does, and how the
+// player takes the table back.
+std::string DemoStatusText();
+
 } // namespace quorvel

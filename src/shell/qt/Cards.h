@@ -71,6 +71,7 @@ private:
     void buildMenuBar();
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
+    void keysToTable();
     void showStatus();
     void askDealNumber();
 

@@ -132,6 +132,10 @@ TEST_F(JournalLimitWindowTest, TheHintsMoveOnAFullJournalEndsInTheApology)
         game().UndoList(p) = game().UndoList(p - 2);
     game().UndoCount = Game::kUndoLimit;
 
+    // Keys go to the active window only (under an X server without a
+    // window manager none is active until asked).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->windowHandle(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->table().HintMarks().size() == 2; }, 10000))
         << "the hint marked no move";

@@ -14,4 +14,12 @@ inline constexpr int kStackStep = 16;
 // high: the text that has to read on a covered card.
 inline constexpr int kCardIndexPixels = 13;
 
+// The index, rank and suit, lies within this much of a card's top-left
+// corner, in pixels of the table, at every zoom ("10" with its suit is the
+// widest): what a mark laid over a card leaves clear so that it still reads.
+// The jokers' word across the top reaches further.
+inline constexpr int kCardIndexWidth = 32;
+inline constexpr int kJokerIndexWidth = 41;
+inline constexpr int kCardIndexHeight = 17;
+
 } // namespace quorvel

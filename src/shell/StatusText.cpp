@@ -21,4 +21,6 @@ std::string StatusText(const Game& game)
     return text;
 }
 
+std::string DemoStatusText() { return "Demo: a key or a click on the table stops it"; }
+
 } // namespace quorvel

@@ -13,4 +13,8 @@ class Game;
 
 std::string StatusText(const Game& game);
 
+// Ahead of the rest while the game plays itself: that it does, and how the
+// player takes the table back.
+std::string DemoStatusText();
+
 } // namespace quorvel

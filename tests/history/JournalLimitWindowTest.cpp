@@ -128,6 +128,10 @@ TEST_F(JournalLimitWindowTest, TheHintsMoveOnAFullJournalEndsInTheApology)
     ASSERT_EQ(game().journal().UndoCount(), 2) << "9D did not go to free cell 1 and back";
     RepeatJournalTo(game(), JournalStore::kUndoLimit);
 
+    // Keys go to the active window only (under an X server without a
+    // window manager none is active until asked).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->windowHandle(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->table().HintMarks().size() == 2; }, 10000))
         << "the hint marked no move";

@@ -1,6 +1,7 @@
 #include "cardlib/CardTable.h"
 #include "shell/qt/Cards.h"
 #include "shell/qt/DemoPlay.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
@@ -15,7 +16,11 @@
 #include "table/Game.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +49,7 @@ public:
             wonTable = Describe(game());
             movesWhenWon = game().journal().UndoCount();
             demoRanInCelebration = window->demo().Running();
+            demoShownInCelebration = ShowsTheDemo();
             window->mnuDeal->trigger();
         };
         AnsweringWindowFixture::SetUp();
@@ -60,8 +66,25 @@ public:
     // What the table holds, one line a place, for comparing after the fact.
     std::string Table() { return Describe(game()); }
 
+    // Whether the window tells the player the demo plays: the Help menu's
+    // item checked, or the status line's first word.
+    bool ShowsTheDemo() { return window->mnuDemo->isChecked() || StatusSaysDemo(); }
+    bool StatusSaysDemo() { return window->statusLine().Text().startsWith(QStringLiteral("Demo")); }
+    // Both of them, and the line says how to stop it.
+    void ExpectShownPlaying()
+    {
+        EXPECT_TRUE(window->mnuDemo->isCheckable() && window->mnuDemo->isChecked())
+            << "Help does not show the demo checked";
+        const QString line = window->statusLine().Text();
+        EXPECT_TRUE(StatusSaysDemo()) << "the status line does not say the demo plays: " << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("key")) && line.contains(QStringLiteral("click")))
+            << "the status line does not say how to stop the demo: " << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("Moves:"))) << "the demo's words hide the moves";
+    }
+
     bool celebrating = false;
     bool demoRanInCelebration = true;
+    bool demoShownInCelebration = true;
     std::string wonTable;
     int movesWhenWon = 0;
 };
@@ -72,11 +95,14 @@ TEST_F(DemoWindowTest, PlaysANumberedDealToTheCelebration)
     window->demo().SetPace(1ms);
     Press(QKeyCombination(Qt::Key_D));
     ASSERT_TRUE(window->demo().Running() || celebrating) << "D did not start the demo";
+    if (!celebrating)
+        ExpectShownPlaying();
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return celebrating; }, 30000)) << "the demo did not win deal 1";
     EXPECT_EQ(wonTable, Describe(WonPosition())) << "the celebration began on a table not won";
     EXPECT_GT(movesWhenWon, 0) << "the demo's moves went past the journal";
     EXPECT_FALSE(demoRanInCelebration) << "the demo still ran once the deal was won";
+    EXPECT_FALSE(demoShownInCelebration) << "the window still said the demo played once the deal was won";
     EXPECT_FALSE(window->demo().Running());
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
@@ -99,6 +125,8 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
              QCoreApplication::processEvents();
          }},
         {"a command", [](DemoWindowTest& t) { t.window->mnuMark->trigger(); }},
+        {"a command's key", [](DemoWindowTest& t) { t.Press(Qt::CTRL | Qt::Key_M); }},
+        {"Demo chosen again", [](DemoWindowTest& t) { t.window->mnuDemo->trigger(); }},
     };
     for (const Stopper& s : stoppers) {
         SCOPED_TRACE(s.input);
@@ -106,9 +134,12 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
         window->demo().SetPace(5ms);
         Press(QKeyCombination(Qt::Key_D));
         ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 6; }, 10000)) << "the demo made no moves";
+        ExpectShownPlaying();
 
         s.give(*this);
         ASSERT_FALSE(window->demo().Running()) << "the input did not stop the demo";
+        EXPECT_FALSE(window->mnuDemo->isChecked()) << "Help still shows the stopped demo checked";
+        EXPECT_FALSE(StatusSaysDemo()) << "the status line still says the demo plays";
         const std::string stopped = Table();
         const int moves = game().journal().UndoCount();
         QTest::qWait(50);
@@ -134,8 +165,75 @@ TEST_F(DemoWindowTest, ATableWithNoWinningLineSaysSoAndPlaysNothing)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.empty(); }, 10000)) << "the demo said nothing";
     EXPECT_EQ(boxes.front().rfind("No winning line from here", 0), 0u) << boxes.front();
     EXPECT_FALSE(window->demo().Running());
+    EXPECT_FALSE(ShowsTheDemo()) << "the window says a demo plays that never started";
     EXPECT_EQ(Table(), before);
     EXPECT_EQ(game().journal().UndoCount(), 0);
+}
+
+// D pressed while the rules are read starts the demo on the table and hands
+// the table the keyboard, so that the next key stops it, as on the table;
+// the rules stay open.
+TEST_F(DemoWindowTest, DWhileTheRulesAreReadHandsTheTableTheKeys)
+{
+    game().mnuDealNumber_Click(4);
+    window->demo().SetPace(5ms);
+    HelpAbout& help = ReadTheRules(*window);
+    QTest::keyClick(help.windowHandle(), Qt::Key_D);
+    ASSERT_TRUE(window->demo().Running()) << "D in the rules did not start the demo";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); })) << "the rules kept the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 2; }, 10000)) << "the demo made no moves";
+
+    // To whichever window has the keyboard now.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_B);
+    EXPECT_FALSE(window->demo().Running()) << "a key did not stop the demo started from the rules";
+    EXPECT_TRUE(help.isVisible()) << "the demo closed the rules";
+    EXPECT_EQ(TableProblems(game(), Lib()), "");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Opening the Help menu, by a click on the bar or by Alt+H, chooses nothing:
+// the demo plays on and the menu shows its item checked, and choosing the
+// item stops it.
+TEST_F(DemoWindowTest, TheHelpMenuShowsItCheckedWhileItPlaysOn)
+{
+    struct Opener {
+        const char* how;
+        std::function<void(DemoWindowTest&)> open;
+    };
+    const Opener openers[] = {
+        {"a click on Help",
+         [](DemoWindowTest& t) {
+             const QRect help = t.window->menuBar()->actionGeometry(t.window->mnuHelp->menuAction());
+             QTest::mouseClick(t.window->windowHandle(), Qt::LeftButton, {},
+                               t.window->menuBar()->mapTo(t.window.get(), help.center()));
+         }},
+        {"Alt+H", [](DemoWindowTest& t) { t.Press(Qt::ALT | Qt::Key_H); }},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.how);
+        game().mnuDealNumber_Click(3);
+        window->demo().SetPace(5ms);
+        Press(QKeyCombination(Qt::Key_D));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 2; }, 10000)) << "the demo made no moves";
+
+        o.open(*this);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activePopupWidget() == window->mnuHelp; }))
+            << "the Help menu did not open";
+        EXPECT_TRUE(window->demo().Running()) << "opening the menu stopped the demo";
+        ExpectShownPlaying();
+        const int moves = game().journal().UndoCount();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game().journal().UndoCount() > moves; }, 10000))
+            << "the demo made no move while the menu was open";
+
+        const QPoint demoItem = window->mnuHelp->actionGeometry(window->mnuDemo).center();
+        QTest::mouseClick(window->mnuHelp->windowHandle(), Qt::LeftButton, {}, demoItem);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->demo().Running()) << "choosing the checked Demo did not stop it";
+        EXPECT_FALSE(ShowsTheDemo()) << "the window still says the stopped demo plays";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stayed open";
+        EXPECT_EQ(TableProblems(game(), Lib()), "");
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

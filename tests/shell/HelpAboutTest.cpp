@@ -7,6 +7,7 @@
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Cards.h"
+#include "support/RatioTwo.h"
 #include "support/ScriptedWindowSystem.h"
 
 #include <QAction>
@@ -17,12 +18,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QtMath>
 #include <QWindow>
@@ -119,10 +118,20 @@ protected:
         EXPECT_TRUE(room.contains(help.frameGeometry())) << "the help window reaches past the screen";
     }
 
-    void ExpectRulesAtDesignPlace(HelpAbout& help)
+    // Where the player is looking: the middle of the table's window.
+    void ExpectCentredOverTheTable(const HelpAbout& help)
+    {
+        const QPointF help_centre = QRectF(help.frameGeometry()).center();
+        const QPointF table_centre = QRectF(cards.frameGeometry()).center();
+        EXPECT_LE((help_centre - table_centre).manhattanLength(), 1.0)
+            << "the help window's middle is at " << help_centre.x() << "," << help_centre.y()
+            << ", the table window's at " << table_centre.x() << "," << table_centre.y();
+    }
+
+    void ExpectRulesAtDesignSize(HelpAbout& help)
     {
         EXPECT_EQ(help.windowTitle(), "Quorvel Help");
-        EXPECT_EQ(help.pos(), PlaceInPixels(help, 2250, 1680));
+        ExpectCentredOverTheTable(help);
         EXPECT_EQ(help.height(), SizeInPixels(help, 6615, 6480).height());
         // As wide as the design, or wider to show the rules' lines whole.
         EXPECT_GE(help.width(), SizeInPixels(help, 6615, 6480).width());
@@ -136,7 +145,7 @@ protected:
     void ExpectAboutView(HelpAbout& help)
     {
         EXPECT_EQ(help.windowTitle(), "About Quorvel");
-        EXPECT_EQ(help.pos(), PlaceInPixels(help, 4000, 4000));
+        ExpectCentredOverTheTable(help);
         // The design's size, or larger to hold the credits and Close.
         const QSize design = SizeInPixels(help, 4000, 2500);
         EXPECT_GE(help.width(), design.width());
@@ -158,7 +167,7 @@ TEST(HelpAboutLoad, ANewWindowHasTheDesignLayoutWithTheFrameHidden)
     HelpAbout help;
     EXPECT_EQ(help.Scale(), 1.0) << "with no table to follow, the design is pixel for pixel";
     EXPECT_EQ(help.windowTitle(), "Quorvel Help");
-    EXPECT_EQ(help.pos(), PlaceInPixels(help, 2250, 1680));
+    EXPECT_EQ(help.pos(), PlaceInPixels(help, 2250, 1680)) << "with no table to open over, the design's place";
     EXPECT_EQ(help.height(), SizeInPixels(help, 6615, 6480).height());
     EXPECT_TRUE(help.Frame1->isHidden());
     EXPECT_TRUE(help.Label1->text().isEmpty());
@@ -181,10 +190,10 @@ TEST(HelpAboutLoad, ANewWindowHasTheDesignLayoutWithTheFrameHidden)
     EXPECT_EQ(help.Label1->parentWidget(), &help);
 }
 
-TEST_F(HelpAboutWindow, HowToPlayShowsTheRulesAtTheDesignPlace)
+TEST_F(HelpAboutWindow, HowToPlayShowsTheRulesOverTheTable)
 {
     HelpAbout& help = HowToPlay();
-    ExpectRulesAtDesignPlace(help);
+    ExpectRulesAtDesignSize(help);
     EXPECT_EQ(help.Text1->toPlainText().toStdString(), AsShown(RulesText() + KeysText()))
         << "the rules, and the keys below them, are not what the box shows";
     EXPECT_TRUE(help.Text1->isReadOnly());
@@ -216,6 +225,40 @@ TEST_F(HelpAboutWindow, AboutShowsTheCreditsVersionAndLicenceInASmallWindow)
     EXPECT_TRUE(help.rect().contains(help.Command2->geometry())) << "Close is cut off";
     EXPECT_TRUE(help.rect().contains(help.Label1->geometry())) << "the credits are cut off";
     EXPECT_TRUE(help.Label1->font().bold());
+}
+
+// Either view opens over the middle of the table's window, whatever its size
+// and place, and never past the screen's edge: a table window reaching past
+// the screen pushes the help back onto it.
+TEST_F(HelpAboutWindow, BothViewsOpenCentredOverTheTableWhereverItIs)
+{
+    struct Case {
+        const char* table;
+        QRect geometry; // the table window's, on a screen of 800 x 600
+        bool onScreen;  // the table window lies wholly on the screen
+    };
+    const Case cases[] = {
+        {"at the top left", {0, 0, 800, 600}, true},
+        {"smaller, moved right and down", {150, 90, 640, 500}, true},
+        {"narrow and tall, at the left", {5, 20, 650, 575}, true},
+        {"reaching past the bottom right", {450, 350, 700, 500}, false},
+        {"reaching past the top left", {-400, -300, 700, 500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        cards.setGeometry(c.geometry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cards.geometry() == c.geometry; }))
+            << "the table window did not take its place: " << cards.x() << "," << cards.y() << " "
+            << cards.width() << " x " << cards.height();
+        for (const bool about : {false, true}) {
+            SCOPED_TRACE(about ? "About" : "How to play");
+            HelpAbout& help = about ? About() : HowToPlay();
+            if (c.onScreen)
+                ExpectCentredOverTheTable(help);
+            ExpectOnScreen(help);
+            help.close();
+        }
+    }
 }
 
 TEST_F(HelpAboutWindow, HowToPlayOverTheAboutViewKeepsItsSizeAndCaption)
@@ -255,6 +298,22 @@ TEST_F(HelpAboutWindow, ClosingDiscardsTheWindowSoTheNextCommandLoadsItAfresh)
              QTest::keyClick(h.Text1, Qt::Key_Return);
          }},
         {"Close", true, [](HelpAbout& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); }},
+        // Through the window system to whatever has the window's keyboard,
+        // as the player presses it.
+        {"Escape on the rules", false, [](HelpAbout& h) { QTest::keyClick(h.windowHandle(), Qt::Key_Escape); }},
+        {"Escape in the rules' text",
+         false,
+         [](HelpAbout& h) {
+             h.Text1->setFocus();
+             QTest::keyClick(h.windowHandle(), Qt::Key_Escape);
+         }},
+        {"Escape over About", true, [](HelpAbout& h) { QTest::keyClick(h.windowHandle(), Qt::Key_Escape); }},
+        {"Escape on Close",
+         true,
+         [](HelpAbout& h) {
+             h.Command2->setFocus();
+             QTest::keyClick(h.windowHandle(), Qt::Key_Escape);
+         }},
         {"the window's own close over the rules", false, [](HelpAbout& h) { h.close(); }},
         {"the window's own close over About", true, [](HelpAbout& h) { h.close(); }},
     };
@@ -270,7 +329,7 @@ TEST_F(HelpAboutWindow, ClosingDiscardsTheWindowSoTheNextCommandLoadsItAfresh)
 
         HelpAbout& next = HowToPlay();
         EXPECT_NE(&next, old.data());
-        ExpectRulesAtDesignPlace(next);
+        ExpectRulesAtDesignSize(next);
         EXPECT_EQ(VisibleHelpWindows(), 1);
 
         next.close();
@@ -395,25 +454,8 @@ int RulesCapitalHeight(const QFont& font, qreal ratio)
 // the test runs itself again in a program started that way.
 TEST(HelpAboutAtRatioTwo, TheRulesReadAtLeastAsLargeAsACoveredCardsIndex)
 {
-    if (!qEnvironmentVariableIsSet("QUORVEL_TEST_AT_RATIO_TWO")) {
-        QTemporaryFile screens;
-        ASSERT_TRUE(screens.open());
-        screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 1600,
-                                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        screens.flush();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens.fileName());
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        environment.insert(QStringLiteral("QUORVEL_TEST_AT_RATIO_TWO"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HelpAboutAtRatioTwo.*")});
-        ASSERT_TRUE(child.waitForFinished(60000)) << "the test at a ratio of two did not finish";
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    if (!testing::AtRatioTwo()) {
+        testing::RunAtRatioTwo(QStringLiteral("HelpAboutAtRatioTwo.*"), QSize(2560, 1600));
         return;
     }
 

@@ -1,8 +1,11 @@
+#include "cardlib/CardArt.h"
 #include "cardlib/CardTable.h"
+#include "cardlib/TableSurface.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/StatusText.h"
 #include "shell/TableAreas.h"
 #include "shell/qt/Cards.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
@@ -10,6 +13,7 @@
 #include "support/AnsweringWindowFixture.h"
 #include "support/LayPosition.h"
 #include "support/Positions.h"
+#include "support/RatioTwo.h"
 #include "support/ScriptedRandom.h"
 #include "support/SoakWindowSystem.h"
 #include "table/Game.h"
@@ -17,8 +21,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -64,12 +70,18 @@ protected:
         return table().HintMarks();
     }
 
-    QImage Grab() { return table().grab().toImage(); }
+    // Device pixel for device pixel.
+    QImage Grab()
+    {
+        QImage pixels = table().grab().toImage();
+        pixels.setDevicePixelRatio(1);
+        return pixels;
+    }
 
     // Pixels of the area that differ between two pictures of the table.
     int Changed(const QImage& before, const QImage& after, const TableArea& area)
     {
-        const QRect r = table().ToWidget(QRect(area.x, area.y, area.width, area.height)).intersected(before.rect());
+        const QRect r = window->surface().DeviceRect(QRect(area.x, area.y, area.width, area.height)).intersected(before.rect());
         int changed = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -83,6 +95,9 @@ protected:
 constexpr const char* kThreeFromHome = "f: 13 13 12 11 | 1: KS | 2: KH QH";
 // The king of hearts goes into the empty third column, the bare cloth.
 constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH | 2: QH JH TH 9H 8H 7H";
+
+// The clubs' run lies reversed: only a joker lets it move, onto the king.
+constexpr const char* kClubsReversed = "fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 8C 7C 6C 5C 4C 3C | 2: KC";
 
 // Deal 168,814 of the numbered deals: with both jokers in hand the search
 // keeps its 200,000 positions, or runs its 700 ms, without finding a line,
@@ -102,6 +117,8 @@ class HintMarks : public HintWindowTest {
 public:
     using HintWindowTest::Click;
     using HintWindowTest::Press;
+    using HintWindowTest::PressHint;
+    using HintWindowTest::table;
     using HintWindowTest::window;
 };
 
@@ -164,12 +181,100 @@ TEST_F(HintMarks, AreSeenOnCardsAndOnTheClothAtEveryZoom)
                                        {mark.x, mark.y, dx, mark.height},
                                        {mark.Right() - dx, mark.y, dx, mark.height}};
             for (const TableArea& side : sides) {
-                const QRect r = table().ToWidget(QRect(side.x, side.y, side.width, side.height));
+                const QRect r = window->surface().DeviceRect(QRect(side.x, side.y, side.width, side.height));
                 EXPECT_GE(Changed(before, marked, side), r.width() * r.height() / 4)
                     << "a side of the mark at " << mark.x << "," << mark.y << " barely shows";
             }
         }
         Press(QKeyCombination(Qt::Key_Space));
+    }
+}
+
+// The index of a card as the window shows it, in device pixels: the ink of
+// the card's own face in the strip every card shows, covered or not, left of
+// where its pips and pictures begin, and a device pixel round it. Found from
+// the art, so that an index drawn larger is compared whole.
+QRect IndexPixels(Cards& window, int card)
+{
+    const qreal scale = window.surface().Scale();
+    const QImage face = RenderCardFace(card, scale).convertToFormat(QImage::Format_ARGB32);
+    QRect ink;
+    for (int y = qCeil(1.5 * scale); y < qFloor(kStackStep * scale); ++y) {
+        for (int x = qCeil(1.5 * scale); x < qFloor(46 * scale); ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            if (qAlpha(pixel) > 0 && (qRed(pixel) < 250 || qGreen(pixel) < 250 || qBlue(pixel) < 250))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const CardLibrary& lib = window.cardlib();
+    const QPoint at = window.surface().DevicePoint(QPoint(lib.GetCardX(card), lib.GetCardY(card)));
+    return ink.translated(at).adjusted(-1, -1, 1, 1);
+}
+
+// The marked card says what it is: its rank and suit, a run's every card's
+// and the destination card's, and the jokers' word, are the same pixels with
+// the marks as without, at a small zoom and a large one and at both device
+// pixel ratios (the test runs again at a ratio of two).
+TEST_F(HintMarks, LeaveTheMarkedCardsIndexesAsTheyWere)
+{
+    if (!AtRatioTwo())
+        RunAtRatioTwo(QStringLiteral("HintMarks.LeaveTheMarkedCardsIndexesAsTheyWere"), QSize(3840, 2160));
+    using MarkOf = TableArea (*)(const Game&, int);
+    using Marking = std::function<std::vector<TableArea>(HintMarks&)>;
+    const Marking hint = [](HintMarks& t) { return t.PressHint(); };
+    // An arrow from a column's card up and far to the left, to the first
+    // free cell, as no hint on a table this small would give: laid by hand.
+    const Marking upToTheLeft = [](HintMarks& t) {
+        t.table().SetHintMarks({CardArea(t.game(), Card("6D")), PlaceArea(t.game(), FreeCellPlace(1))});
+        return t.table().HintMarks();
+    };
+    struct IndexCase {
+        const char* move;
+        const char* position;
+        std::vector<Qt::Key> keysFirst;
+        Marking marking;
+        MarkOf mark;                    // the first mark, of the first card
+        std::vector<const char*> cards; // whose indexes must show
+    };
+    const IndexCase cases[] = {
+        {"a card onto the jack on its foundation", kThreeFromHome, {}, hint, CardArea, {"QH", "JH"}},
+        {"a ten, the widest index, home onto the nine", "f: 13 13 13 9 | 1: KH QH JH TH", {}, hint, CardArea,
+         {"TH", "9H"}},
+        {"a king to an empty column", kKingOnTwo, {}, hint, CardArea, {"KH"}},
+        {"a joker to take", kClubsReversed, {}, hint, JokerArea, {"J1"}},
+        // J takes the joker, and the next step is the run's.
+        {"a run onto a king, from its head", kClubsReversed, {Qt::Key_J}, hint, RunArea,
+         {"8C", "7C", "6C", "5C", "4C", "3C", "KC"}},
+        {"an arrow that leaves across the card's index", "5: 9C 8H 7S 6D", {}, upToTheLeft, CardArea, {"6D"}},
+    };
+    for (QSize size : {QSize(700, 500), QSize(1024, 700), QSize(1600, 1000), QSize(1920, 1040)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height() << " at a ratio of "
+                                          << table().devicePixelRatioF());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        for (const IndexCase& c : cases) {
+            SCOPED_TRACE(c.move);
+            Lay(c.position);
+            for (Qt::Key key : c.keysFirst)
+                Press(QKeyCombination(key));
+            const QImage before = Grab();
+            const std::vector<TableArea> marks = c.marking(*this);
+            ASSERT_FALSE(marks.empty());
+            const QImage marked = Grab();
+            ASSERT_EQ(marks[0], c.mark(game(), Card(c.cards[0]))) << "not the mark the case is about";
+            ASSERT_GT(Changed(before, marked, marks[0]), 0) << "no mark to see";
+            for (const char* card : c.cards) {
+                const QRect index = IndexPixels(*window, Card(card));
+                ASSERT_TRUE(before.rect().contains(index));
+                int hidden = 0;
+                for (int y = index.top(); y <= index.bottom(); ++y)
+                    for (int x = index.left(); x <= index.right(); ++x)
+                        hidden += before.pixel(x, y) != marked.pixel(x, y) ? 1 : 0;
+                EXPECT_EQ(hidden, 0) << "the marks change " << hidden << " of the " << index.width() * index.height()
+                                     << " device pixels of " << card << "'s index";
+            }
+            Press(QKeyCombination(Qt::Key_B));
+        }
     }
 }
 
@@ -184,11 +289,11 @@ TEST_F(HintMarks, ShowWhichWayTheMoveGoes)
     const std::vector<TableArea> marks = PressHint();
     ASSERT_EQ(marks.size(), 2u);
     const QImage marked = Grab();
-    // Along the middle of each frame's top band: how often it turns from
-    // band to no band.
+    // Along the middle of each frame's bottom band (the top one steps round
+    // the card's index): how often it turns from band to no band.
     auto breaks = [&](const TableArea& mark) {
         const QRect r = table().ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
-        const int y = r.top() + 1 + std::max(3, qRound(4 * table().Zoom())) / 2;
+        const int y = r.bottom() - 1 - std::max(3, qRound(4 * table().Zoom())) / 2;
         int turns = 0;
         bool was = true;
         for (int x = r.left() + r.width() / 8; x < r.right() - r.width() / 8; ++x) {
@@ -240,6 +345,29 @@ TEST_F(HintMarks, StayWhileTheCursorMovesAndEnterFollowsThem)
     EXPECT_EQ(table().Keys()->CursorCard(), Card("QH"));
     Press(QKeyCombination(Qt::Key_Return));
     EXPECT_EQ(game().table().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// H pressed while the rules are read marks the move on the table and hands
+// the table the keyboard, so that Enter makes the move, as it does after H
+// on the table; the rules stay open.
+TEST_F(HintMarks, HWhileTheRulesAreReadHandsTheTableTheKeys)
+{
+    Lay(kThreeFromHome);
+    HelpAbout& help = ReadTheRules(*window);
+    QTest::keyClick(help.windowHandle(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !table().HintMarks().empty() || !boxes.empty(); }, 5000))
+        << "H in the rules showed nothing";
+    ASSERT_EQ(table().HintMarks().size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); })) << "the rules kept the keyboard";
+    EXPECT_TRUE(table().hasFocus());
+    EXPECT_TRUE(help.isVisible()) << "H closed the rules";
+
+    // To whichever window has the keyboard now.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game().table().WhereIs(Card("QH")), FoundationPlace(4)) << "Enter did not make the marked move";
+    EXPECT_EQ(window->helpAbout(), &help) << "Enter closed the rules instead";
     EXPECT_TRUE(boxes.empty());
 }
 

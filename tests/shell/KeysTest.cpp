@@ -5,6 +5,7 @@
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/ScriptedRandom.h"
+#include "support/WindowFixture.h"
 #include "table/Game.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -106,61 +108,100 @@ public:
     int shuffles = 0;
 };
 
+// What a key's command left on the table that was dealt, marked, and played
+// one move on (moved).
+void ExpectOutcome(KeysWindow& t, Outcome outcome, const std::string& moved)
+{
+    Game& g = t.game();
+    switch (outcome) {
+    case Outcome::TakenBack:
+        EXPECT_EQ(Describe(g), Describe(t.dealt)) << "the move was not taken back";
+        EXPECT_EQ(g.journal().UndoCount(), 0);
+        EXPECT_EQ(g.journal().Marks(1), 1) << "UnDo spent the mark";
+        break;
+    case Outcome::MadeAgain:
+        EXPECT_EQ(Describe(g), moved) << "the move taken back was not made again";
+        EXPECT_EQ(g.journal().UndoCount(), 1);
+        EXPECT_EQ(g.journal().Marks(1), 1);
+        break;
+    case Outcome::DealtAnew:
+        EXPECT_EQ(t.random.randomized, t.shuffles + 1) << "no new shuffle";
+        EXPECT_EQ(Describe(g), Describe(DealtFrom(g)));
+        EXPECT_EQ(g.journal().UndoCount(), 0);
+        EXPECT_EQ(g.journal().Marks(1), 0);
+        break;
+    case Outcome::DealtAgain:
+        EXPECT_EQ(t.random.randomized, t.shuffles) << "the hand was shuffled";
+        EXPECT_EQ(t.Deck(), t.deck);
+        EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not the same hand laid out again";
+        EXPECT_EQ(g.journal().UndoCount(), 0);
+        EXPECT_EQ(g.journal().Marks(1), 0);
+        break;
+    case Outcome::Marked:
+        EXPECT_EQ(g.journal().Marks(2), 2) << "no mark after the move";
+        EXPECT_EQ(Describe(g), moved);
+        break;
+    case Outcome::BackToMark:
+        EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not back at the mark";
+        EXPECT_EQ(g.journal().UndoCount(), 0);
+        EXPECT_EQ(g.journal().Marks(1), -1) << "the mark was not spent";
+        break;
+    case Outcome::RulesShown:
+        ASSERT_NE(t.window.helpAbout(), nullptr) << "no help window";
+        EXPECT_TRUE(t.window.helpAbout()->isVisible());
+        EXPECT_TRUE(t.window.helpAbout()->Frame1->isVisible()) << "the help shows no rules";
+        EXPECT_EQ(Describe(g), moved);
+        break;
+    }
+}
+
+bool PressesAlt(const KeyCase& c)
+{
+    return std::any_of(c.presses.begin(), c.presses.end(),
+                       [](QKeyCombination key) { return (key.keyboardModifiers() & Qt::AltModifier) != 0; });
+}
+
 TEST(Keys, EachKeyRunsItsMenuCommand)
 {
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(c.keys);
         KeysWindow t;
-        Game& g = t.game();
         t.window.mnuMark->trigger();
         t.PlayOneMove();
-        ASSERT_EQ(g.journal().UndoCount(), 1) << "the right-click made no move";
-        const std::string moved = Describe(g);
+        ASSERT_EQ(t.game().journal().UndoCount(), 1) << "the right-click made no move";
+        const std::string moved = Describe(t.game());
 
         for (QKeyCombination key : c.presses)
             Press(t.window, key);
 
-        switch (c.outcome) {
-        case Outcome::TakenBack:
-            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "the move was not taken back";
-            EXPECT_EQ(g.journal().UndoCount(), 0);
-            EXPECT_EQ(g.journal().Marks(1), 1) << "UnDo spent the mark";
-            break;
-        case Outcome::MadeAgain:
-            EXPECT_EQ(Describe(g), moved) << "the move taken back was not made again";
-            EXPECT_EQ(g.journal().UndoCount(), 1);
-            EXPECT_EQ(g.journal().Marks(1), 1);
-            break;
-        case Outcome::DealtAnew:
-            EXPECT_EQ(t.random.randomized, t.shuffles + 1) << "no new shuffle";
-            EXPECT_EQ(Describe(g), Describe(DealtFrom(g)));
-            EXPECT_EQ(g.journal().UndoCount(), 0);
-            EXPECT_EQ(g.journal().Marks(1), 0);
-            break;
-        case Outcome::DealtAgain:
-            EXPECT_EQ(t.random.randomized, t.shuffles) << "the hand was shuffled";
-            EXPECT_EQ(t.Deck(), t.deck);
-            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not the same hand laid out again";
-            EXPECT_EQ(g.journal().UndoCount(), 0);
-            EXPECT_EQ(g.journal().Marks(1), 0);
-            break;
-        case Outcome::Marked:
-            EXPECT_EQ(g.journal().Marks(2), 2) << "no mark after the move";
-            EXPECT_EQ(Describe(g), moved);
-            break;
-        case Outcome::BackToMark:
-            EXPECT_EQ(Describe(g), Describe(t.dealt)) << "not back at the mark";
-            EXPECT_EQ(g.journal().UndoCount(), 0);
-            EXPECT_EQ(g.journal().Marks(1), -1) << "the mark was not spent";
-            break;
-        case Outcome::RulesShown:
-            ASSERT_NE(t.window.helpAbout(), nullptr) << "no help window";
-            EXPECT_TRUE(t.window.helpAbout()->isVisible());
-            EXPECT_TRUE(t.window.helpAbout()->Frame1->isVisible()) << "the help shows no rules";
-            EXPECT_EQ(Describe(g), moved);
-            break;
-        }
+        ExpectOutcome(t, c.outcome, moved);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu was left open";
+    }
+}
+
+// The commands' keys work while the rules are read, each doing just what it
+// does from the table's window, and the rules stay open. The Alt letters
+// open the table window's menus and belong to it.
+TEST(Keys, TheCommandsKeysWorkWhileTheRulesAreRead)
+{
+    for (const KeyCase& c : kKeys) {
+        if (PressesAlt(c))
+            continue;
+        SCOPED_TRACE(c.keys);
+        KeysWindow t;
+        t.window.mnuMark->trigger();
+        t.PlayOneMove();
+        ASSERT_EQ(t.game().journal().UndoCount(), 1) << "the right-click made no move";
+        const std::string moved = Describe(t.game());
+        HelpAbout& help = ReadTheRules(t.window);
+
+        // Through the window system, as the player presses them.
+        for (QKeyCombination key : c.presses)
+            QTest::keyClick(help.windowHandle(), key.key(), key.keyboardModifiers());
+
+        ExpectOutcome(t, c.outcome, moved);
+        EXPECT_EQ(t.window.helpAbout(), &help) << "the key closed the rules";
+        EXPECT_TRUE(help.isVisible());
     }
 }
 
@@ -192,15 +233,27 @@ TEST(Keys, RedoKeysMakeAgainWhatCtrlZTookBack)
     }
 }
 
+// From the table's window, and Ctrl+Q from the rules as well.
 TEST(Keys, ExitKeysEndTheProcessAtOnceWithStatusZero)
 {
-    const std::vector<QKeyCombination> exits[] = {{Qt::CTRL | Qt::Key_Q}, {Qt::ALT | Qt::Key_X}};
-    for (const auto& presses : exits) {
+    struct ExitCase {
+        std::vector<QKeyCombination> presses;
+        bool fromTheRules;
+    };
+    const ExitCase exits[] = {
+        {{Qt::CTRL | Qt::Key_Q}, false}, {{Qt::ALT | Qt::Key_X}, false}, {{Qt::CTRL | Qt::Key_Q}, true}};
+    for (const ExitCase& c : exits) {
         EXPECT_EXIT(
             {
                 KeysWindow t;
-                for (QKeyCombination key : presses)
-                    Press(t.window, key);
+                if (c.fromTheRules) {
+                    HelpAbout& help = ReadTheRules(t.window);
+                    for (QKeyCombination key : c.presses)
+                        QTest::keyClick(help.windowHandle(), key.key(), key.keyboardModifiers());
+                } else {
+                    for (QKeyCombination key : c.presses)
+                        Press(t.window, key);
+                }
                 // Still running: the key did nothing.
                 std::_Exit(3);
             },

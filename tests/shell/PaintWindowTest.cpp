@@ -39,6 +39,9 @@ public:
     void SizeTable(QSize size)
     {
         window->setWindowState(Qt::WindowNoState);
+        // At the screen's corner, so that a wide window lies on the screen
+        // whole where a real X server grabs it.
+        window->move(0, 0);
         window->resize(size + (window->size() - table().size()));
         QCoreApplication::processEvents();
     }
@@ -83,7 +86,7 @@ TEST_F(PaintWindowTest, TheScreenShowsTheTableAsTheCardsPaintIt)
              QTest::mouseMove(&t.table(), grip + QPoint(90, 130));
              QTest::mouseMove(&t.table(), grip + QPoint(170, 210));
          }},
-        {"a run carried in a wide window", {2400, 700},
+        {"a run carried in a wide window", {1900, 560},
          [](PaintWindowTest& t) {
              t.Lay(StackDropTable());
              const QPoint grip = t.Widget("QH", {35, 8});

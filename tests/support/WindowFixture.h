@@ -2,16 +2,19 @@
 
 #include "cardlib/CardTable.h"
 #include "shell/qt/Cards.h"
+#include "shell/qt/HelpAbout.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Cards.h"
 #include "support/TableFixture.h"
 #include "table/Game.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace quorvel::testing {
@@ -22,6 +25,21 @@ inline void LayOnWindow(Cards& window, const Position& p)
 {
     LayPosition(window.game(), window.cardlib(), p);
     window.table().SettleCards();
+}
+
+// How to play is open and active, with the keyboard in its text, where a
+// player who clicked into the rules to read them has it.
+inline HelpAbout& ReadTheRules(Cards& window)
+{
+    window.mnuHelpHow->trigger();
+    HelpAbout* help = window.helpAbout();
+    if (help == nullptr)
+        throw std::runtime_error("How to play loaded no window");
+    // Offscreen, the help window is made active from the event loop.
+    if (!QTest::qWaitFor([help] { return help->isActiveWindow(); }))
+        throw std::runtime_error("the help window never became active");
+    help->Text1->setFocus();
+    return *help;
 }
 
 // The real main window, shown and exposed, for tests that drive it with real

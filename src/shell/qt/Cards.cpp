@@ -92,6 +92,12 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                          mnuDemo, mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
+    // Help shows the demo checked, and the status line says so, while it plays.
+    mnuDemo->setCheckable(true);
+    demo_->SetRunningShown([this](bool running) {
+        mnuDemo->setChecked(running);
+        statusLine_->SetDemoPlaying(running);
+    });
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                    mnuHint, mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });
@@ -140,8 +146,14 @@ void Cards::buildMenuBar()
     mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this, command([this] { game_->mnuSendHome_Click(); }));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
-    mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] { game_->RouteErrors([this] { hint_->ShowHint(); }); });
-    mnuDemo = mnuHelp->addAction(QStringLiteral("&Demo"), this, [this] { game_->RouteErrors([this] { demo_->Toggle(); }); });
+    mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] {
+        keysToTable();
+        game_->RouteErrors([this] { hint_->ShowHint(); });
+    });
+    mnuDemo = mnuHelp->addAction(QStringLiteral("&Demo"), this, [this] {
+        keysToTable();
+        game_->RouteErrors([this] { demo_->Toggle(); });
+    });
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
@@ -188,7 +200,8 @@ void Cards::setShortcuts()
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
-    // too, and with them the bar's own items.
+    // too, and with them the bar's own items; the help window, once loaded,
+    // holds the same list, so that the keys work while the rules are read.
     const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal, mnuMark,
                                    mnuUndoMark, mnuSendHome, mnuHint,       mnuDemo, mnuHelpHow};
     for (QAction* command : commands)
@@ -233,6 +246,9 @@ HelpAbout& Cards::LoadedHelpAbout()
 {
     if (helpAbout_ == nullptr) {
         helpAbout_ = new HelpAbout(this, [this] { return table_->Zoom(); });
+        // The game's keys work while the rules are read: the help window
+        // holds the window's commands as the window does.
+        helpAbout_->addActions(actions());
         // Forgotten at once: the win celebration keeps events running without
         // ever deleting the closed window, and the next Help command must
         // load a fresh one all the same.
@@ -243,6 +259,18 @@ HelpAbout& Cards::LoadedHelpAbout()
         });
     }
     return *helpAbout_;
+}
+
+// What follows a hint or the demo is a key of the table's: Enter makes the
+// hinted move, any key stops the demo. Asked for from the help window, they
+// hand the table the keyboard (the help stays open, over the table), where
+// Enter would have closed the help and a key only scrolled the rules.
+void Cards::keysToTable()
+{
+    if (isActiveWindow())
+        return;
+    activateWindow();
+    table_->setFocus();
 }
 
 void Cards::closeEvent(QCloseEvent* event)

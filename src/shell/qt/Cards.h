@@ -74,6 +74,7 @@ private:
     void buildMenuBar();
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
+    void keysToTable();
     void showStatus();
     void askDealNumber();
 

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,9 +40,16 @@ void DemoPlay::Toggle()
         Start();
 }
 
+void DemoPlay::setRunning(bool running)
+{
+    running_ = running;
+    if (shown_)
+        shown_(running);
+}
+
 void DemoPlay::Start()
 {
-    running_ = true;
+    setRunning(true);
     const unsigned run = ++run_;
     // Input is watched only while the demo runs: the window's own QWindow
     // sees it before any widget does.
@@ -59,7 +69,7 @@ void DemoPlay::Start()
 
 void DemoPlay::Stop()
 {
-    running_ = false;
+    setRunning(false);
     ++run_;
     timer_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
@@ -102,19 +112,64 @@ void DemoPlay::Step()
     });
 }
 
+namespace {
+
+// A press on the menu bar opens a menu, or is the first half of a click on
+// one of its commands, whose own stop follows. The window's QWindow hears the
+// press first, at a point of the window.
+bool OnTheMenuBar(QWidget& window, QObject* watched, QEvent* event)
+{
+    QWidget* target = nullptr;
+    if (watched == window.windowHandle())
+        target = window.childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (watched->isWidgetType())
+        target = static_cast<QWidget*>(watched);
+    for (; target != nullptr && target != &window; target = target->parentWidget()) {
+        if (qobject_cast<QMenuBar*>(target) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// Shift, Ctrl or Alt pressed alone begins a key rather than being one: what
+// it begins decides (Ctrl+M marks, and stops the demo as every command does;
+// Alt+H opens a menu).
+bool IsModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
 {
+    bool stops = false;
     switch (event->type()) {
     case QEvent::KeyPress:
+        stops = !IsModifier(static_cast<QKeyEvent*>(event)->key());
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched == window_.windowHandle() || watched == &window_
-            || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched))))
-            Stop();
+        stops = !OnTheMenuBar(window_, watched, event);
         break;
     default:
         break;
     }
+    if (stops
+        && (watched == window_.windowHandle() || watched == &window_
+            || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched)))))
+        Stop();
     return false;
 }
 

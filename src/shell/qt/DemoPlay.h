@@ -23,6 +23,8 @@ class HintControl;
 //
 // Any key, click or command stops it between two moves, so the table it
 // leaves is always whole; the input that stops it then does what it does.
+// Opening a menu is not yet a command: the demo plays on while the player
+// looks in it.
 class DemoPlay final : public QObject {
 public:
     // played runs after each move, as after a player's.
@@ -36,6 +38,9 @@ public:
 
     // Every other command stops it.
     void StopOn(std::initializer_list<QAction*> commands);
+    // Told each time it starts or stops, whatever stopped it, so that the
+    // window can show whether it plays.
+    void SetRunningShown(std::function<void(bool running)> shown) { shown_ = std::move(shown); }
     // About three moves a second; tests play faster.
     void SetPace(std::chrono::milliseconds pace) { timer_.setInterval(pace); }
 
@@ -45,11 +50,13 @@ protected:
 private:
     void Start();
     void Step();
+    void setRunning(bool running);
 
     Game& game_;
     HintControl& hint_;
     QWidget& window_;
     std::function<void()> played_;
+    std::function<void(bool)> shown_;
     QTimer timer_;
     bool running_ = false;
     // Which run of the demo a waiting step belongs to: one stopped and

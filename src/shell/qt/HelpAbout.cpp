@@ -206,27 +206,43 @@ QSize HelpAbout::DesignSize(int widthTwips, int heightTwips) const
     return QSize(Pixels(widthTwips), Pixels(heightTwips));
 }
 
-// The design's place on the screen, grown with the window; a window too
-// large for the screen shrinks, and one that would reach past the screen's
-// edge moves back onto it.
+// Over the game's window, centred on it whatever its size and place, where
+// the player's eyes already are; a window with no owner keeps the design's
+// place on the screen, grown with the window. A window too large for the
+// screen shrinks, and one that would reach past the screen's edge moves back
+// onto it.
 void HelpAbout::PlaceOnScreen(QSize size, int leftTwips, int topTwips)
 {
     const QWidget* owner = parentWidget();
     const QScreen* shownOn = owner != nullptr ? owner->screen() : screen();
     if (shownOn == nullptr)
         shownOn = QGuiApplication::primaryScreen();
+    // The window manager's frame is not known before the window shows. It
+    // frames this window as it framed the owner; with no owner to go by, the
+    // title bar is left room above the window.
+    QMargins frame(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 0, 0);
+    if (owner != nullptr) {
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
     QPoint place(Pixels(leftTwips), Pixels(topTwips));
     if (shownOn != nullptr) {
         const QRect room = shownOn->availableGeometry();
         size = size.boundedTo(QSize(qRound(room.width() * kMostOfScreen), qRound(room.height() * kMostOfScreen)));
-        // The frame is not known before the window shows; leave its title
-        // bar room below the window.
-        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        place += shownOn->geometry().topLeft();
-        place.setX(std::clamp(place.x(), room.left(), room.right() + 1 - size.width()));
-        place.setY(std::clamp(place.y(), room.top(), room.bottom() + 1 - size.height() - titleBar));
+        const QSize framed = size.grownBy(frame);
+        if (owner != nullptr) {
+            const QRect over = owner->frameGeometry();
+            place = over.topLeft() + QPoint((over.width() - framed.width()) / 2, (over.height() - framed.height()) / 2);
+        } else {
+            place += shownOn->geometry().topLeft();
+        }
+        place.setX(std::clamp(place.x(), room.left(), room.right() + 1 - framed.width()));
+        place.setY(std::clamp(place.y(), room.top(), room.bottom() + 1 - framed.height()));
     }
     resize(size);
+    // A window's place is its frame's.
     move(place);
     LayOut();
 }
@@ -294,6 +310,11 @@ void HelpAbout::closeEvent(QCloseEvent* event)
 
 void HelpAbout::keyPressEvent(QKeyEvent* event)
 {
+    // Escape closes the window, as Close and OK do, in either view.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     // Enter presses OK, the default button, while the rules show; in the
     // About view it presses Close when that has the focus.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

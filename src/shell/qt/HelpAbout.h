@@ -13,9 +13,9 @@ namespace quorvel {
 
 // The second window: the rules of the game, or the credits. It is never
 // modal, so the table can be played while it is open, and it is the game's
-// own window: it stays above the table while open. A new one always has the
-// design layout: frame hidden, design place and size, caption "Quorvel Help",
-// label empty.
+// own window: it stays above the table while open, and opens centred over
+// it. A new one always has the design layout: frame hidden, design size,
+// caption "Quorvel Help", label empty. Escape closes it, as Close and OK do.
 //
 // The design is laid out in twips for a table shown pixel for pixel; the
 // window grows it by the table's zoom, so its text reads beside the cards on
@@ -32,7 +32,7 @@ public:
     // caption stay as they are, so over the About view it keeps that size.
     void ShowRules();
     // About: the frame hides and the window shrinks to the credits, the
-    // version and the licence.
+    // version and the licence, centred again over the game's window.
     void ShowAbout();
 
     // How much the design layout and its fonts are grown: the table's zoom

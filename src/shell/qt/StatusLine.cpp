@@ -8,6 +8,7 @@ namespace quorvel {
 
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent)
+    , demo_(new QLabel(QString::fromStdString(DemoStatusText()), this))
     , state_(new QLabel(this))
     , verdict_(new QLabel(this))
 {
@@ -17,11 +18,13 @@ StatusLine::StatusLine(QWidget* parent)
     // A margin of about a character at either end of the line, so that
     // neither text runs into the window's edge.
     const int margin = fontMetrics().averageCharWidth();
-    for (QLabel* label : {state_, verdict_}) {
+    for (QLabel* label : {demo_, state_, verdict_}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
         label->setContentsMargins(margin, 0, margin, 0);
     }
+    addWidget(demo_);
+    demo_->hide();
     addWidget(state_, 1);
     addPermanentWidget(verdict_);
 }
@@ -35,11 +38,18 @@ void StatusLine::Show(const Game& game)
 
 void StatusLine::SetVerdict(const QString& verdict) { verdict_->setText(verdict); }
 
+void StatusLine::SetDemoPlaying(bool playing) { demo_->setVisible(playing); }
+
 QString StatusLine::Verdict() const { return verdict_->text(); }
 
 QString StatusLine::Text() const
 {
-    return verdict_->text().isEmpty() ? state_->text() : state_->text() + QStringLiteral("    ") + verdict_->text();
+    QStringList parts;
+    for (const QLabel* label : {demo_, state_, verdict_}) {
+        if (!label->isHidden() && !label->text().isEmpty())
+            parts << label->text();
+    }
+    return parts.join(QStringLiteral("    "));
 }
 
 } // namespace quorvel

@@ -10,6 +10,7 @@ class Game;
 
 // One quiet line under the table: what the journal holds, the marks set, a
 // joker held, and at its right end the deal's verdict when there is one.
+// While the demo plays, the line starts by saying so.
 class StatusLine final : public QStatusBar {
     Q_OBJECT
 
@@ -21,12 +22,15 @@ public:
     // Whether the deal can still be won, as far as anyone has found out;
     // empty says nothing.
     void SetVerdict(const QString& verdict);
+    void SetDemoPlaying(bool playing);
 
-    // The line as the player reads it, left part and verdict.
+    // The line as the player reads it: the demo's words, the left part and
+    // the verdict.
     QString Text() const;
     QString Verdict() const;
 
 private:
+    QLabel* demo_ = nullptr;
     QLabel* state_ = nullptr;
     QLabel* verdict_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "shell/qt/TableWidget.h"
 
+#include "cardlib/CardSize.h"
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "common/CardIdentity.h"
 #include "moves/Hand.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
@@ -338,6 +341,27 @@ QRect TableWidget::hintMarkRect(const TableArea& mark) const
     return ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
 }
 
+// The corner of a mark that holds the indexes of its cards: a run's lie one
+// above another down its left edge, the last one's a card's height above
+// the run's foot, and a joker's word across the top is wider than a rank
+// and suit. Rounded outwards, as every area is, so that it holds each device
+// pixel of the index at any zoom.
+QRect TableWidget::hintIndexRect(const TableArea& mark) const
+{
+    bool joker = false;
+    if (game_ != nullptr) {
+        try {
+            joker = mark == JokerArea(*game_, kJoker1) || mark == JokerArea(*game_, kJoker2);
+        } catch (const std::exception&) {
+            // A card library that cannot say where the jokers lie: the mark
+            // is taken for a card's.
+        }
+    }
+    const int above = std::max(0, mark.height - kCardHeight);
+    return ToWidget(QRect(mark.x, mark.y, joker ? kJokerIndexWidth : kCardIndexWidth, above + kCardIndexHeight))
+        .intersected(hintMarkRect(mark));
+}
+
 namespace {
 
 const QColor kHintBand(255, 176, 0);
@@ -370,6 +394,11 @@ QRect TableWidget::hintArrowRect() const
 // destination's dashed, and an arrow points from the one to the other, so
 // the direction reads without telling colours apart. The band keeps a few
 // widget pixels at the smallest zoom and grows with it.
+//
+// Neither the tint nor the band nor the arrow covers the corner that holds
+// the cards' indexes: the frame steps round it, so that the marked card
+// says what it is, as the keyboard's cursor, framing outside the card,
+// leaves it.
 void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
 {
     const QColor tint(255, 190, 0, 60);
@@ -378,11 +407,17 @@ void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
         const QRect r = hintMarkRect(hintMarks_[i]);
         if (r.isEmpty() || !r.intersects(area))
             continue;
-        painter.fillRect(r, tint);
+        const QRect index = hintIndexRect(hintMarks_[i]);
+        for (const QRect& part : QRegion(r).subtracted(index))
+            painter.fillRect(part, tint);
         const bool destination = i == 1;
-        const auto frame = [&painter, &r, destination, width](int inset, int thickness, const QColor& color) {
+        // The frame's outline is the area's with the index's corner cut out,
+        // moved inset pixels inwards: six sides, each a strip thickness deep.
+        const auto frame = [&](int inset, int thickness, const QColor& color) {
             const QRect outer = r.adjusted(inset, inset, -inset, -inset);
-            if (outer.width() <= 2 * thickness || outer.height() <= 2 * thickness)
+            const int stepX = index.right() + 1 + inset;
+            const int stepY = index.bottom() + 1 + inset;
+            if (outer.right() + 1 - stepX <= 2 * thickness || outer.bottom() + 1 - stepY <= 2 * thickness)
                 return;
             // Dashes as long as three band widths, with gaps as long; the
             // corners are always drawn.
@@ -398,16 +433,26 @@ void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
                                             : QRect(x, y + length - thickness, thickness, thickness),
                                      color);
             };
-            along(outer.left(), outer.top(), outer.width(), true);
-            along(outer.left(), outer.bottom() - thickness + 1, outer.width(), true);
-            along(outer.left(), outer.top(), outer.height(), false);
+            along(stepX, outer.top(), outer.right() + 1 - stepX, true);
             along(outer.right() - thickness + 1, outer.top(), outer.height(), false);
+            along(outer.left(), outer.bottom() - thickness + 1, outer.width(), true);
+            along(outer.left(), stepY, outer.bottom() + 1 - stepY, false);
+            // Round the index: below it, and down its right.
+            along(outer.left(), stepY, stepX + thickness - outer.left(), true);
+            along(stepX, outer.top(), stepY + thickness - outer.top(), false);
         };
         frame(0, width + 2, kHintEdge);
         frame(1, width, kHintBand);
     }
-    if (hintArrowRect().intersects(area))
+    if (hintArrowRect().intersects(area)) {
+        painter.save();
+        QRegion open(rect());
+        for (const TableArea& mark : hintMarks_)
+            open -= hintIndexRect(mark);
+        painter.setClipRegion(open, Qt::IntersectClip);
         paintHintArrow(painter);
+        painter.restore();
+    }
 }
 
 // A thick amber shaft with a dark edge and a broad head at the destination,

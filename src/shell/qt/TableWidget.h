@@ -132,6 +132,7 @@ private:
     void stepGlides();
     void updateCursor();
     QRect hintMarkRect(const TableArea& mark) const;
+    QRect hintIndexRect(const TableArea& mark) const;
     QRect hintArrowRect() const;
     void paintHintArrow(QPainter& painter) const;
     void paintHintMarks(QPainter& painter, const QRect& area) const;

@@ -1,5 +1,6 @@
 #include "history/Journal.h"
 
+#include "moves/Judge.h"
 #include "moves/Mover.h"
 #include "table/Geometry.h"
 
@@ -59,14 +60,23 @@ void Journal::TakeBack()
 }
 
 // The move is made again from the very position it was first made from, so
-// no rule is asked again and no joker spent: a move that needed one paid for
-// it then, and a joker held now stays held.
+// Redo's terms (moves/Judge.h) ask no rule again and spend no joker: a move
+// that needed one paid for it then, and a joker held now stays held.
 void Journal::MakeAgain()
 {
     // The move's records clear the list, as any move's do; the moves still
     // to be made again wait aside meanwhile.
     std::vector<RedoStep> later;
     const RedoStep step = store.TakeRedo(later);
+    const Judge judge(game);
+    const Ruling ruling = judge.Rule(judge.MoveOf(step.card, step.to), Gesture::Redo);
+    if (!ruling.allowed) {
+        store.RestoreRedo(later);
+        store.PushRedo(step);
+        return;
+    }
+    if (ruling.spendsJoker)
+        game.hand().SpendJoker();
     Mover mover(game);
     if (step.run) {
         // Grabbed at its own top-left corner, the head is carried with no offset.

@@ -1,5 +1,6 @@
 #include "moves/Hand.h"
 
+#include "moves/Judge.h"
 #include "moves/Mover.h"
 #include "moves/Rules.h"
 #include "table/Geometry.h"
@@ -91,17 +92,16 @@ bool Hand::Grip(Int16 card)
         return true;
     }
 
-    // A blocked card in the top row lies on a foundation and stays there.
-    // Without a joker a stack needs at least one open free cell to travel.
-    if (table.WhereIs(card).InTopRow() || (!hand.JokerHeld() && !RunsCanTravel(table.FreeCellsOpen()))) {
+    // A card neither free nor in a column lies on a foundation and stays
+    // there. A stack travels as the judge allows a drop's: as if card by
+    // card through the open free cells, or whatever it is with a joker.
+    const Judge judge(game);
+    const Move stack = judge.MoveOf(card, {});
+    if (!stack.from.IsColumn() || !judge.MayLift(stack, Gesture::Drop)) {
         lib.AbortDrag();
         return false;
     }
-    Mover(game).TakeFrom(card, static_cast<Int16>(table.WhereIs(card).index));
-    if (!IsMovableRun(table, lib, hand.SourceColumn(), hand.SourceRow(), hand.JokerHeld())) {
-        lib.AbortDrag();
-        return false;
-    }
+    Mover(game).TakeFrom(card, static_cast<Int16>(stack.from.index));
     hand.ArmStack();
     return true;
 }
@@ -190,15 +190,15 @@ Place Hand::RunPlaceAt(float x, float y, Int16 under) const
 Place Hand::DropPlaceAt(float x, float y) const
 {
     const auto under = static_cast<Int16>(lib.DroppedOn(RoundHalfEven(x), RoundHalfEven(y)));
-    const Mover mover(game);
-    if (hand.Dragging() == kSet) {
-        const Place to = CardPlaceAt(x, y, under);
-        return mover.CardMayGo(hand.SourceCard(), CardHeldFrom(), to) ? to : Place{};
-    }
-    if (hand.BlockPending() == kSet && hand.BlockDragging() == kSet) {
-        const Place to = RunPlaceAt(x, y, under);
-        return mover.RunMayGo(hand.SourceCard(), to) ? to : Place{};
-    }
+    const Judge judge(game);
+    Place to;
+    if (hand.Dragging() == kSet)
+        to = CardPlaceAt(x, y, under);
+    else if (hand.BlockPending() == kSet && hand.BlockDragging() == kSet)
+        to = RunPlaceAt(x, y, under);
+    else
+        return {};
+    return judge.Allows(judge.MoveOf(hand.SourceCard(), to), Gesture::Drop) ? to : Place{};
     return {};
 }
 

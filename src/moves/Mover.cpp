@@ -1,5 +1,6 @@
 #include "moves/Mover.h"
 
+#include "moves/Judge.h"
 #include "moves/Rules.h"
 #include "table/Geometry.h"
 
@@ -14,6 +15,11 @@ Mover::Mover(Game& g)
 
 bool IsWon(const Game& game) { return AllFoundationsComplete(game.table().Tops()); }
 
+// The right-click's order of places: the card's foundation, the columns
+// from the left (a king takes the first empty one, any other card the first
+// it builds on), then the first empty free cell. A free-cell card that fits
+// nowhere stays where it is. The card keeps its row and column fields: in
+// the free cell it still names the column it came from.
 bool Mover::PlayFreeCard(Int16 card)
 {
     // A joker has no rank or suit to play by; it is only ever taken up.
@@ -26,39 +32,26 @@ bool Mover::PlayFreeCard(Int16 card)
     if (from.IsColumn() && table.TopCard(from.index) != card)
         return false;
 
-    const int suit = lib.GetCardSuit(card);
-    if (IsNextOnFoundation(lib.GetCardValue(card), table.Foundation(1, suit))) {
-        MoveCard(card, from, FoundationPlace(suit));
-        return true;
-    }
-    if (IsKing(lib, card)) {
-        if (const int t = table.FirstEmptyColumn(); t != 0) {
-            MoveCard(card, from, ColumnPlace(t));
-            return true;
-        }
-    }
-    if (const Int16 col = FindPlay(card); col != 0) {
-        MoveCard(card, from, ColumnPlace(col));
-        return true;
-    }
-    // A free-cell card that fits nowhere stays where it is. The card keeps
-    // its row and column fields: in the free cell it still names the column
-    // it came from.
-    if (from.IsColumn() && table.FreeCellsOpen() != 0) {
-        MoveCard(card, from, FreeCellPlace(table.FirstEmptyFreeCell()));
-        return true;
+    const Judge judge(game);
+    std::vector<Place> order{FoundationPlace(lib.GetCardSuit(card))};
+    for (int c = 1; c <= kColumns; ++c)
+        order.push_back(ColumnPlace(c));
+    if (const int cell = table.FirstEmptyFreeCell(); cell != 0)
+        order.push_back(FreeCellPlace(cell));
+    for (const Place to : order) {
+        if (const Ruling ruling = judge.Rule(judge.MoveOf(card, to), Gesture::RightClick); ruling.allowed)
+            return MakeCard(card, from, to, ruling);
     }
     return false;
 }
 
-// A card's own column never takes it, since its top card is the card itself.
 Int16 Mover::FindPlay(Int16 card) const
 {
-    if (IsKing(lib, card))
-        return static_cast<Int16>(table.FirstEmptyColumn());
-    for (Int16 i = 1; i <= kColumns; ++i) {
-        if (const Int16 top = table.TopCard(i); top != 0 && BuildsOn(lib, card, top))
-            return i;
+    const Judge judge(game);
+    const Place from = table.WhereIs(card);
+    for (Int16 c = 1; c <= kColumns; ++c) {
+        if (judge.Allows({card, from, table.RowOf(card), 1, ColumnPlace(c)}, Gesture::RightClick))
+            return c;
     }
     return 0;
 }
@@ -88,7 +81,8 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     const HandState& hand = game.hand();
     const int n = hand.BlockCount();
     const Int16 row = hand.SourceRow();
-    if (n < 1 || n > RunLimit(table.FreeCellsOpen()) || !IsRunFrom(table, lib, column, row))
+    const Ruling ruling = Judge(game).Rule({head, ColumnPlace(column), row, n, ColumnPlace(dest)}, Gesture::RightClick);
+    if (!ruling.allowed)
         return false;
     game.journal().JournalMustHold(n + 1);
 
@@ -110,6 +104,7 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     // card that did, and so is a king's, which goes into an empty column.
     const int headCounter = kingHead || row == 1 ? kLeftColumnEmpty : row;
     PostRunRecords(cards, column, row, headCounter, y0);
+    PayForRun(ruling);
     return true;
 }
 
@@ -128,7 +123,8 @@ bool Mover::DropOn(Int16 card, Place place)
         return false;
     if (table.IsFree(card))
         return DropCardOn(card, from, place);
-    if (!from.IsColumn() || !IsMovableRun(table, lib, from.index, table.RowOf(card), game.hand().JokerHeld()))
+    const Judge judge(game);
+    if (!from.IsColumn() || !judge.MayLift(judge.MoveOf(card, place), Gesture::Drop))
         return false;
     // Grabbed at its own top-left corner, the head is carried with no offset.
     const int x = lib.GetCardX(card);
@@ -136,37 +132,19 @@ bool Mover::DropOn(Int16 card, Place place)
     return DropRunOn(card, place, x, y, y);
 }
 
-bool Mover::CardMayGo(Int16 card, Place from, Place to) const
-{
-    const auto index = static_cast<Int16>(to.index);
-    switch (to.kind) {
-    case Place::Kind::Nowhere:
-        return false;
-    case Place::Kind::FreeCell:
-        // A card already in a free cell has nothing to gain in another.
-        return !from.IsFreeCell() && table.FreeCell(1, index) == 0;
-    case Place::Kind::Foundation: {
-        const int suit = lib.GetCardSuit(card);
-        return index == suit && IsNextOnFoundation(lib.GetCardValue(card), table.Foundation(1, suit));
-    }
-    case Place::Kind::Column:
-        if (table.ColumnHeight(index) == 0)
-            return EmptyColumnTakes(lib, card, game.hand().JokerHeld());
-        // A held joker changes nothing on a column's top card; it is kept for
-        // a move that needs it.
-        return !IsOwnColumn(from, to) && BuildsOn(lib, card, table.TopCard(index));
-    }
-    return false;
-}
-
 bool Mover::DropCardOn(Int16 card, Place from, Place to)
 {
-    if (!CardMayGo(card, from, to))
+    return MakeCard(card, from, to, Judge(game).Rule({card, from, table.RowOf(card), 1, to}, Gesture::Drop));
+}
+
+bool Mover::MakeCard(Int16 card, Place from, Place to, const Ruling& ruling)
+{
+    if (!ruling.allowed)
         return false;
-    if (to.IsColumn() && table.ColumnHeight(to.index) == 0) {
-        // A card other than a king spends the joker held, but the move stays
-        // in the journal and can be taken back; the joker stays spent.
-        // Nothing is spent on a move the journal could not take.
+    if (ruling.spendsJoker) {
+        // The move stays in the journal and can be taken back; the joker
+        // stays spent. Nothing is spent on a move the journal could not
+        // take.
         game.journal().JournalMustHold(1);
         game.hand().SpendJoker();
     }
@@ -174,30 +152,24 @@ bool Mover::DropCardOn(Int16 card, Place from, Place to)
     return true;
 }
 
-bool Mover::RunMayGo(Int16 head, Place to) const
+// Neither the run nor any move before it can be taken back when the joker
+// paid for it. A single card's joker move stays in the journal (MakeCard).
+void Mover::PayForRun(const Ruling& ruling)
 {
-    // A free-cell or foundation card takes no stack, joker or not.
-    if (!to.IsColumn())
-        return false;
-    if (IsOwnColumn(table.WhereIs(head), to))
-        return false;
-    const bool joker = game.hand().JokerHeld();
-    const Int16 top = table.TopCard(to.index);
-    return top == 0 ? EmptyColumnTakes(lib, head, joker) : RunGoesOnto(lib, head, top, joker);
+    if (ruling.spendsJoker)
+        game.hand().SpendJoker();
+    if (ruling.forgetsJournal)
+        game.journal().ForgetJournal();
 }
 
 bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
 {
-    if (!RunMayGo(head, to))
+    const Judge judge(game);
+    const Ruling ruling = judge.Rule(judge.MoveOf(head, to), Gesture::Drop);
+    if (!ruling.allowed)
         return false;
-    MakeRunMove(head, to, grabX, grabY, headY, lib.GetUser3(head));
-
-    // A run moved while a joker is held spends the joker, needed or not, and
-    // empties the journal: neither the run nor any move before it can be
-    // taken back. A single card's joker move stays in the journal
-    // (DropCardOn).
-    if (game.hand().SpendJoker())
-        game.journal().ForgetJournal();
+    MakeRunMove(head, to, grabX, grabY, headY, table.RowOf(head));
+    PayForRun(ruling);
     return true;
 }
 

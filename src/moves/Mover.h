@@ -1,5 +1,6 @@
 #pragma once
 
+#include "moves/Judge.h"
 #include "table/Game.h"
 
 #include <cstdint>
@@ -7,10 +8,11 @@
 
 namespace quorvel {
 
-// Every move by card and place: the rules asked (moves/Rules.h), the cards
-// laid through the table's bookkeeping, the records posted, a joker spent
-// when the move needs one, and the win told to the shell. The mouse, the keys, the hint and Redo all move
-// cards through here. It keeps no state of its own: it works on the game's.
+// Every move by card and place: the judge asked (moves/Judge.h), the cards
+// laid through the table's bookkeeping, the records posted, the joker spent
+// when the judge says the move pays with it, and the win told to the shell.
+// The mouse, the keys, the hint, the demo, Send home and Redo all move cards
+// through here. It keeps no state of its own: it works on the game's.
 class Mover {
 public:
     explicit Mover(Game& game);
@@ -30,15 +32,11 @@ public:
     // Whether a single card let go on a place may stay there, and the move if
     // it may. from is where the card lay when it was taken up.
     bool DropCardOn(Int16 card, Place from, Place to);
-    // Whether it may, asked before the card is let go: nothing changes.
-    bool CardMayGo(Int16 card, Place from, Place to) const;
     // Whether the run from head may stay on a place, and the move if it may:
     // the run is carried there through the library's block drag, gripped at
     // (grabX, grabY) where it lies now. headY is the head's y before the move,
     // for its journal header.
     bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
-    // Whether the run from head may go on a place: nothing changes.
-    bool RunMayGo(Int16 head, Place to) const;
 
     // A move made with no rule asked: the caller has asked already, or Redo
     // makes a move that was made from this very position before. Nothing is
@@ -62,6 +60,10 @@ public:
     Int16 FindPlay(Int16 card) const;
 
 private:
+    // The move the judge ruled on, paid for as it says: a card's move
+    // spends the joker before it is made, a run's after.
+    bool MakeCard(Int16 card, Place from, Place to, const Ruling& ruling);
+    void PayForRun(const Ruling& ruling);
     void MoveCard(Int16 card, Place from, Place to);
     // A card has left a free cell or the top of a column: the table's
     // bookkeeping, then its one journal record.

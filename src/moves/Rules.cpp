@@ -21,14 +21,6 @@ bool IsRunFrom(const Table& table, const CardLibrary& lib, int column, int row)
     return true;
 }
 
-bool IsMovableRun(const Table& table, const CardLibrary& lib, int column, int row, bool jokerHeld)
-{
-    if (jokerHeld)
-        return true;
-    const int length = table.ColumnHeight(column) - row + 1;
-    return RunFitsThroughCells(length, table.FreeCellsOpen()) && IsRunFrom(table, lib, column, row);
-}
-
 bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld)
 {
     return jokerHeld || EmptyColumnTakesRank(lib.GetCardValue(card), false);

@@ -93,9 +93,6 @@ constexpr bool IsOwnColumn(Place from, Place to) { return from.IsColumn() && fro
 // ---- the jokers ------------------------------------------------------------
 // A joker held lets one move break the rules, and is spent by it.
 
-// A run may be picked up when it could travel card by card, or whatever it
-// is while a joker is held.
-bool IsMovableRun(const Table& table, const CardLibrary& lib, int column, int row, bool jokerHeld);
 // An empty column takes a king, or any card or run while a joker is held
 // (the joker is spent even on a king).
 bool EmptyColumnTakes(const CardLibrary& lib, int card, bool jokerHeld);

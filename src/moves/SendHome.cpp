@@ -1,5 +1,6 @@
 #include "moves/SendHome.h"
 
+#include "moves/Judge.h"
 #include "moves/Mover.h"
 #include "moves/Rules.h"
 
@@ -36,9 +37,12 @@ int SendCardsHome(Game& game)
         game.AbandonDrag();
 
     Mover mover(game);
+    const Judge judge(game);
     int sent = 0;
     for (; next.card != 0; next = NextCardHome(game)) {
         const Place home = FoundationPlace(game.cardlib().GetCardSuit(next.card));
+        if (!judge.Allows(judge.MoveOf(next.card, home), Gesture::RightClick))
+            break;
         mover.MakeCardMove(next.card, next.from, home);
         ++sent;
         // The celebration lets a new deal be laid before the win's telling

@@ -50,12 +50,14 @@ public:
     // counts (a joker on the table is as good as one held), so the next
     // Hint shows the move itself.
     //
-    // The game spends a joker held on any run it moves and on any card put
-    // into an empty column, needed or not; the line spends one only where it
-    // must. So the joker is taken just before its move, never earlier. A
-    // player who holds one already and follows a move that spends it for
-    // nothing may leave the rest of the line short of a joker: the table is
-    // then searched anew.
+    // A drop (the mouse's, Space's and the digits', and the step the hint
+    // and the demo make) spends a joker held on any run it moves and on any
+    // card it puts into an empty column, needed or not; a right-click or
+    // Enter never spends one (moves/Judge.h). The line spends one only where
+    // it must. So the joker is taken just before its move, never earlier. A
+    // player who holds one already and drops a card or a run where it
+    // spends it for nothing may leave the rest of the line short of a
+    // joker: the table is then searched anew.
     struct Step {
         LineMove move;
         int joker = 0; // the joker to take first; 0 when none is needed

@@ -2,7 +2,6 @@
 
 #include "moves/Judge.h"
 #include "moves/Mover.h"
-#include "table/Geometry.h"
 
 #include <exception>
 
@@ -16,15 +15,11 @@ Journal::Journal(Game& g)
 {
 }
 
-void Journal::Undo() { Take(store.UndoCount() == 0, "Nothing to undo", [this] { TakeBack(); }); }
-
-void Journal::Redo() { Take(store.RedoList().empty(), "Nothing to redo", [this] { MakeAgain(); }); }
-
-template <class Step>
-void Journal::Take(bool nothingToDo, const char* nothingToDoText, Step&& step)
+void Journal::Step(Direction direction)
 {
-    if (nothingToDo) {
-        game.windows().MsgBox(nothingToDoText, MsgButtons::Ok);
+    const bool back = direction == Direction::Back;
+    if (back ? store.UndoCount() == 0 : store.RedoList().empty()) {
+        game.windows().MsgBox(back ? "Nothing to undo" : "Nothing to redo", MsgButtons::Ok);
         return;
     }
     // The command can be chosen while a card or a stack is still held; it goes
@@ -35,28 +30,75 @@ void Journal::Take(bool nothingToDo, const char* nothingToDoText, Step&& step)
     // Whatever was changed before an error stays changed; the apology decides
     // what happens next (and may run Undo again from inside this one).
     try {
-        step();
+        if (back)
+            TakeBack();
+        else
+            MakeAgain();
     } catch (const std::exception& error) {
         game.events().Failed(error.what());
     }
 }
 
 // A stack header is posted after its stack's card records, so it is the
-// first record Undo meets. What Redo needs to make the move again is read
-// before it goes back: the card, or the run's head, and where it lies now.
+// first record Undo meets. A stack's records come off as they are read; a
+// single card's once the card is back, so that an error on the way leaves
+// it for the apology's recovery to drop.
 void Journal::TakeBack()
 {
     const UndoRecord newest = store.Newest();
-    RedoStep redo;
-    if (IsStackHeader(newest)) {
-        const UndoRecord head = store.UndoList(store.UndoCount() - StackCards(newest));
-        redo = {head.card, table.WhereIs(head.card), true, head.Counter};
-        UndoStack(newest);
+    const bool stack = IsStackHeader(newest);
+    const Taken taken = stack ? StackTakenBack(newest) : CardTakenBack(newest);
+    Mover(game).Lay(taken.laying);
+    if (!stack)
+        store.DropNewest();
+    store.PushRedo(taken.redo);
+}
+
+// The card goes back where its record says it came from: the record, not
+// the column as it lies, says which row, and the card lands there on the
+// fixed pitch (Table::BackTo).
+Journal::Taken Journal::CardTakenBack(const UndoRecord& r) const
+{
+    const Int16 card = r.card;
+    Laying laying{card, {}, table.WhereIs(card), {}, {}, true};
+    // A joker, or no card: no move ever records one.
+    if (laying.from == Place{})
+        throw RuntimeError(kSubscriptOutOfRange);
+    if (CameFromFreeCell(r)) {
+        laying.to = FreeCellPlace(r.arrayid);
+        laying.at = table.BackTo(laying.to, 0);
     } else {
-        redo = {newest.card, table.WhereIs(newest.card), false, 0};
-        UndoCard(newest);
+        laying.to = ColumnPlace(r.arrayid);
+        // The card goes back one row above the cards its move left behind,
+        // covering the top one; into an empty column it covers nothing.
+        laying.coversTop = !LeftColumnEmpty(r);
+        laying.at = table.BackTo(laying.to, laying.coversTop ? CardsLeft(r) + 1 : 1);
     }
-    store.PushRedo(redo);
+    return {laying, {card, laying.from, false, 0}};
+}
+
+// The header (0, n, head's former y) sits above the n card records, head
+// lowest; only the cards of those records and the head's column are read.
+// The head goes back to that y in its column, on the fixed pitch.
+Journal::Taken Journal::StackTakenBack(const UndoRecord& header)
+{
+    const int count = StackCards(header);
+    const int y = HeadY(header);
+    store.DropNewest();
+
+    if (count < 1)
+        throw RuntimeError(kSubscriptOutOfRange);
+    std::vector<std::int32_t> cards(static_cast<std::size_t>(count), 0);
+    UndoRecord head;
+    for (int i = count; i >= 1; --i) {
+        head = store.Newest();
+        cards[static_cast<std::size_t>(i - 1)] = head.card;
+        store.DropNewest();
+    }
+    const Place to = ColumnPlace(head.arrayid);
+    const Place from = table.WhereIs(head.card);
+    const Laying laying{head.card, cards, from, to, {table.BackTo(to, 1).x, y}, true};
+    return {laying, {head.card, from, true, head.Counter}};
 }
 
 // The move is made again from the very position it was first made from, so
@@ -78,92 +120,12 @@ void Journal::MakeAgain()
     if (ruling.spendsJoker)
         game.hand().SpendJoker();
     Mover mover(game);
-    if (step.run) {
-        // Grabbed at its own top-left corner, the head is carried with no offset.
-        const int x = lib.GetCardX(step.card);
-        const int y = lib.GetCardY(step.card);
-        mover.MakeRunMove(step.card, step.to, x, y, y, step.headCounter);
-    } else {
+    if (step.run)
+        mover.MakeRunMove(step.card, step.to, lib.GetCardY(step.card), step.headCounter);
+    else
         mover.MakeCardMove(step.card, table.WhereIs(step.card), step.to);
-    }
     store.RestoreRedo(later);
     mover.AfterMove(step.to);
-}
-
-// Takes back one single-card move, as a move is made: the card arrives
-// where the record says it came from, is drawn there, and leaves where the
-// table has it now. The record, not the column as it lies, says which row.
-void Journal::UndoCard(UndoRecord r)
-{
-    const Int16 c = r.card;
-    const Place now = table.WhereIs(c);
-    // A joker, or no card: no move ever records one.
-    if (now == Place{})
-        throw RuntimeError(kSubscriptOutOfRange);
-
-    if (CameFromFreeCell(r)) {
-        const Int16 i = r.arrayid;
-        table.FreeCellTakes(i, c);
-        table.MoveCardTo(c, table.BackTo(FreeCellPlace(i), 0));
-    } else {
-        const Int16 k = r.arrayid;
-        int row = 1;
-        if (!LeftColumnEmpty(r)) {
-            // The card goes back one row above the cards its move left behind.
-            table.CoverColumnTop(k);
-            row = CardsLeft(r) + 1;
-        }
-        table.ColumnTakes(k, c);
-        table.MoveCardTo(c, table.BackTo(ColumnPlace(k), row));
-    }
-
-    const auto index = static_cast<Int16>(now.index);
-    if (now.IsColumn())
-        table.TopCardsLeave(index);
-    else if (now.IsFreeCell())
-        table.FreeCellEmpties(index);
-    else
-        table.FoundationGivesUp(index, c);
-
-    store.DropNewest();
-}
-
-// Takes back a stack move. The header (0, n, head's former y) sits above the
-// n card records, head lowest; only the cards of those records and the head's
-// column are read. The stack travels back through the library's block drag,
-// which lays the head at (x, y) and every further card one row lower.
-void Journal::UndoStack(UndoRecord header)
-{
-    const int count = StackCards(header);
-    const int y = HeadY(header);
-    store.DropNewest();
-
-    if (count < 1)
-        throw RuntimeError(kSubscriptOutOfRange);
-    std::vector<std::int32_t> cards(static_cast<std::size_t>(count), 0);
-    Int16 k = 0;
-    for (int i = count; i >= 1; --i) {
-        const UndoRecord& record = store.Newest();
-        cards[static_cast<std::size_t>(i - 1)] = record.card;
-        // The head's record, the last read, names the column it left.
-        k = record.arrayid;
-        store.DropNewest();
-    }
-    const auto head = static_cast<Int16>(cards.front());
-    // The column the stack leaves, read before it arrives in another.
-    const auto from = static_cast<Int16>(table.WhereIs(head).index);
-
-    // Grabbed at its own top-left corner, the head is dragged with no offset.
-    lib.InitDrag(game.window(), lib.GetCardX(head), lib.GetCardY(head));
-    const int x = table.BackTo(ColumnPlace(k), 1).x;
-    lib.BlockDrag(game.window(), cards.data(), count, x, y);
-    lib.EndBlockDrag(game.window(), cards.data(), count, x, y);
-    // The card the head goes back onto is covered again; nothing is when it
-    // goes back into an empty column.
-    table.CoverColumnTop(k);
-
-    table.TopCardsLeave(from, count);
-    table.RunArrives(k, cards);
 }
 
 void Journal::Mark()

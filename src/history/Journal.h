@@ -1,8 +1,12 @@
 #pragma once
 
+#include "moves/Mover.h"
 #include "table/Game.h"
 
 namespace quorvel {
+
+// Which way the journal steps: back (Undo) or forward again (Redo).
+enum class Direction { Back, Forward };
 
 // The journal: what takes a move back (Undo), makes it again (Redo) and
 // returns to a marked position. The records themselves are the table's
@@ -14,25 +18,30 @@ class Journal {
 public:
     explicit Journal(Game& game);
 
-    // Takes back the newest move, whole: a single card's record, or a
-    // stack's header and its card records.
-    void Undo();
-    // Makes again the move Undo took back last, as it was first made.
-    void Redo();
+    void Undo() { Step(Direction::Back); }
+    void Redo() { Step(Direction::Forward); }
+    // Undo and Redo, one body: the move is taken off the direction's list
+    // (the newest records, or the moves Undo took back), its cards laid as
+    // every move lays them (Mover::Lay), and it goes onto the other list.
+    // Nothing to take is said in a box; whatever is held goes back first;
+    // an error ends in the apology.
+    void Step(Direction direction);
     // Notes the journal position the next record will take.
     void Mark();
     // Takes back whole moves to the newest active mark, and spends it.
     void UndoToMark();
 
 private:
-    // Undo and Redo alike: nothing to do is said in a box; whatever is held
-    // goes back first; an error ends in the apology.
-    template <class Step>
-    void Take(bool nothingToDo, const char* nothingToDoText, Step&& step);
+    // The move Undo takes back, as it will be laid, and the step that will
+    // make it again.
+    struct Taken {
+        Laying laying;
+        RedoStep redo;
+    };
     void TakeBack();
     void MakeAgain();
-    void UndoCard(UndoRecord r);
-    void UndoStack(UndoRecord header);
+    Taken CardTakenBack(const UndoRecord& record) const;
+    Taken StackTakenBack(const UndoRecord& header);
 
     Game& game;
     CardLibrary& lib;

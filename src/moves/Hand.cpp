@@ -264,7 +264,7 @@ bool Hand::Release(int px, int py, Choose&& choose)
     }
     const auto under =
         static_cast<Int16>(lib.EndBlockDrag(game.window(), hand.BlockCards().data(), hand.BlockCount(), px, py));
-    return LetGoRun(choose(under, true), px, py);
+    return LetGoRun(choose(under, true));
 }
 
 // The library has the card held where the pointer has it; the table still
@@ -292,15 +292,13 @@ bool Hand::LetGoCard(Place to)
     return landed;
 }
 
-// The stack held is let go on a place with the head gripped at (px, py): the
-// place takes it, or it goes back to where it was picked up.
-bool Hand::LetGoRun(Place to, int px, int py)
+// The stack held is let go on a place: the place takes it, or it goes back
+// to where it was picked up.
+bool Hand::LetGoRun(Place to)
 {
     bool landed = false;
     try {
-        // The stack is carried to its place as one more drag, keeping the
-        // grip on the head the player had.
-        landed = Mover(game).DropRunOn(hand.SourceCard(), to, px, py, hand.SourceY());
+        landed = Mover(game).DropRunOn(hand.SourceCard(), to, hand.SourceY());
     } catch (const JournalFull&) {
         // Not made at all: the stack goes back as from a refused drop.
         ReturnStack();

@@ -69,7 +69,7 @@ private:
     bool Release(int px, int py, Choose&& choose);
     bool LetGoCard(Place to);
     Place CardHeldFrom() const;
-    bool LetGoRun(Place to, int px, int py);
+    bool LetGoRun(Place to);
     // The stack held goes back to where it was picked up.
     void ReturnStack();
     // The place a release with the pointer at (x, y), over card under,

@@ -85,20 +85,10 @@ bool Mover::MoveRun(Int16 head, Int16 column)
     if (!ruling.allowed)
         return false;
     game.journal().JournalMustHold(n + 1);
-
     const std::vector<std::int32_t>& cards = hand.BlockCards();
-    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
-        lib.RemoveCard(game.window(), *card);
-    table.TopCardsLeave(column, n);
-
     // A king goes into an empty column, at its first row; any other head
     // onto the destination's top card.
-    const TablePoint at = table.LandingOnto(table.CoverColumnTop(dest), dest);
-    for (int k = 0; k < n; ++k) {
-        const TablePoint card = Table::RunLanding(at, k);
-        lib.DealCard(game.window(), cards.at(k), card.x, card.y);
-    }
-    table.RunArrives(dest, cards);
+    Lay({head, cards, ColumnPlace(column), ColumnPlace(dest), table.LandingOn(ColumnPlace(dest)), true});
 
     // A run from row 1 leaves its column empty; its head is recorded as a
     // card that did, and so is a king's, which goes into an empty column.
@@ -126,10 +116,7 @@ bool Mover::DropOn(Int16 card, Place place)
     const Judge judge(game);
     if (!from.IsColumn() || !judge.MayLift(judge.MoveOf(card, place), Gesture::Drop))
         return false;
-    // Grabbed at its own top-left corner, the head is carried with no offset.
-    const int x = lib.GetCardX(card);
-    const int y = lib.GetCardY(card);
-    return DropRunOn(card, place, x, y, y);
+    return DropRunOn(card, place, lib.GetCardY(card));
 }
 
 bool Mover::DropCardOn(Int16 card, Place from, Place to)
@@ -162,13 +149,13 @@ void Mover::PayForRun(const Ruling& ruling)
         game.journal().ForgetJournal();
 }
 
-bool Mover::DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY)
+bool Mover::DropRunOn(Int16 head, Place to, int headY)
 {
     const Judge judge(game);
     const Ruling ruling = judge.Rule(judge.MoveOf(head, to), Gesture::Drop);
     if (!ruling.allowed)
         return false;
-    MakeRunMove(head, to, grabX, grabY, headY, table.RowOf(head));
+    MakeRunMove(head, to, headY, table.RowOf(head));
     PayForRun(ruling);
     return true;
 }
@@ -191,45 +178,24 @@ void Mover::AfterMove(Place to)
 
 void Mover::MakeCardMove(Int16 card, Place from, Place to)
 {
-    game.journal().JournalMustHold(1);
-    const auto index = static_cast<Int16>(to.index);
-    switch (to.kind) {
-    case Place::Kind::Nowhere:
+    // Only Undo takes a card off a foundation, and nothing takes a joker.
+    if (!from.IsFreeCell() && !from.IsColumn())
         throw RuntimeError(kSubscriptOutOfRange);
-    case Place::Kind::FreeCell:
-        table.FreeCellTakes(index, card);
-        table.MoveCardTo(card, table.LandingOn(to));
-        break;
-    case Place::Kind::Foundation:
-        table.FoundationTakes(index, lib.GetCardValue(card), card);
-        table.MoveCardTo(card, table.LandingOn(to));
-        break;
-    case Place::Kind::Column: {
-        const Int16 covered = table.CoverColumnTop(index);
-        table.ColumnTakes(index, card);
-        table.MoveCardTo(card, table.LandingOnto(covered, index));
-        break;
-    }
-    }
-    CardLeaves(card, from);
+    game.journal().JournalMustHold(1);
+    Lay({card, {}, from, to, table.LandingOn(to), true});
+    PostCardRecord(card, from);
 }
 
 // One journal record says where the card came from, so that Undo can put it
 // back there. Like every move's records, it is posted after the move's
 // bookkeeping is done.
-void Mover::CardLeaves(Int16 card, Place from)
+void Mover::PostCardRecord(Int16 card, Place from)
 {
     const auto index = static_cast<Int16>(from.index);
-    if (from.IsFreeCell()) {
-        table.FreeCellEmpties(index);
+    if (from.IsFreeCell())
         game.journal().PostToUndo(FreeCellRecord(card, index));
-    } else if (from.IsColumn()) {
-        table.TopCardsLeave(index);
+    else
         game.journal().PostToUndo(ColumnRecord(card, index, table.ColumnHeight(index)));
-    } else {
-        // Only Undo takes a card off a foundation, and nothing takes a joker.
-        throw RuntimeError(kSubscriptOutOfRange);
-    }
 }
 
 // The head's Counter is given: a right-clicked run may record it as having
@@ -245,30 +211,73 @@ void Mover::PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column,
     game.journal().PostToUndo(StackHeader(static_cast<int>(cards.size()), headY));
 }
 
-void Mover::MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter)
+void Mover::MakeRunMove(Int16 head, Place to, int headY, int headCounter)
 {
     if (!to.IsColumn())
         throw RuntimeError(kSubscriptOutOfRange);
-    const auto column = static_cast<Int16>(to.index);
-
-    const auto from = static_cast<Int16>(table.WhereIs(head).index);
+    const Place from = table.WhereIs(head);
     const auto row = static_cast<Int16>(table.RowOf(head));
-    const std::vector<std::int32_t> cards = table.RunCards(from, row);
-    const auto count = static_cast<int>(cards.size());
-    game.journal().JournalMustHold(count + 1);
+    const std::vector<std::int32_t> cards = table.RunCards(from.index, row);
+    game.journal().JournalMustHold(static_cast<int>(cards.size()) + 1);
+    Lay({head, cards, from, to, table.LandingOn(to), true});
+    PostRunRecords(cards, static_cast<Int16>(from.index), row, headCounter, headY);
+}
 
-    const TablePoint at = table.LandingOnto(table.CoverColumnTop(column), column);
-    // The grip is taken from the pointer as the library saw it, so the head
-    // lands on the exact pixel even when the pointer lies between pixels.
-    const int gripX = grabX - lib.GetCardX(head);
-    const int gripY = grabY - lib.GetCardY(head);
-    lib.InitDrag(game.window(), grabX, grabY);
-    lib.BlockDrag(game.window(), cards.data(), count, at.x + gripX, at.y + gripY);
-    lib.EndBlockDrag(game.window(), cards.data(), count, at.x + gripX, at.y + gripY);
+// A card arrives (covering the card it lands on), is drawn where it lands,
+// and leaves; a run is lifted from its column, leaves it, and is dealt card
+// by card one row below the last. Every move and every Undo lays its cards
+// here, so the library's records follow the table alike whoever moves them.
+void Mover::Lay(const Laying& laying)
+{
+    if (!laying.run.empty()) {
+        LayRun(laying);
+        return;
+    }
+    const Int16 card = laying.card;
+    const auto to = static_cast<Int16>(laying.to.index);
+    switch (laying.to.kind) {
+    case Place::Kind::Nowhere:
+        throw RuntimeError(kSubscriptOutOfRange);
+    case Place::Kind::FreeCell:
+        table.FreeCellTakes(to, card);
+        break;
+    case Place::Kind::Foundation:
+        table.FoundationTakes(to, lib.GetCardValue(card), card);
+        break;
+    case Place::Kind::Column:
+        if (laying.coversTop)
+            table.CoverColumnTop(to);
+        table.ColumnTakes(to, card);
+        break;
+    }
+    table.MoveCardTo(card, laying.at);
 
-    table.TopCardsLeave(from, count);
-    table.RunArrives(column, cards);
-    PostRunRecords(cards, from, row, headCounter, headY);
+    const auto from = static_cast<Int16>(laying.from.index);
+    if (laying.from.IsColumn())
+        table.TopCardsLeave(from);
+    else if (laying.from.IsFreeCell())
+        table.FreeCellEmpties(from);
+    else if (laying.from.IsFoundation())
+        table.FoundationGivesUp(from, card);
+    else
+        throw RuntimeError(kSubscriptOutOfRange);
+}
+
+void Mover::LayRun(const Laying& laying)
+{
+    const std::vector<std::int32_t>& cards = laying.run;
+    if (!laying.from.IsColumn() || !laying.to.IsColumn())
+        throw RuntimeError(kSubscriptOutOfRange);
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
+        lib.RemoveCard(game.window(), *card);
+    table.TopCardsLeave(static_cast<Int16>(laying.from.index), static_cast<int>(cards.size()));
+    const auto to = static_cast<Int16>(laying.to.index);
+    table.CoverColumnTop(to);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const TablePoint at = Table::RunLanding(laying.at, static_cast<int>(k));
+        lib.DealCard(game.window(), cards[k], at.x, at.y);
+    }
+    table.RunArrives(to, cards);
 }
 
 // ---- the game's entry points ----------------------------------------------

@@ -8,6 +8,19 @@
 
 namespace quorvel {
 
+// Cards laid as every move and every Undo lays them: the card (a run's head),
+// and for a run its cards, head first; where it lies and where it goes; the
+// point the card (the head) is drawn at; and whether, arriving in a column,
+// it covers the card on top there.
+struct Laying {
+    Int16 card = 0;
+    std::vector<std::int32_t> run;
+    Place from;
+    Place to;
+    TablePoint at;
+    bool coversTop = true;
+};
+
 // Every move by card and place: the judge asked (moves/Judge.h), the cards
 // laid through the table's bookkeeping, the records posted, the joker spent
 // when the judge says the move pays with it, and the win told to the shell.
@@ -32,11 +45,9 @@ public:
     // Whether a single card let go on a place may stay there, and the move if
     // it may. from is where the card lay when it was taken up.
     bool DropCardOn(Int16 card, Place from, Place to);
-    // Whether the run from head may stay on a place, and the move if it may:
-    // the run is carried there through the library's block drag, gripped at
-    // (grabX, grabY) where it lies now. headY is the head's y before the move,
-    // for its journal header.
-    bool DropRunOn(Int16 head, Place to, int grabX, int grabY, int headY);
+    // Whether the run from head may stay on a place, and the move if it may.
+    // headY is the head's y before the move, for its journal header.
+    bool DropRunOn(Int16 head, Place to, int headY);
 
     // A move made with no rule asked: the caller has asked already, or Redo
     // makes a move that was made from this very position before. Nothing is
@@ -47,7 +58,10 @@ public:
     void MakeCardMove(Int16 card, Place from, Place to);
     // The run from head into column `to`, with the run's records; the head's
     // record takes headCounter.
-    void MakeRunMove(Int16 head, Place to, int grabX, int grabY, int headY, int headCounter);
+    void MakeRunMove(Int16 head, Place to, int headY, int headCounter);
+    // The cards laid with no rule asked and no record written: the one
+    // laying that every move above and Undo share.
+    void Lay(const Laying& laying);
     // Told after every move, last: a card that reached a foundation may have
     // won the game.
     void AfterMove(Place to);
@@ -65,9 +79,10 @@ private:
     bool MakeCard(Int16 card, Place from, Place to, const Ruling& ruling);
     void PayForRun(const Ruling& ruling);
     void MoveCard(Int16 card, Place from, Place to);
-    // A card has left a free cell or the top of a column: the table's
-    // bookkeeping, then its one journal record.
-    void CardLeaves(Int16 card, Place from);
+    void LayRun(const Laying& laying);
+    // The one journal record of a card that has left a free cell or the top
+    // of a column.
+    void PostCardRecord(Int16 card, Place from);
     // A run's records: one per card, head first, each with the column it
     // left and the row it had there, then the header.
     void PostRunRecords(const std::vector<std::int32_t>& cards, Int16 column, int headRow, int headCounter, int headY);

@@ -308,7 +308,7 @@ TEST_F(RedoTest, AnErrorInRedoEndsInTheApology)
         Play({Drop("9D", FreeCellPlace(3)), PlayFree("AC"), Drop("7H", ColumnPlace(2))});
         game->mnuUndo_Click();
         windows.answers = {answer};
-        failing.FailOn("EndBlockDrag", 1, "Injected failure");
+        failing.FailOn("DealCard", 1, "Injected failure");
 
         game->mnuRedo_Click();
 

@@ -1,30 +1,35 @@
 #!/usr/bin/env python3
 """The hint's search beside fc-solve, as one table: reads the rows
 deal_solver_benchmark prints with "list" and, when given, the rows of
-tools/fcsolve_deals.py for the same deals.
+tools/fcsolve_deals.py for the same tables.
 
-    tools/solver_table.py OURS.tsv [FCSOLVE.tsv]
+    tools/solver_table.py [--title WORDS] OURS.tsv [FCSOLVE.tsv]
 
-Times are the search's thread time for the game (line shortening included)
-and the process's user and system time for fc-solve (its start included).
-Moves in a line count every card or run move, each card sent home included.
+One row for each count of jokers in hand searched, then fc-solve's, which
+knows no jokers. Decided: won or proven lost. Times are the search's thread
+time for the game (line shortening included) and the process's user and
+system time for fc-solve (its start included). Moves in a line count every
+card or run move, each card sent home included. "Needless" counts the lines
+that spend a joker where the ordinary rules win.
 """
 import sys
 
 from fcsolve_deals import percentile
 
+HANDS = (("none", "no joker"), ("one", "one joker in hand"), ("both", "both jokers in hand"))
 
-def row(name, verdicts, ms, lines):
+
+def row(name, verdicts, ms, lines, needless="-"):
     won = verdicts.count("won")
     lost = verdicts.count("lost")
-    gave = len(verdicts) - won - lost
+    undecided = len(verdicts) - won - lost
     line = f"{percentile(lines, 0.5)}" if lines else "-"
-    return (f"| {name} | {len(verdicts):,} | {won:,} | {lost:,} | {gave:,} | {percentile(ms, 0.5):.1f} ms"
-            f" | {percentile(ms, 0.95):.1f} ms | {max(ms, default=0):.0f} ms | {line} |")
+    return (f"| {name} | {len(verdicts):,} | {won + lost:,} ({won:,} won, {lost:,} lost) | {undecided:,} |"
+            f" {percentile(ms, 0.5):.1f} ms | {percentile(ms, 0.95):.1f} ms | {max(ms, default=0):.0f} ms"
+            f" | {line} | {needless} |")
 
 
-def ours(path, what):
-    rows = [line.rstrip("\n").split("\t") for line in open(path)]
+def ours(rows, what):
     rows = [r for r in rows if r[0] == what]
     return ([r[2] for r in rows], [float(r[4]) for r in rows],
             [int(r[5]) for r in rows if r[2] == "won"], [r[1] for r in rows if r[2] not in ("won", "lost")])
@@ -37,24 +42,33 @@ def fcsolve(path):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    title = "the game's"
+    if args[:1] == ["--title"] and len(args) >= 2:
+        title, args = args[1], args[2:]
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
-    print("| search | deals | won | proven lost | gave up | median | p95 | worst | median line |")
+    rows = [line.rstrip("\n").split("\t") for line in open(args[0]) if line.strip()]
+    print("| search | tables | decided | undecided | median | p95 | worst | median line | needless jokers |")
     print("| --- | --- | --- | --- | --- | --- | --- | --- | --- |")
-    gave_up = []
-    for name, what in (("the game's, no joker", "none"), ("the game's, both jokers", "both")):
-        verdicts, ms, lines, gave = ours(sys.argv[1], what)
-        if verdicts:
-            print(row(name, verdicts, ms, lines))
-            gave_up.append((name, gave))
-    if len(sys.argv) == 3:
-        verdicts, ms, lines, gave = fcsolve(sys.argv[2])
-        print(row("fc-solve -l amateur-star", verdicts, ms, lines))
-        gave_up.append(("fc-solve", gave))
-    for name, gave in gave_up:
-        if gave:
-            shown = " ".join(gave[:20]) + (" ..." if len(gave) > 20 else "")
-            print(f"gave up, {name}: {shown}")
+    undecided = []
+    for what, words in HANDS:
+        verdicts, ms, lines, gave = ours(rows, what)
+        if not verdicts:
+            continue
+        needless = [r[1] for r in rows if r[0] == "needless" and r[2] == what]
+        print(row(f"{title}, {words}", verdicts, ms, lines, str(len(needless)) if what != "none" else "-"))
+        undecided.append((f"{title}, {words}", gave))
+        if needless:
+            undecided.append((f"{title}, {words}: a joker spent where the ordinary rules win", needless))
+    if len(args) == 2:
+        verdicts, ms, lines, gave = fcsolve(args[1])
+        print(row("fc-solve -l amateur-star, no joker", verdicts, ms, lines))
+        undecided.append(("fc-solve", gave))
+    for name, deals in undecided:
+        if deals:
+            shown = " ".join(deals[:20]) + (" ..." if len(deals) > 20 else "")
+            print(f"undecided, {name}: {shown}" if ":" not in name else f"{name}: {shown}")
 
 
 if __name__ == "__main__":

@@ -26,7 +26,9 @@
 //     plain         the same as hands 0; jokers: the same as hands 2
 //     along         also search from every position along the lines (slow)
 //     clock         the hint's own limits, wall clock included
-//     list          one line per search: hand, deal, verdict, positions, ms,
+//     list          one line per search: hand, deal, verdict (won, lost,
+//                   gave-up, or lost-without: lost without the jokers in
+//                   hand, undecided with them), positions, ms,
 //                   moves, jokers spent; "needless" lines for jokers spent
 //                   on a deal the ordinary rules win
 //     positions N   a budget of N positions instead of the hint's
@@ -105,6 +107,13 @@ struct Tally {
             withJoker += JokersSpent(result) > 0 ? 1 : 0;
             break;
         case SolverVerdict::NoWinningLine:
+            // Lost without the jokers in hand, but with them none was found
+            // in time: undecided.
+            if (p.jokers > 0 && !result.jokersCounted) {
+                verdict = "lost-without";
+                gaveUp.push_back(deal);
+                break;
+            }
             verdict = "lost";
             lost.push_back(deal);
             break;

@@ -13,9 +13,12 @@
 // that the verdicts are the same on a busy machine as on a quiet one.
 // Prints figures; judges nothing.
 //
-// Every line that spends a joker is checked against the search with none
-// from the same table: where that one won, or wins with ten times the
-// budget, the joker was spent on a deal the ordinary rules win ("needless").
+// Where the hint's budget leaves the answer open, the search runs again with
+// the verdict's larger budget, as the window runs it while the player
+// thinks. Every line that spends a joker is checked against the search with
+// none from the same table: where that one won, or wins with ten times the
+// verdict's budget, the joker was spent on a deal the ordinary rules win
+// ("needless"; of the hint's answer or of the verdict).
 //
 //   deal_solver_benchmark FIRST LAST [options]
 //     every N       every Nth deal only: FIRST, FIRST + N, ... (a fixed sample)
@@ -29,15 +32,16 @@
 //     list          one line per search: hand, deal, verdict (won, lost,
 //                   gave-up, or lost-without: lost without the jokers in
 //                   hand, undecided with them), positions, ms,
-//                   moves, jokers spent; "needless" lines for jokers spent
-//                   on a deal the ordinary rules win
+//                   moves, jokers spent; "later-" rows for the verdict's
+//                   searches; "needless" rows for jokers spent on a deal
+//                   the ordinary rules win
 //     positions N   a budget of N positions instead of the hint's
 //     part K N      the Kth of N parts of the sample only (K from 0), for
 //                   runs side by side
 //     boards FILE   each table searched, in fc-solve's layout, for
 //                   fcsolve_deals.py --boards
-//   deal_solver_benchmark text DEAL
-//     the deal's columns as the tests write a position
+//   deal_solver_benchmark text DEAL [midgame SEED]
+//     the deal's table, fresh or mid-game, as the tests write a position
 #include "BenchTable.h"
 
 #include "moves/GamePosition.h"
@@ -233,26 +237,30 @@ std::vector<int> ParseHands(const std::string& text)
 
 } // namespace
 
-// "1: KC AC ... | 2: ...", as the tests' positions are written.
-void PrintText(long deal)
+// "fc: .. | f: .. | 1: KC AC ... | 2: ...", as the tests' positions are
+// written.
+void PrintText(const SolverPosition& p)
 {
-    const SolverPosition p = NumberedDealPosition(deal, 0);
-    std::string text;
+    auto name = [](int card) { return std::string{"A23456789TJQK"[(card - 1) % 13], "CDSH"[(card - 1) / 13]}; };
+    std::string text = "fc:";
+    for (int card : p.freeCells)
+        text += " " + (card == 0 ? std::string("--") : name(card));
+    text += " | f:";
+    for (int top : p.foundations)
+        text += " " + std::to_string(top);
     for (int c = 0; c < 8; ++c) {
-        text += (c == 0 ? "" : " | ") + std::to_string(c + 1) + ":";
-        for (int card : p.columns[c]) {
-            text += ' ';
-            text += "A23456789TJQK"[(card - 1) % 13];
-            text += "CDSH"[(card - 1) / 13];
-        }
+        text += " | " + std::to_string(c + 1) + ":";
+        for (int card : p.columns[c])
+            text += " " + name(card);
     }
     std::printf("%s\n", text.c_str());
 }
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "text") {
-        PrintText(std::atol(argv[2]));
+    if (argc >= 3 && std::string(argv[1]) == "text") {
+        const long deal = std::atol(argv[2]);
+        PrintText(argc == 5 ? Walk(deal, std::strtoull(argv[4], nullptr, 10)) : NumberedDealPosition(deal, 0));
         return 0;
     }
     if (argc < 3) {
@@ -329,36 +337,53 @@ int main(int argc, char** argv)
     }
 
     Tally tallies[3];
+    Tally later[3];
     Tally alongLines;
     const bool plainAsked = std::find(hands.begin(), hands.end(), 0) != hands.end();
+    SolverLimits verdictLimits = VerdictLimits();
+    verdictLimits.maxTime = limits.maxTime;
     for (long deal : deals) {
         SolverPosition table = midgame ? Walk(deal, walkSeed) : NumberedDealPosition(deal, 0);
         if (boards != nullptr)
             std::fprintf(boards, "# %ld\n%s\n", deal, BoardText(table).c_str());
         SolverResult plain;
-        if (plainAsked)
-            plain = tallies[0].Time(table, limits, deal, list, HandName(0));
+        SolverResult plainDecided; // after the verdict's search, where it ran
         for (int jokers : hands) {
-            if (jokers == 0)
-                continue;
             SolverPosition held = table;
             held.jokers = jokers;
-            const SolverResult result = tallies[jokers].Time(held, limits, deal, list, HandName(jokers));
-            if (JokersSpent(result) == 0)
+            const SolverResult answer = tallies[jokers].Time(held, limits, deal, list, HandName(jokers));
+            // The verdict's search with its larger budget, where the window
+            // runs one after the hint's answer.
+            SolverResult decided = answer;
+            if (MoreBudgetCouldTell(held, answer))
+                decided = later[jokers].Time(held, verdictLimits, deal, list,
+                                             (std::string("later-") + HandName(jokers)).c_str());
+            if (jokers == 0) {
+                plain = answer;
+                plainDecided = decided;
                 continue;
-            // The ordinary rules' verdict, with a budget ten times the hint's
-            // where the hint's own gave up.
-            SolverResult ordinary = plainAsked ? plain : FindWinningLine(table, limits);
+            }
+            if (JokersSpent(answer) == 0 && JokersSpent(decided) == 0)
+                continue;
+            // Whether the ordinary rules win, with ten times the verdict's
+            // budget where that gave up too.
+            SolverResult ordinary = plainAsked ? plainDecided : FindWinningLine(table, verdictLimits);
             if (ordinary.verdict == SolverVerdict::GaveUp) {
-                SolverLimits more = limits;
+                SolverLimits more = verdictLimits;
                 more.maxPositions *= 10;
                 more.maxTime = std::chrono::minutes(5);
                 ordinary = FindWinningLine(table, more);
             }
-            if (ordinary.verdict == SolverVerdict::WinningLine) {
-                tallies[jokers].needless.push_back(deal);
+            if (ordinary.verdict != SolverVerdict::WinningLine)
+                continue;
+            const std::pair<const char*, const SolverResult*> both[] = {{"answer", &answer}, {"verdict", &decided}};
+            for (const auto& [what, result] : both) {
+                if (JokersSpent(*result) == 0)
+                    continue;
+                if (std::string(what) == "verdict")
+                    tallies[jokers].needless.push_back(deal);
                 if (list)
-                    std::printf("needless\t%ld\t%s\t%ld\n", deal, HandName(jokers), ordinary.positions);
+                    std::printf("needless\t%ld\t%s\t%ld\t%s\n", deal, HandName(jokers), ordinary.positions, what);
             }
         }
         if (!along || plain.verdict != SolverVerdict::WinningLine)
@@ -376,8 +401,10 @@ int main(int argc, char** argv)
                 deals.size(), midgame ? "mid-game" : "fresh", first, last, limits.maxPositions,
                 static_cast<long long>(limits.maxTime.count()));
     const char* const titles[] = {"no joker", "one joker in hand", "both jokers in hand"};
-    for (int jokers : hands)
+    for (int jokers : hands) {
         tallies[jokers].Print(std::string(midgame ? "Mid-game, " : "Fresh table, ") + titles[jokers]);
+        later[jokers].Print("  ... searched again with the verdict's budget where the hint's left it open");
+    }
     if (along)
         alongLines.Print("Every position along the lines (no joker)");
     return 0;

@@ -9,8 +9,11 @@ One row for each count of jokers in hand searched, then fc-solve's, which
 knows no jokers. Decided: won or proven lost. Times are the search's thread
 time for the game (line shortening included) and the process's user and
 system time for fc-solve (its start included). Moves in a line count every
-card or run move, each card sent home included. "Needless" counts the lines
-that spend a joker where the ordinary rules win.
+card or run move, each card sent home included. Where the hint's budget
+left the answer open, the verdict searches again with its larger budget:
+its column counts what is still undecided after that. "Needless" counts the
+lines that spend a joker where the ordinary rules win: the hint's answer's,
+and the verdict's after its search.
 """
 import sys
 
@@ -19,12 +22,12 @@ from fcsolve_deals import percentile
 HANDS = (("none", "no joker"), ("one", "one joker in hand"), ("both", "both jokers in hand"))
 
 
-def row(name, verdicts, ms, lines, needless="-"):
+def row(name, verdicts, ms, lines, after="-", needless="-"):
     won = verdicts.count("won")
     lost = verdicts.count("lost")
     undecided = len(verdicts) - won - lost
     line = f"{percentile(lines, 0.5)}" if lines else "-"
-    return (f"| {name} | {len(verdicts):,} | {won + lost:,} ({won:,} won, {lost:,} lost) | {undecided:,} |"
+    return (f"| {name} | {len(verdicts):,} | {won + lost:,} ({won:,} won, {lost:,} lost) | {undecided:,} | {after} |"
             f" {percentile(ms, 0.5):.1f} ms | {percentile(ms, 0.95):.1f} ms | {max(ms, default=0):.0f} ms"
             f" | {line} | {needless} |")
 
@@ -49,21 +52,29 @@ def main():
     if len(args) not in (1, 2):
         sys.exit(__doc__)
     rows = [line.rstrip("\n").split("\t") for line in open(args[0]) if line.strip()]
-    print("| search | tables | decided | undecided | median | p95 | worst | median line | needless jokers |")
-    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- |")
+    print("| search | tables | decided within the hint's answer | undecided | ... after the verdict's search"
+          " | median | p95 | worst | median line | needless jokers: answer, verdict |")
+    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |")
     undecided = []
     for what, words in HANDS:
         verdicts, ms, lines, gave = ours(rows, what)
         if not verdicts:
             continue
-        needless = [r[1] for r in rows if r[0] == "needless" and r[2] == what]
-        print(row(f"{title}, {words}", verdicts, ms, lines, str(len(needless)) if what != "none" else "-"))
+        decided_later = {r[1] for r in rows if r[0] == "later-" + what and r[2] in ("won", "lost")}
+        still = [deal for deal in gave if deal not in decided_later]
+        needless = [r for r in rows if r[0] == "needless" and r[2] == what]
+        counts = "-" if what == "none" else (f"{sum(r[4] == 'answer' for r in needless)}, "
+                                             f"{sum(r[4] == 'verdict' for r in needless)}")
+        print(row(f"{title}, {words}", verdicts, ms, lines, f"{len(still):,}", counts))
         undecided.append((f"{title}, {words}", gave))
-        if needless:
-            undecided.append((f"{title}, {words}: a joker spent where the ordinary rules win", needless))
+        undecided.append((f"{title}, {words}, after the verdict's search", still))
+        verdict_needless = [r[1] for r in needless if r[4] == "verdict"]
+        if verdict_needless:
+            undecided.append((f"{title}, {words}: the verdict spends a joker where the ordinary rules win",
+                              verdict_needless))
     if len(args) == 2:
         verdicts, ms, lines, gave = fcsolve(args[1])
-        print(row("fc-solve -l amateur-star, no joker", verdicts, ms, lines))
+        print(row("fc-solve -l amateur-star, no joker", verdicts, ms, lines, "-", "-"))
         undecided.append(("fc-solve", gave))
     for name, deals in undecided:
         if deals:

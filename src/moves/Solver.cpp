@@ -20,12 +20,11 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     PlayHomeSafely(root, [](const Move&) {});
     Budget budget{limits.maxPositions, std::chrono::steady_clock::now() + limits.maxTime, cancel};
 
-    // With jokers to spend, the ordinary rules get half the positions first:
-    // a line that spends none is the better hint, but a deal they cannot
-    // settle in that many is most often won at once with a joker.
+    // With jokers to spend, the ordinary rules still get the whole budget
+    // first, as with none: a line that spends a joker is shown only where
+    // they found no line in it. Given half, as once, they left 44 of 10,000
+    // fresh deals to a joker that those deals did not need.
     const bool jokers = limits.useJokers && board.jokers > 0;
-    if (jokers)
-        budget.positions = limits.maxPositions / 2;
     SolverResult result;
     // The jokers held make no difference to the ordinary rules' search but
     // for its order of ties, which hashes them in: left out, the search finds
@@ -35,11 +34,12 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     // The jokers' search starts from the table and from where the ordinary
     // rules' search brought the most cards home.
     std::vector<Seed> seeds{Seed{root, {}}};
-    Outcome outcome = Search({Seed{withoutJokers, {}}}, JokerMoves::None, 0, budget, jokers ? &seeds : nullptr);
+    Outcome outcome = Search({Seed{withoutJokers, {}}}, JokerMoves::None, {}, budget, jokers ? &seeds : nullptr);
     // Reached without the jokers in their key; the jokers' search holds them.
     for (Seed& seed : seeds)
         seed.board.jokers = root.jokers;
     result.positions = outcome.positions;
+    result.ordinary = outcome.verdict;
     if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {
         // After a proof the jokers' search tries every rule-breaking move,
         // so that its end is a proof too (every position it starts from
@@ -47,9 +47,10 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
         // ordinary rules gave up, it tries the likeliest ones only, and its
         // end proves nothing.
         const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
-        budget.positions = limits.maxPositions - outcome.positions;
-        Outcome withJokers = proved ? Search(seeds, JokerMoves::All, 0, budget)
-                                    : Search(seeds, JokerMoves::OntoBuilds, kJokerHeld, budget);
+        // A budget of its own: the clock alone is shared.
+        budget.positions = limits.maxPositions;
+        Outcome withJokers = proved ? Search(seeds, JokerMoves::All, {kJokerKept, true}, budget)
+                                    : Search(seeds, JokerMoves::OntoBuilds, {kJokerHeld, false}, budget);
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
             withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;
@@ -69,6 +70,23 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
             result.line.push_back(ToLineMove(move));
     }
     return result;
+}
+
+bool MoreBudgetCouldTell(const SolverPosition& position, const SolverResult& result)
+{
+    const bool spendsJoker =
+        std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; });
+    switch (result.verdict) {
+    case SolverVerdict::WinningLine:
+        return spendsJoker && result.ordinary == SolverVerdict::GaveUp;
+    case SolverVerdict::NoWinningLine:
+        return position.jokers > 0 && !result.jokersCounted;
+    case SolverVerdict::GaveUp:
+        return true;
+    case SolverVerdict::Cancelled:
+        break;
+    }
+    return false;
 }
 
 bool LineWins(const SolverPosition& position, const std::vector<LineMove>& line)

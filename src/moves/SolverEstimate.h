@@ -86,10 +86,15 @@ inline constexpr int kTurns = kQueues + kDives;
 // no easier. With both jokers, deals 1-96,000: 3 give-ups counted as
 // nothing, none counted as 20. Before the search started from the ordinary
 // rules' furthest positions too, on deals 1-64,000: 56 give-ups against 3
-// (10 and 40 left 8 and 7 on deals 1-32,000). After a proof that the
-// ordinary rules cannot win, every line must spend one, and the jokers
-// count for nothing.
+// (10 and 40 left 8 and 7 on deals 1-32,000).
 inline constexpr int kJokerHeld = 20;
+// The same after a proof that the ordinary rules cannot win: every line
+// spends a joker, and one spent where the table first allows it leaves the
+// other for later. Counted as nothing, the search with both jokers spent
+// both at once wherever it could, and on 32 mid-game tables of 4,000 (deals
+// 32,001-64,000) proven lost without them it found no line in its budget;
+// counted as 20 it left 9 of them, as 30 three, as 40 two, as 50 five.
+inline constexpr int kJokerKept = 40;
 
 // The ranking's estimate, lower nearer a win, in the 16 bits a queue keeps.
 std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth);

@@ -38,10 +38,10 @@ struct Child {
 // The positions waiting, as each queue and each dive ranks them.
 class Frontier {
 public:
-    Frontier(Store& store, JokerMoves withJokers, int jokerWorth)
+    Frontier(Store& store, JokerMoves withJokers, JokerWorth worth)
         : store_(store)
         , withJokers_(withJokers)
-        , jokerWorth_(jokerWorth)
+        , worth_(worth)
     {
     }
 
@@ -59,10 +59,13 @@ private:
     std::int32_t BestWaiting(int q);
     std::int32_t DiveOn(Dive& dive);
     void MakeChildren(const Board& here);
+    // What a joker held counts for in ranking number index, queues and
+    // dives counted apart.
+    int Worth(int index) const { return worth_.everyOther && index % 2 == 1 ? 0 : worth_.held; }
 
     Store& store_;
     const JokerMoves withJokers_;
-    const int jokerWorth_;
+    const JokerWorth worth_;
     std::array<Queue, kQueues> open_;
     std::array<Dive, kDives> dives_;
     // The dives' estimates of the position last kept.
@@ -87,10 +90,10 @@ std::int64_t Frontier::Keep(const Board& board, const Packed& packed, std::uint6
         const Ranking& r = kRankings[q];
         const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
         const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
-        open_[q].push(std::uint64_t{Estimate(scan, moves, r, jokerWorth_)} << 48 | tie << 32 | order);
+        open_[q].push(std::uint64_t{Estimate(scan, moves, r, Worth(q))} << 48 | tie << 32 | order);
     }
     for (int d = 0; d < kDives; ++d)
-        diveEstimate_[d] = Estimate(scan, 0, kDiveRankings[d], jokerWorth_);
+        diveEstimate_[d] = Estimate(scan, 0, kDiveRankings[d], Worth(d));
     return std::int64_t{-1};
 }
 
@@ -176,7 +179,7 @@ std::int32_t Frontier::Expand(std::int32_t at, int turn)
             // way. Left out, a dive was turned back wherever the queues had
             // been, and its line wandered round them.
             if (dive != nullptr && !nodes[met].expanded)
-                dive->kids.emplace_back(Estimate(nodes[met].scan, 0, kDiveRankings[turn - kQueues], jokerWorth_),
+                dive->kids.emplace_back(Estimate(nodes[met].scan, 0, kDiveRankings[turn - kQueues], Worth(turn - kQueues)),
                                         static_cast<std::int32_t>(met));
             continue;
         }
@@ -231,12 +234,12 @@ void HandOnFurthest(const Store& store, const std::vector<Seed>& roots, const st
 } // namespace
 
 // Best first by the queues and depth first by the dives, in turn.
-Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, int jokerWorth, const Budget& budget,
+Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth worth, const Budget& budget,
                std::vector<Seed>* furthest)
 {
     Outcome outcome;
     Store store(static_cast<std::size_t>(std::min(budget.positions, 4L << 20)) + 512);
-    Frontier frontier(store, withJokers, jokerWorth);
+    Frontier frontier(store, withJokers, worth);
     std::vector<std::size_t> seedOf; // the seed of each root kept, by node number
     std::int32_t won = -1;
     for (std::size_t k = 0; k < roots.size(); ++k) {

@@ -32,6 +32,14 @@ struct Seed {
     std::vector<Move> moves;
 };
 
+// What a joker still held counts for in the rankings: in all of them, or in
+// every other one only (the others count it as nothing), so that some of
+// the queues and dives spend the jokers freely and the others keep them.
+struct JokerWorth {
+    int held = 0;
+    bool everyOther = false;
+};
+
 // How many of the positions that brought the most cards home the ordinary
 // rules' search hands on to the jokers' search. Started from the table
 // alone, the jokers' search was the ordinary search again, with its jokers
@@ -46,7 +54,7 @@ inline constexpr std::size_t kSeeds = 16;
 // been looked at. Once a win is found, the line to it is shortened through
 // the positions kept. A search that finds no line hands the positions that
 // brought the most cards home to furthest, when asked.
-Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, int jokerWorth, const Budget& budget,
+Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth worth, const Budget& budget,
                std::vector<Seed>* furthest = nullptr);
 
 } // namespace quorvel::solver

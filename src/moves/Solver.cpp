@@ -48,7 +48,7 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
         // end proves nothing.
         const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
         // A budget of its own: the clock alone is shared.
-        budget.positions = limits.maxPositions;
+        budget.positions = limits.jokerPositions > 0 ? limits.jokerPositions : limits.maxPositions;
         Outcome withJokers = proved ? Search(seeds, JokerMoves::All, {kJokerKept, true}, budget)
                                     : Search(seeds, JokerMoves::OntoBuilds, {kJokerHeld, false}, budget);
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)

@@ -78,6 +78,9 @@ struct SolverLimits {
     // 200,000 take 270-380 ms of one core of a small shared processor,
     // more while other work crowds it.
     long maxPositions = 200000;
+    // Positions the jokers' search keeps at most, when not 0; else as many
+    // as the ordinary rules' search.
+    long jokerPositions = 0;
     // Wall time at most, the safety net for a machine too busy to keep up:
     // a player never waits a second for a hint.
     std::chrono::milliseconds maxTime{700};

@@ -1,6 +1,7 @@
 #include "moves/SolverBoard.h"
 
 #include "moves/Rules.h"
+#include "moves/SolverCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -149,6 +150,7 @@ void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& mov
 
 void Apply(Board& b, const Move& m)
 {
+    CheckMove(b, m);
     std::array<Card, kMostInColumn> moving{};
     if (m.fromColumn >= 0) {
         auto& source = b.column[m.fromColumn];

@@ -1,5 +1,6 @@
 #include "moves/SolverSearch.h"
 
+#include "moves/SolverCheck.h"
 #include "moves/SolverDig.h"
 #include "moves/SolverEstimate.h"
 #include "moves/SolverLine.h"
@@ -244,6 +245,7 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
     std::int32_t won = -1;
     for (std::size_t k = 0; k < roots.size(); ++k) {
         const Board& root = roots[k].board;
+        CheckTable(root);
         const Packed packed = Pack(root);
         if (frontier.Keep(root, packed, HashOf(packed), -1, Move{}, 0, -1) >= 0)
             continue;

@@ -29,7 +29,7 @@ struct Node {
 // a node (a random place in memory) only when those bits match.
 class Seen {
 public:
-    explicit Seen(const std::vector<Node>& nodes) : nodes_(nodes), slots_(1 << 16, 0) {}
+    explicit Seen(const std::vector<Node>& nodes) : nodes_(nodes), slots_(1 << 10, 0) {}
 
     // The node number the position was kept as; -1 when never met.
     std::int64_t Find(const Packed& packed, std::uint64_t hash) const

@@ -63,7 +63,7 @@ if [ ${#missing[@]} -ne 0 ]; then
     echo "SKIPPED: missing here: ${missing[*]} (packages: orca speech-dispatcher at-spi2-core python3-pyatspi dbus xvfb openbox wmctrl xdotool)" >&2
     exit $skip
 fi
-others=$(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')
+others=$(pgrep -u "$(id -u)" -x orca | paste -sd ' ')
 if [ -n "$others" ]; then
     echo "SKIPPED: Orca is already running as this user (process $others); Orca refuses to start beside it, and this script stops no Orca it did not start" >&2
     exit $skip

@@ -2,6 +2,7 @@
 
 #include "moves/Hand.h"
 #include "shell/Appologize.h"
+#include "shell/FocusOrder.h"
 #include "shell/Finale.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
@@ -12,15 +13,6 @@
 
 namespace quorvel {
 namespace {
-
-// The top row's slots count 1..8 from the left, one above each column: the
-// free cells over columns 1-4, the foundations over columns 5-8.
-Place SlotAbove(int column)
-{
-    return column <= kFreeCells ? FreeCellPlace(column) : FoundationPlace(column - kFreeCells);
-}
-
-int ColumnBelow(Place slot) { return slot.IsFreeCell() ? slot.index : slot.index + kFreeCells; }
 
 // The column a digit names, 0 for any other key.
 int ColumnOfKey(PlayKey key)
@@ -148,59 +140,50 @@ bool KeyboardPlay::Press(PlayKey key)
     return true;
 }
 
-// While cards are carried the cursor goes from place to place only: up from
-// a column to the slot above it, down from a slot to the column's top.
+// The cursor walks the grid of places (shell/FocusOrder.h); in a column it
+// walks the column's cards first, up and down. While cards are carried it
+// goes from place to place only: up from a column to the slot above it,
+// down from a slot to the column's top.
 void KeyboardPlay::Move(PlayKey key)
 {
-    const bool carrying = Carrying();
-    if (place_.IsColumn()) {
-        const int column = place_.index;
-        const int row = CursorRow();
-        switch (key) {
-        case PlayKey::Left:
-            if (column > 1)
-                place_ = ColumnPlace(column - 1), row_ = TopRow(column - 1);
-            break;
-        case PlayKey::Right:
-            if (column < kColumns)
-                place_ = ColumnPlace(column + 1), row_ = TopRow(column + 1);
-            break;
-        case PlayKey::Up:
-            if (!carrying && row > 1)
-                row_ = row - 1;
-            else
-                place_ = SlotAbove(column), row_ = 0;
-            break;
-        case PlayKey::Down:
-            if (!carrying && row < TopRow(column))
-                row_ = row + 1;
-            break;
-        case PlayKey::TopRowOrColumns:
-            place_ = SlotAbove(column), row_ = 0;
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    const int slot = ColumnBelow(place_);
+    const FocusHint at = FocusHintOf(place_);
+    const int row = CursorRow();
+    const bool inColumn = place_.IsColumn();
+    const bool walksCards = inColumn && !Carrying();
+    FocusHint to = at;
     switch (key) {
     case PlayKey::Left:
-        if (slot > 1)
-            place_ = SlotAbove(slot - 1);
+        to.column = at.column - 1;
         break;
     case PlayKey::Right:
-        if (slot < kColumns)
-            place_ = SlotAbove(slot + 1);
+        to.column = at.column + 1;
+        break;
+    case PlayKey::Up:
+        if (walksCards && row > 1) {
+            row_ = row - 1;
+            return;
+        }
+        to.row = at.row - 1;
         break;
     case PlayKey::Down:
+        if (inColumn) {
+            if (walksCards && row < TopRow(place_.index))
+                row_ = row + 1;
+            return;
+        }
+        to.row = at.row + 1;
+        break;
     case PlayKey::TopRowOrColumns:
-        place_ = ColumnPlace(slot);
-        row_ = TopRow(slot);
+        to.row = kFocusRows - 1 - at.row;
         break;
     default:
-        break;
+        return;
     }
+    const Place next = PlaceAtFocus(to);
+    if (next == Place{})
+        return;
+    place_ = next;
+    row_ = next.IsColumn() ? TopRow(next.index) : 0;
 }
 
 // Straight to the column's top card; what is carried is let go there, so

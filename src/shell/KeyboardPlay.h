@@ -47,8 +47,9 @@ constexpr bool MovesTheCursor(PlayKey key)
 //
 // The cursor is always on one of the sixteen places (free cells 1-4 and
 // foundations 1-4 along the top, one above each column, then the eight
-// columns) or on a card in a column. It never wraps: pressing toward a corner
-// always finds one. A digit takes it straight to a column's top card, and
+// columns: the grid of shell/FocusOrder.h, which a screen reader lists in the
+// same order) or on a card in a column. It never wraps: pressing toward a
+// corner always finds one. A digit takes it straight to a column's top card, and
 // lets what is carried go on that column; Tab takes it between a column and
 // the slot above it.
 class KeyboardPlay {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace quorvel::testing {
 namespace {
@@ -83,6 +84,34 @@ TEST_F(TableAccessibleWindowTest, EachMoveOfTheCursorFocusesThePlaceOrCardItReac
     // The mouse takes the cursor away: the table itself has the focus.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(2, window->table().y() + 2));
     EXPECT_EQ(Focused(), "");
+}
+
+// The reader lists the sixteen places in the order the keys walk them: the
+// top row left to right, then the columns. Walked here along the top row and
+// back along the columns, each step focuses the next place in the list (or
+// the top card of a column, which that column holds).
+TEST_F(TableAccessibleWindowTest, TheReaderListsThePlacesInTheOrderTheKeysWalkThem)
+{
+    struct Step {
+        Qt::Key key;
+        int place; // the place's index among the table's children
+    };
+    std::vector<Step> walk{{Qt::Key_1, 8}, {Qt::Key_Tab, 0}};
+    for (int slot = 1; slot < 8; ++slot)
+        walk.push_back({Qt::Key_Right, slot});
+    walk.push_back({Qt::Key_Tab, 15});
+    for (int column = 14; column >= 8; --column)
+        walk.push_back({Qt::Key_Left, column});
+    for (const Step& step : walk) {
+        SCOPED_TRACE(::testing::Message() << "place " << step.place);
+        Key(step.key);
+        QAccessibleInterface* focus = Table()->focusChild();
+        ASSERT_NE(focus, nullptr) << "nothing has the focus";
+        QAccessibleInterface* place = Table()->child(step.place);
+        EXPECT_TRUE(focus == place || focus->parent() == place)
+            << "the keys reached " << focus->text(QAccessible::Name).toStdString() << ", the reader lists "
+            << place->text(QAccessible::Name).toStdString();
+    }
 }
 
 TEST_F(TableAccessibleWindowTest, MovesUndoRefusalsAndThePickUpAreSaidOnTheFocusedObject)

@@ -1,6 +1,7 @@
 #include "shell/qt/TableAccessible.h"
 
 #include "common/CardIdentity.h"
+#include "shell/FocusOrder.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/TableAreas.h"
 #include "shell/qt/PlayKeys.h"
@@ -21,32 +22,17 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kSpeechProperty = "quorvelTableSpeech";
-// The table's children: free cells 1-4, foundations 1-4, columns 1-8, then
-// the two jokers; each column's cards are its children, from row 1 up.
-constexpr int kPlaces = 16;
+// The table's children: the places in the keyboard's order
+// (shell/FocusOrder.h), then the two jokers; each column's cards are its
+// children, from row 1 up.
+constexpr int kPlaces = kFocusPlaces;
 constexpr int kJokers = 2;
 // Last, the line that says what the last input did.
 constexpr int kSaidIndex = kPlaces + kJokers;
 
-Place PlaceAtIndex(int index)
-{
-    if (index < 4)
-        return FreeCellPlace(index + 1);
-    if (index < 8)
-        return FoundationPlace(index - 3);
-    return ColumnPlace(index - 7);
-}
+Place PlaceAtIndex(int index) { return kFocusOrder[static_cast<std::size_t>(index)].place; }
 
-int IndexOfPlace(Place place)
-{
-    switch (place.kind) {
-    case Place::Kind::FreeCell: return place.index - 1;
-    case Place::Kind::Foundation: return place.index + 3;
-    case Place::Kind::Column: return place.index + 7;
-    case Place::Kind::Nowhere: break;
-    }
-    return -1;
-}
+int IndexOfPlace(Place place) { return FocusIndex(place); }
 
 class TableAccessible;
 

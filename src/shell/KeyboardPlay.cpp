@@ -1,15 +1,12 @@
 #include "shell/KeyboardPlay.h"
 
 #include "moves/Hand.h"
-#include "shell/Appologize.h"
-#include "shell/FocusOrder.h"
 #include "shell/Finale.h"
+#include "shell/FocusOrder.h"
 #include "table/Game.h"
 #include "table/Geometry.h"
 
 #include <algorithm>
-
-#include <exception>
 
 namespace quorvel {
 namespace {
@@ -75,69 +72,84 @@ TableArea KeyboardPlay::CursorArea() const
     return PlaceArea(game_, place_);
 }
 
+// An error goes to the apology as the mouse's do (Game::RouteErrors), with
+// whatever the keys held let go.
+template <class Work>
+void KeyboardPlay::Guarded(Work&& work)
+{
+    bool failed = true;
+    game_.RouteErrors([&] {
+        work();
+        failed = false;
+    });
+    if (failed)
+        carrying_ = false;
+}
+
 bool KeyboardPlay::Press(PlayKey key)
 {
     // The celebration answers the menu's commands only.
     if (celebration_.Running())
         return false;
-    try {
-        if (key == PlayKey::Joker) {
-            // As clicking a joker does, taking one lets go of what is held.
-            PutBack();
-            return game_.TakeJoker();
-        }
-        if (!shown_) {
-            if (key == PlayKey::PutBack)
-                return false;
-            shown_ = true;
-            // A digit names the column to show it on; any other key, the first.
-            const int column = ColumnOfKey(key);
-            place_ = ColumnPlace(column != 0 ? column : 1);
-            row_ = TopRow(place_.index);
-            return true;
-        }
-        switch (key) {
-        case PlayKey::Left:
-        case PlayKey::Right:
-        case PlayKey::Up:
-        case PlayKey::Down:
-            Move(key);
-            if (Carrying())
-                Hand(game_).CarryOver(place_);
-            break;
-        case PlayKey::Play:
-            // Enter while cards are carried lets them go, as Space does.
-            if (Carrying())
-                LiftOrDrop();
-            else
-                Play();
-            break;
-        case PlayKey::LiftOrDrop:
-            LiftOrDrop();
-            break;
-        case PlayKey::PutBack:
-            PutBack();
-            break;
-        case PlayKey::TopRowOrColumns:
-            Move(key);
-            if (Carrying())
-                Hand(game_).CarryOver(place_);
-            break;
-        case PlayKey::Joker:
-            break;
-        default:
-            ToColumn(ColumnOfKey(key));
-            break;
-        }
-    } catch (const std::exception& error) {
-        carrying_ = false;
-        game_.PickUpLost();
-        Appologize(game_, error.what());
-    }
+    std::optional<bool> answered;
+    Guarded([&] { answered = Answer(key); });
+    if (answered)
+        return *answered;
     // The cursor stays on the card it shows now, whatever later comes or
     // goes above it.
     row_ = CursorRow();
     return true;
+}
+
+// A key that is answered at once says so: a joker taken, or the first key,
+// which only shows the cursor.
+std::optional<bool> KeyboardPlay::Answer(PlayKey key)
+{
+    if (key == PlayKey::Joker) {
+        // As clicking a joker does, taking one lets go of what is held.
+        PutBack();
+        return game_.TakeJoker();
+    }
+    if (!shown_) {
+        if (key == PlayKey::PutBack)
+            return false;
+        shown_ = true;
+        // A digit names the column to show it on; any other key, the first.
+        const int column = ColumnOfKey(key);
+        place_ = ColumnPlace(column != 0 ? column : 1);
+        row_ = TopRow(place_.index);
+        return true;
+    }
+    switch (key) {
+    case PlayKey::Left:
+    case PlayKey::Right:
+    case PlayKey::Up:
+    case PlayKey::Down:
+    case PlayKey::TopRowOrColumns:
+        Move(key);
+        if (Carrying())
+            Hand(game_).CarryOver(place_);
+        break;
+    case PlayKey::Play:
+        // Enter while cards are carried lets them go, as Space does.
+        if (Carrying())
+            LiftOrDrop();
+        else
+            Play();
+        break;
+    case PlayKey::LiftOrDrop:
+        LiftOrDrop();
+        break;
+    case PlayKey::PutBack:
+        PutBack();
+        break;
+    case PlayKey::Joker:
+        break;
+    default:
+        ToColumn(ColumnOfKey(key));
+        break;
+    }
+    return std::nullopt;
 }
 
 // The cursor walks the grid of places (shell/FocusOrder.h); in a column it
@@ -259,13 +271,7 @@ void KeyboardPlay::NewDeal()
 void KeyboardPlay::Hide()
 {
     shown_ = false;
-    try {
-        PutBack();
-    } catch (const std::exception& error) {
-        carrying_ = false;
-        game_.PickUpLost();
-        Appologize(game_, error.what());
-    }
+    Guarded([this] { PutBack(); });
 }
 
 } // namespace quorvel

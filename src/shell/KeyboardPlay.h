@@ -3,6 +3,8 @@
 #include "shell/TableAreas.h"
 #include "table/Place.h"
 
+#include <optional>
+
 namespace quorvel {
 
 class Celebration;
@@ -84,6 +86,9 @@ public:
     TableArea CursorArea() const;
 
 private:
+    std::optional<bool> Answer(PlayKey key);
+    template <class Work>
+    void Guarded(Work&& work);
     void Move(PlayKey key);
     void ToColumn(int column);
     void Play();

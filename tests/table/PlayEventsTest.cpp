@@ -1,5 +1,6 @@
 #include "support/FailingTableFixture.h"
 #include "support/JournalRecords.h"
+#include "shell/KeyboardPlay.h"
 #include "table/PlayEvents.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,22 @@ TEST_F(PlayEventsTest, TheShellHearsOfAWinAndOfAnErrorOnce)
              ClickOn("7C");
          },
          {"failed: Lost the card"}},
+        {"an error in a key's move is told with its description", "1: 5H 7C",
+         [this] {
+             KeyboardPlay keys(*game, celebration);
+             keys.ShowOn(Card("7C"));
+             failing.FailOn("DealCard", 1, "Lost on the way");
+             keys.Press(PlayKey::Play);
+         },
+         {"failed: Lost on the way"}},
+        {"an error in a key's pick-up is told with its description", "1: 5H 7C",
+         [this] {
+             KeyboardPlay keys(*game, celebration);
+             keys.ShowOn(Card("7C"));
+             failing.FailOn("InitDrag", 1, "Nothing to lift");
+             keys.Press(PlayKey::LiftOrDrop);
+         },
+         {"failed: Nothing to lift"}},
         {"an error in Undo is told with its description", "1: 5H 7C",
          [this] {
              Post(*game, {ColumnRecord("7C", 2, 0)});

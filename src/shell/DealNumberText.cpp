@@ -1,5 +1,6 @@
 #include "shell/DealNumberText.h"
 
+#include "common/Trim.h"
 #include "table/NumberedDeal.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kRange = "Deals are numbered from 1 to 1,000,000.";
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 DealNumberReading Problem(std::string problem) { return {0, std::move(problem)}; }
 
@@ -60,7 +52,7 @@ bool IsWrittenNumber(std::string_view digits)
 
 DealNumberReading ReadDealNumber(std::string_view typed)
 {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = Trim(typed);
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '#')
         digits.remove_prefix(1);

@@ -74,7 +74,7 @@ void FinaleRowsPass(Game& game)
     const HWnd hWnd = game.window();
     const int left = ws.ScaleLeft();
     const int width = ws.ScaleWidth();
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kFanRows; ++i) {
         for (int k = 1; k <= kFanCards; ++k)
             lib.DrawCard(hWnd, k, left + FanX(width, k), FanFacesY(i));
         int backY = RoundHalfEven(FanBacksY(i));

@@ -5,6 +5,7 @@
 // for what an input did. Plain C++, read from the game's state; the window
 // hands the words to the screen reader (qt/TableAccessible.h).
 
+#include "common/CardIdentity.h"
 #include "shell/Hint.h"
 #include "table/HandState.h"
 #include "table/Place.h"
@@ -38,8 +39,8 @@ std::string JokerName(const Game& game, int joker);
 struct SpokenTable {
     // Index card - 1: the place it lies in and its row there (1 nearest the
     // top row in a column, its rank on a foundation, 0 in a free cell).
-    std::array<Place, 52> place{};
-    std::array<int, 52> row{};
+    std::array<Place, kDeckSize> place{};
+    std::array<int, kDeckSize> row{};
     // Per joker (110, 111).
     std::array<JokerState, 2> joker{};
     int movesMade = 0;

@@ -49,6 +49,7 @@ inline constexpr int kJokerPaintY = 425;
 // an 800-pixel-wide window.
 inline constexpr int ScatterPlacesX(int width) { return width - kCardWidth + 1; }
 inline constexpr int ScatterPlacesY(int height) { return height - kTopRowHeight - kCardHeight + 1; }
+inline constexpr int kFanRows = 4;
 inline constexpr int kFanCards = kLastFestiveFace;
 inline constexpr int FanX(int width, int k) { return (width - kCardWidth) * (k - 1) / (kFanCards - 1); }
 inline constexpr int FanFacesY(int row) { return kFirstRowY + kCardHeight * (row - 1); }

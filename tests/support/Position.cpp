@@ -1,5 +1,6 @@
 #include "support/Position.h"
 
+#include "common/Trim.h"
 #include "support/Cards.h"
 
 #include <cctype>
@@ -9,15 +10,6 @@
 
 namespace quorvel::testing {
 namespace {
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string> Words(std::string_view s)
 {

@@ -2,6 +2,7 @@
 
 #include "shell/FollowHint.h"
 #include "shell/qt/HintControl.h"
+#include "shell/qt/WindowInput.h"
 #include "table/Game.h"
 
 #include <QAction>
@@ -166,9 +167,7 @@ bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (stops
-        && (watched == window_.windowHandle() || watched == &window_
-            || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched)))))
+    if (stops && IsForWindow(window_, watched))
         Stop();
     return false;
 }

@@ -6,6 +6,7 @@
 #include "shell/qt/StatusLine.h"
 #include "table/Game.h"
 #include "shell/qt/TableWidget.h"
+#include "shell/qt/WindowInput.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -155,9 +156,7 @@ bool IsEnter(const QKeyEvent& key)
 
 bool HintControl::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ours = watched == window_.windowHandle() || watched == &window_
-        || (watched->isWidgetType() && window_.isAncestorOf(static_cast<QWidget*>(watched)));
-    if (!ours)
+    if (!IsForWindow(window_, watched))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {

@@ -494,7 +494,7 @@ int TableWidget::longestColumn() const
 {
     int longest = 0;
     if (game_ != nullptr) {
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= kColumns; ++c)
             longest = std::max<int>(longest, game_->table().ColumnHeight(c));
     }
     return longest;

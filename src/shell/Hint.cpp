@@ -2,6 +2,7 @@
 
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
+#include "moves/Rules.h"
 #include "table/Game.h"
 #include "table/WindowSystem.h"
 
@@ -11,11 +12,7 @@
 namespace quorvel {
 namespace {
 
-bool IsWonPosition(const SolverPosition& position)
-{
-    return std::all_of(position.foundations.begin(), position.foundations.end(),
-                       [](int top) { return top == kKing; });
-}
+bool IsWonPosition(const SolverPosition& position) { return AllFoundationsComplete(position.foundations); }
 
 bool SpendsJoker(const std::vector<LineMove>& line)
 {

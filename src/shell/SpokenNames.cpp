@@ -3,6 +3,7 @@
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
 #include "moves/Mover.h"
+#include "moves/Rules.h"
 #include "table/Game.h"
 
 #include <cctype>
@@ -152,7 +153,7 @@ std::string PlaceName(const Game& game, Place place)
         const std::string suit = Lower(SuitName(place.index));
         if (value == 0)
             return "Foundation, " + suit + ", empty";
-        if (value == kKing)
+        if (IsFoundationComplete(value))
             return "Foundation, " + suit + ", complete";
         return "Foundation, " + suit + ", up to " + kRankWords[value];
     }

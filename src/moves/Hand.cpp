@@ -317,8 +317,8 @@ void Hand::ReturnStack()
 
 // ---- the game's entry points ----------------------------------------------
 
-void Game::MouseDown(int button, int /*shift*/, float x, float y) { Hand(*this).MouseDown(button, x, y); }
-void Game::MouseMove(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseMove(x, y); }
-void Game::MouseUp(int /*button*/, int /*shift*/, float x, float y) { Hand(*this).MouseUp(x, y); }
+void Game::MouseDown(int button, float x, float y) { Hand(*this).MouseDown(button, x, y); }
+void Game::MouseMove(float x, float y) { Hand(*this).MouseMove(x, y); }
+void Game::MouseUp(int /*button*/, float x, float y) { Hand(*this).MouseUp(x, y); }
 
 } // namespace quorvel

@@ -8,12 +8,6 @@ void HintLine::Remember(const SolverPosition& position, std::vector<LineMove> li
     line_ = std::move(line);
 }
 
-void HintLine::Forget()
-{
-    position_.reset();
-    line_.clear();
-}
-
 // A rest that does not fit the table fails at its first move that does not,
 // most often the first one, so trying every rest costs little more than the
 // one that wins.

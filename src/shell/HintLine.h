@@ -15,7 +15,6 @@ namespace quorvel {
 class HintLine {
 public:
     void Remember(const SolverPosition& position, std::vector<LineMove> line);
-    void Forget();
 
     // The rest of the remembered line that wins from position: the shortest
     // such rest is tried first (the most of the line made), down to the whole

@@ -274,7 +274,7 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
     return sentence;
 }
 
-std::string Refused(const Game&, int card) { return CardName(card) + " cannot move"; }
+std::string Refused(int card) { return CardName(card) + " cannot move"; }
 
 std::string RefusedOn(const Game&, int card, Place place)
 {

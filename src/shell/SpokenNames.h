@@ -65,7 +65,7 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after);
 // An input that moved nothing: "Seven of hearts cannot move", or, for cards
 // let go on a place that refused them, "Seven of hearts cannot go on column
 // 4".
-std::string Refused(const Game& game, int card);
+std::string Refused(int card);
 std::string RefusedOn(const Game& game, int card, Place place);
 // Cards picked up by the keys: "Seven of hearts picked up", "Nine of clubs
 // with 2 cards picked up".

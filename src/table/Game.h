@@ -75,10 +75,11 @@ public:
     bool TakeJoker() { return hand_.TakeJoker(); }
 
     // ---- the hand (moves/Hand.cpp) ----------------------------------------
-    // x and y in pixels of the client area; button as kLeftButton etc.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
+    // x and y in pixels of the client area; button as kLeftButton etc. The
+    // release of any button ends the gesture its press began.
+    void MouseDown(int button, float x, float y);
+    void MouseMove(float x, float y);
+    void MouseUp(int button, float x, float y);
 
     // The keys pick up, carry and let go through the hand itself
     // (Hand::Lift, CarryOver, LetGoOn).

@@ -48,14 +48,14 @@ QPoint StripOf(CardTable& lib, const char* name)
     return {lib.GetCardX(card) + 35, lib.GetCardY(card) + 8};
 }
 
-void RightClickAt(Game& g, QPoint p) { g.MouseDown(kRightButton, 0, float(p.x()), float(p.y())); }
+void RightClickAt(Game& g, QPoint p) { g.MouseDown(kRightButton, float(p.x()), float(p.y())); }
 
 void DragTo(Game& g, QPoint from, QPoint to)
 {
-    g.MouseDown(kLeftButton, 0, float(from.x()), float(from.y()));
-    g.MouseMove(0, 0, 300, 300);
-    g.MouseMove(0, 0, float(to.x()), float(to.y()));
-    g.MouseUp(kLeftButton, 0, float(to.x()), float(to.y()));
+    g.MouseDown(kLeftButton, float(from.x()), float(from.y()));
+    g.MouseMove(300, 300);
+    g.MouseMove(float(to.x()), float(to.y()));
+    g.MouseUp(kLeftButton, float(to.x()), float(to.y()));
 }
 
 // 8C onto 9D, the card the newest record brought back from its free cell:

@@ -26,7 +26,7 @@ protected:
         game->table().OrderDeck();
     }
 
-    void RightClickAt(QPoint p) { game->MouseDown(kRightButton, 0, float(p.x()), float(p.y())); }
+    void RightClickAt(QPoint p) { game->MouseDown(kRightButton, float(p.x()), float(p.y())); }
     // 9D's face, wherever it lies.
     QPoint NineOfDiamonds()
     {
@@ -61,10 +61,10 @@ protected:
         const int ace = Card("AC");
         const float x = float(lib.GetCardX(ace) + 35);
         const float y = float(lib.GetCardY(ace) + 40);
-        game->MouseDown(kLeftButton, 0, x, y);
-        game->MouseMove(0, 0, 300, 200);
-        game->MouseMove(0, 0, 440, 40);
-        game->MouseUp(kLeftButton, 0, 440, 40);
+        game->MouseDown(kLeftButton, x, y);
+        game->MouseMove(300, 200);
+        game->MouseMove(440, 40);
+        game->MouseUp(kLeftButton, 440, 40);
     }
 };
 

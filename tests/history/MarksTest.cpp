@@ -86,7 +86,7 @@ protected:
     void RightClickOn(const std::string& name, int dy)
     {
         const int card = Card(name);
-        game->MouseDown(kRightButton, 0, float(lib.GetCardX(card) + 35), float(lib.GetCardY(card) + dy));
+        game->MouseDown(kRightButton, float(lib.GetCardX(card) + 35), float(lib.GetCardY(card) + dy));
     }
 
     void Run(Step step)

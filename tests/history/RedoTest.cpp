@@ -50,8 +50,8 @@ public:
     // A joker into the hand, as the player's click on it takes it.
     void TakeJoker(int joker)
     {
-        game->MouseDown(kLeftButton, 0, float(lib.GetCardX(joker) + 35), float(lib.GetCardY(joker) + 50));
-        game->MouseUp(kLeftButton, 0, 0, 0);
+        game->MouseDown(kLeftButton, float(lib.GetCardX(joker) + 35), float(lib.GetCardY(joker) + 50));
+        game->MouseUp(kLeftButton, 0, 0);
         ASSERT_EQ(joker == kJoker1 ? game->hand().Joker1Held() : game->hand().Joker2Held(), kSet) << "the joker was not taken";
     }
 
@@ -290,7 +290,7 @@ TEST_F(RedoTest, AHeldCardGoesBackBeforeTheMoveIsMadeAgain)
     Play({Drop("9D", FreeCellPlace(3))});
     const TableState moved = State();
     game->mnuUndo_Click();
-    game->MouseDown(kLeftButton, 0, float(lib.GetCardX(Id("6C")) + 35), float(lib.GetCardY(Id("6C")) + 50));
+    game->MouseDown(kLeftButton, float(lib.GetCardX(Id("6C")) + 35), float(lib.GetCardY(Id("6C")) + 50));
     ASSERT_EQ(game->hand().Dragging(), kSet);
 
     game->mnuRedo_Click();

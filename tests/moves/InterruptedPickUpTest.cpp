@@ -83,7 +83,7 @@ TEST_F(InterruptedPickUp, WhatWasHeldGoesBackBeforeTheInterruptionActs)
         windows.shown.clear();
         game->mnuMark_Click();
         // 9C fits nowhere but a free cell: the move UnDo and Undo Mark take back.
-        game->MouseDown(kRightButton, 0, SlotX(2) + 30, RowY(1) + 30);
+        game->MouseDown(kRightButton, SlotX(2) + 30, RowY(1) + 30);
         ASSERT_EQ(game->journal().UndoCount(), 1);
         const std::string beforeThePickUp = Describe(*game);
 

@@ -31,9 +31,9 @@ std::pair<float, float> MovesFixture::PointOn(const std::string& name) const
 
 void MovesFixture::Release(float x, float y)
 {
-    game->MouseMove(0, 0, 300, 300);
-    game->MouseMove(0, 0, x, y);
-    game->MouseUp(kLeftButton, 0, x, y);
+    game->MouseMove(300, 300);
+    game->MouseMove(x, y);
+    game->MouseUp(kLeftButton, x, y);
 }
 
 void MovesFixture::Drag(const std::string& card, float x, float y)
@@ -51,7 +51,7 @@ void MovesFixture::DragOnto(const std::string& card, const std::string& onto)
 void MovesFixture::ClickJoker()
 {
     Press(float(lib.GetCardX(kJoker1) + kCardWidth / 2), float(lib.GetCardY(kJoker1) + kCardHeight / 2));
-    game->MouseUp(kLeftButton, 0, 0, 0);
+    game->MouseUp(kLeftButton, 0, 0);
 }
 
 std::string MovesFixture::WhereIs(const std::string& name) const

@@ -14,7 +14,7 @@ class MovesFixture : public TableFixture {
 public:
     // The mouse's gestures, in pixels of the table, as the window hands them
     // to the game. Public, so that a table of cases can name them.
-    void Press(float x, float y) { game->MouseDown(kLeftButton, 0, x, y); }
+    void Press(float x, float y) { game->MouseDown(kLeftButton, x, y); }
     // The pointer wanders off before it comes to (x, y) and lets go there.
     void Release(float x, float y);
     void Drag(const std::string& card, float x, float y);
@@ -36,7 +36,7 @@ protected:
     // A point on the card the player can see: a covered column card shows
     // only its top 16 pixels, any other card its whole face.
     std::pair<float, float> PointOn(const std::string& name) const;
-    void RightClick(float x, float y) { game->MouseDown(kRightButton, 0, x, y); }
+    void RightClick(float x, float y) { game->MouseDown(kRightButton, x, y); }
 
     // Where the game's own state says the card lies: "column 3 row 2",
     // "free cell 1", "foundation 4", or "nowhere".

@@ -129,7 +129,7 @@ TEST_F(SendHomeThenUndo, ACardHeldGoesBackFirstOnlyWhenCardsAreSent)
         LayOut(c.position);
         auto [x, y] = PointOn("8D");
         Press(x, y);
-        game->MouseMove(0, 0, 400, 400);
+        game->MouseMove(400, 400);
         ASSERT_EQ(game->hand().Dragging(), kSet);
 
         game->mnuSendHome_Click();

@@ -90,32 +90,32 @@ struct Trigger {
 };
 
 const Trigger kTriggers[] = {
-    {"RightButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kRightButton, 0, 230, 140); }},
-    {"LeftButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kLeftButton, 0, 30, 140); }},
+    {"RightButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kRightButton, 230, 140); }},
+    {"LeftButtonPress", "PointInFreeCard", [](Game& g) { g.MouseDown(kLeftButton, 30, 140); }},
     {"CardRelease", "EndDrag",
      [](Game& g) {
          // 7C, the top card of column 2, picked up.
          g.hand().Grip(static_cast<Int16>(Card("7C")), {121, 117});
          g.hand().HoldCard();
-         g.MouseUp(kLeftButton, 0, 130, 140);
+         g.MouseUp(kLeftButton, 130, 140);
      }},
     {"CardDragMove", "DoDrag",
      [](Game& g) {
          // 7C, the top card of column 2, picked up and carried.
-         g.MouseDown(kLeftButton, 0, 156, 160);
-         g.MouseMove(0, 0, 300, 300);
+         g.MouseDown(kLeftButton, 156, 160);
+         g.MouseMove(300, 300);
      }},
     {"StackDragMove", "BlockDrag",
      [](Game& g) {
          // The run TD 9C of column 1, picked up at TD and carried.
-         g.MouseDown(kLeftButton, 0, 60, 125);
-         g.MouseMove(0, 0, 300, 300);
+         g.MouseDown(kLeftButton, 60, 125);
+         g.MouseMove(300, 300);
      }},
     {"StackRelease", "EndBlockDrag",
      [](Game& g) {
          g.hand().ArmStack();
          g.hand().CarryStack();
-         g.MouseUp(kLeftButton, 0, 130, 140);
+         g.MouseUp(kLeftButton, 130, 140);
      }},
     {"Undo", "AdjustCardBlocked", [](Game& g) { g.mnuUndo_Click(); }},
 };

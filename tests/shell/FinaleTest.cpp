@@ -282,17 +282,17 @@ TEST_F(FinaleTest, TheWinningMoveIsFinishedBeforeTheFirstPass)
     const Case cases[] = {
         {"a drop on the foundation's top card",
          [](Game& g, int x, int y) {
-             g.MouseDown(kLeftButton, 0, float(x + 35), float(y + 40));
-             g.MouseMove(0, 0, 700, 200);
-             g.MouseUp(kLeftButton, 0, float(SlotX(8) + 35), 40);
+             g.MouseDown(kLeftButton, float(x + 35), float(y + 40));
+             g.MouseMove(700, 200);
+             g.MouseUp(kLeftButton, float(SlotX(8) + 35), 40);
          }},
         {"a drop over the foundation row between two foundations",
          [](Game& g, int x, int y) {
-             g.MouseDown(kLeftButton, 0, float(x + 35), float(y + 40));
-             g.MouseMove(0, 0, 600, 200);
-             g.MouseUp(kLeftButton, 0, float(SlotX(5) + kCardWidth + 12), 40);
+             g.MouseDown(kLeftButton, float(x + 35), float(y + 40));
+             g.MouseMove(600, 200);
+             g.MouseUp(kLeftButton, float(SlotX(5) + kCardWidth + 12), 40);
          }},
-        {"a right-click", [](Game& g, int x, int y) { g.MouseDown(kRightButton, 0, float(x + 35), float(y + 40)); }},
+        {"a right-click", [](Game& g, int x, int y) { g.MouseDown(kRightButton, float(x + 35), float(y + 40)); }},
     };
     const int king = Card("KH");
     for (const Case& c : cases) {

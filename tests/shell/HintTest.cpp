@@ -44,8 +44,8 @@ protected:
     {
         const float x = static_cast<float>(area.x + area.width / 2);
         const float y = static_cast<float>(area.y + area.height / 2);
-        game->MouseDown(kLeftButton, 0, x, y);
-        game->MouseUp(kLeftButton, 0, x, y);
+        game->MouseDown(kLeftButton, x, y);
+        game->MouseUp(kLeftButton, x, y);
     }
 
     bool AllHome() const

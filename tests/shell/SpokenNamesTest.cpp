@@ -173,7 +173,7 @@ TEST_F(SpokenNamesTest, ANewDealIsNamedByItsNumberAndTheWinningMoveEndsInWon)
 
 TEST_F(SpokenNamesTest, ARefusalAPickUpAndTheHintNameTheCards)
 {
-    EXPECT_EQ(Refused(*game, Card("TS")), "Ten of spades cannot move");
+    EXPECT_EQ(Refused(Card("TS")), "Ten of spades cannot move");
     EXPECT_EQ(RefusedOn(*game, Card("7H"), ColumnPlace(1)), "Seven of hearts cannot go on column 1");
     EXPECT_EQ(RefusedOn(*game, Card("9D"), FoundationPlace(2)), "Nine of diamonds cannot go on the foundation");
     EXPECT_EQ(PickedUp(*game, Card("7H")), "Seven of hearts with 1 card picked up");

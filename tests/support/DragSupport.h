@@ -39,9 +39,9 @@ protected:
     QPointF PointOf(const Spot& spot);
     QPointF GripOf(const std::string& card) { return PointOf({card, kGrip}); }
 
-    void Press(QPointF p, int button = kLeftButton) { game->MouseDown(button, 0, float(p.x()), float(p.y())); }
-    void Move(QPointF p) { game->MouseMove(0, 0, float(p.x()), float(p.y())); }
-    void Release(QPointF p, int button = kLeftButton) { game->MouseUp(button, 0, float(p.x()), float(p.y())); }
+    void Press(QPointF p, int button = kLeftButton) { game->MouseDown(button, float(p.x()), float(p.y())); }
+    void Move(QPointF p) { game->MouseMove(float(p.x()), float(p.y())); }
+    void Release(QPointF p, int button = kLeftButton) { game->MouseUp(button, float(p.x()), float(p.y())); }
 
     // Takes the card at its grip and carries it, with a move on the way, to
     // the release point, where the button is let go. Just before the

@@ -36,8 +36,8 @@ protected:
     {
         const float x = static_cast<float>(lib.GetCardX(Card(card)) + 10);
         const float y = static_cast<float>(lib.GetCardY(Card(card)) + 5);
-        game->MouseDown(kLeftButton, 0, x, y);
-        game->MouseUp(kLeftButton, 0, x, y);
+        game->MouseDown(kLeftButton, x, y);
+        game->MouseUp(kLeftButton, x, y);
     }
 
     std::vector<std::string> heard;

@@ -430,7 +430,7 @@ void TableSpeech::Update()
                 else if (pressed->carrying && carried_ != 0)
                     sentence = RefusedOn(game_, carried_, keys->CursorPlace());
                 else if (key == PlayKey::Play && pressed->card != 0)
-                    sentence = Refused(game_, pressed->card);
+                    sentence = Refused(pressed->card);
             }
             if (keys == nullptr || !keys->Carrying())
                 carried_ = 0;

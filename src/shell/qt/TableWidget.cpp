@@ -36,13 +36,6 @@ int gameButton(Qt::MouseButton button)
     }
 }
 
-int gameShift(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-
 } // namespace
 
 TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
@@ -601,8 +594,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
     SettleCards();
     heldButton_ = event->button();
     const QPointF at = ToTable(event->position());
-    game_->MouseDown(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
-                     static_cast<float>(at.y()));
+    game_->MouseDown(gameButton(event->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
     FitZoom();
     played();
 }
@@ -620,7 +612,7 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPointF at = ToTable(event->position());
-    game_->MouseMove(0, gameShift(event->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
+    game_->MouseMove(static_cast<float>(at.x()), static_cast<float>(at.y()));
     updateDropFrame(at);
 }
 
@@ -633,8 +625,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (glider_ != nullptr)
         glider_->NoteResting();
     const QPointF at = ToTable(event->position());
-    game_->MouseUp(gameButton(event->button()), gameShift(event->modifiers()), static_cast<float>(at.x()),
-                   static_cast<float>(at.y()));
+    game_->MouseUp(gameButton(event->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
     FitZoom();
     played();
 }

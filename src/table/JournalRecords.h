@@ -7,7 +7,7 @@
 // the functions below and Undo reads them with the ones at the end; the
 // three raw fields are what the journal stores. A move records where its
 // cards came from, never where they went: Undo finds where a card is now
-// from the card library.
+// from the table (Table::WhereIs).
 
 namespace quorvel {
 

@@ -14,9 +14,11 @@ class StateAccess;
 
 // A move Undo took back, as Redo makes it again: the card (a run's head) and
 // the place it lay on before it went back. A run's head keeps the Counter of
-// its journal record, which a right-clicked run writes as kLeftColumnEmpty
-// where a dropped one writes the head's row, so the move made again posts
-// the very records it had.
+// its journal record, so the move made again posts the very records it had:
+// a right-clicked run writes kLeftColumnEmpty there when its head is a king
+// or lay in row 1, and the head's row otherwise; a dropped run, the mouse's
+// or the keys', always writes the head's row, even when it leaves its column
+// empty.
 struct RedoStep {
     Int16 card = 0;
     Place to;

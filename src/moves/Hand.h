@@ -9,7 +9,8 @@ namespace quorvel {
 // it lies at, the run on it, where it lay) and ends in one drop, Release,
 // however the place was chosen; a press that was only a click is let go
 // there. The pointer is turned into a card and a place here and nowhere
-// else; the moves themselves are the mover's. What it holds is kept by
+// else (its rules, where a release would go, in HandPlaces.cpp); the moves
+// themselves are the mover's. What it holds is kept by
 // the hand's state (table/HandState.h), written through its calls.
 class Hand {
 public:

@@ -73,21 +73,40 @@ done
 QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
 QT_QPA_PLATFORM=offscreen "$build/hint_benchmark" || { echo "hint_benchmark failed" >&2; failed=1; }
 
-# The hint's search beside fc-solve on the numbered deals: a fixed sample of
-# deals 1-32,000 (every 16th, 2,000 deals; BENCH_DEALS_EVERY=1 takes them
-# all, over ten minutes, most of it fc-solve's).
-every=${BENCH_DEALS_EVERY:-16}
-echo
-echo "The hint's search on the numbered deals 1-32,000, every ${every}th, beside fc-solve"
-"$build/deal_solver_benchmark" 1 32000 list every "$every" > "$work/ours.tsv" \
-    || { echo "deal_solver_benchmark failed" >&2; failed=1; }
-if command -v fc-solve >/dev/null && command -v make-microsoft-freecell-board >/dev/null; then
-    "$(dirname "$0")/fcsolve_deals.py" 1 32000 --every "$every" > "$work/fcsolve.tsv" \
-        || { echo "fcsolve_deals.py failed" >&2; failed=1; }
-    "$(dirname "$0")/solver_table.py" "$work/ours.tsv" "$work/fcsolve.tsv"
+# The hint's search beside fc-solve, from fresh tables and from mid-game
+# tables a seeded player reached, with 0, 1 and 2 jokers in hand. By default
+# the held-out sample, deals and seeds the search was never tuned on: 2,000
+# fresh deals and 500 mid-game tables drawn from deals 192,001-1,000,000
+# (BENCH_FULL=1: 10,000 and 2,000, most of the time fc-solve's).
+# BENCH_SAMPLE=tuning takes the sample the search is tuned on instead: every
+# 16th of deals 1-32,000, and 500 mid-game tables from that range.
+deals() {
+    local kind=$1; shift
+    local ours=$work/ours-$kind.tsv boards=$work/boards-$kind.txt
+    "$build/deal_solver_benchmark" "$@" list boards "$boards" > "$ours" \
+        || { echo "deal_solver_benchmark failed" >&2; failed=1; }
+    if command -v fc-solve >/dev/null; then
+        "$(dirname "$0")/fcsolve_deals.py" --boards "$boards" > "$work/fcsolve-$kind.tsv" \
+            || { echo "fcsolve_deals.py failed" >&2; failed=1; }
+        "$(dirname "$0")/solver_table.py" --title "$kind" "$ours" "$work/fcsolve-$kind.tsv"
+    else
+        echo "(fc-solve is not installed: the game's rows alone)"
+        "$(dirname "$0")/solver_table.py" --title "$kind" "$ours"
+    fi
+}
+if [ "${BENCH_SAMPLE:-held-out}" = tuning ]; then
+    echo
+    echo "The hint's search, the tuning sample: deals 1-32,000, every 16th; 500 mid-game tables (seeds 1, 1)"
+    deals fresh 1 32000 every 16
+    deals mid-game 1 32000 pick 500 1 midgame 1
 else
-    echo "(fc-solve is not installed: the game's rows alone)"
-    "$(dirname "$0")/solver_table.py" "$work/ours.tsv"
+    fresh=2000 middle=500
+    if [ "${BENCH_FULL:-0}" = 1 ]; then fresh=10000 middle=2000; fi
+    echo
+    echo "The hint's search, held out: $fresh fresh deals and $middle mid-game tables of deals 192,001-1,000,000" \
+         "(seeds 20270117; 20270118, 20270119)"
+    deals fresh 192001 1000000 pick "$fresh" 20270117
+    deals mid-game 192001 1000000 pick "$middle" 20270118 midgame 20270119
 fi
 echo
 echo "Load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -8,10 +8,12 @@ set -euo pipefail
 # openbox and wmctrl the X server, window manager and its remote control the
 # restored-window test runs the real window under; dbus, at-spi2-core,
 # python3-pyatspi and xdotool the session bus, the accessibility bus, the
-# listener and the key presses of the screen-reader test.
+# listener and the key presses of the screen-reader test; orca and
+# speech-dispatcher the screen reader itself and the speech server whose
+# generic module writes down what it says.
 packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev libgtest-dev fonts-dejavu-core
           desktop-file-utils appstream groff-base xvfb openbox wmctrl
-          dbus at-spi2-core python3-pyatspi xdotool "$@")
+          dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher "$@")
 
 # A package whose triggers have yet to run (another install left them for
 # later) is unpacked and configured: it is there to build with.

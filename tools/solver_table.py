@@ -1,30 +1,38 @@
 #!/usr/bin/env python3
 """The hint's search beside fc-solve, as one table: reads the rows
 deal_solver_benchmark prints with "list" and, when given, the rows of
-tools/fcsolve_deals.py for the same deals.
+tools/fcsolve_deals.py for the same tables.
 
-    tools/solver_table.py OURS.tsv [FCSOLVE.tsv]
+    tools/solver_table.py [--title WORDS] OURS.tsv [FCSOLVE.tsv]
 
-Times are the search's thread time for the game (line shortening included)
-and the process's user and system time for fc-solve (its start included).
-Moves in a line count every card or run move, each card sent home included.
+One row for each count of jokers in hand searched, then fc-solve's, which
+knows no jokers. Decided: won or proven lost. Times are the search's thread
+time for the game (line shortening included) and the process's user and
+system time for fc-solve (its start included). Moves in a line count every
+card or run move, each card sent home included. Where the hint's budget
+left the answer open, the verdict searches again with its larger budget:
+its column counts what is still undecided after that. "Needless" counts the
+lines that spend a joker where the ordinary rules win: the hint's answer's,
+and the verdict's after its search.
 """
 import sys
 
 from fcsolve_deals import percentile
 
+HANDS = (("none", "no joker"), ("one", "one joker in hand"), ("both", "both jokers in hand"))
 
-def row(name, verdicts, ms, lines):
+
+def row(name, verdicts, ms, lines, after="-", needless="-"):
     won = verdicts.count("won")
     lost = verdicts.count("lost")
-    gave = len(verdicts) - won - lost
+    undecided = len(verdicts) - won - lost
     line = f"{percentile(lines, 0.5)}" if lines else "-"
-    return (f"| {name} | {len(verdicts):,} | {won:,} | {lost:,} | {gave:,} | {percentile(ms, 0.5):.1f} ms"
-            f" | {percentile(ms, 0.95):.1f} ms | {max(ms, default=0):.0f} ms | {line} |")
+    return (f"| {name} | {len(verdicts):,} | {won + lost:,} ({won:,} won, {lost:,} lost) | {undecided:,} | {after} |"
+            f" {percentile(ms, 0.5):.1f} ms | {percentile(ms, 0.95):.1f} ms | {max(ms, default=0):.0f} ms"
+            f" | {line} | {needless} |")
 
 
-def ours(path, what):
-    rows = [line.rstrip("\n").split("\t") for line in open(path)]
+def ours(rows, what):
     rows = [r for r in rows if r[0] == what]
     return ([r[2] for r in rows], [float(r[4]) for r in rows],
             [int(r[5]) for r in rows if r[2] == "won"], [r[1] for r in rows if r[2] not in ("won", "lost")])
@@ -37,24 +45,41 @@ def fcsolve(path):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    title = "the game's"
+    if args[:1] == ["--title"] and len(args) >= 2:
+        title, args = args[1], args[2:]
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
-    print("| search | deals | won | proven lost | gave up | median | p95 | worst | median line |")
-    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- |")
-    gave_up = []
-    for name, what in (("the game's, no joker", "none"), ("the game's, both jokers", "both")):
-        verdicts, ms, lines, gave = ours(sys.argv[1], what)
-        if verdicts:
-            print(row(name, verdicts, ms, lines))
-            gave_up.append((name, gave))
-    if len(sys.argv) == 3:
-        verdicts, ms, lines, gave = fcsolve(sys.argv[2])
-        print(row("fc-solve -l amateur-star", verdicts, ms, lines))
-        gave_up.append(("fc-solve", gave))
-    for name, gave in gave_up:
-        if gave:
-            shown = " ".join(gave[:20]) + (" ..." if len(gave) > 20 else "")
-            print(f"gave up, {name}: {shown}")
+    rows = [line.rstrip("\n").split("\t") for line in open(args[0]) if line.strip()]
+    print("| search | tables | decided within the hint's answer | undecided | ... after the verdict's search"
+          " | median | p95 | worst | median line | needless jokers: answer, verdict |")
+    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |")
+    undecided = []
+    for what, words in HANDS:
+        verdicts, ms, lines, gave = ours(rows, what)
+        if not verdicts:
+            continue
+        decided_later = {r[1] for r in rows if r[0] == "later-" + what and r[2] in ("won", "lost")}
+        still = [deal for deal in gave if deal not in decided_later]
+        needless = [r for r in rows if r[0] == "needless" and r[2] == what]
+        counts = "-" if what == "none" else (f"{sum(r[4] == 'answer' for r in needless)}, "
+                                             f"{sum(r[4] == 'verdict' for r in needless)}")
+        print(row(f"{title}, {words}", verdicts, ms, lines, f"{len(still):,}", counts))
+        undecided.append((f"{title}, {words}", gave))
+        undecided.append((f"{title}, {words}, after the verdict's search", still))
+        verdict_needless = [r[1] for r in needless if r[4] == "verdict"]
+        if verdict_needless:
+            undecided.append((f"{title}, {words}: the verdict spends a joker where the ordinary rules win",
+                              verdict_needless))
+    if len(args) == 2:
+        verdicts, ms, lines, gave = fcsolve(args[1])
+        print(row("fc-solve -l amateur-star, no joker", verdicts, ms, lines, "-", "-"))
+        undecided.append(("fc-solve", gave))
+    for name, deals in undecided:
+        if deals:
+            shown = " ".join(deals[:20]) + (" ..." if len(deals) > 20 else "")
+            print(f"undecided, {name}: {shown}" if ":" not in name else f"{name}: {shown}")
 
 
 if __name__ == "__main__":

@@ -69,7 +69,8 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most, over both searches: each costs about 140
+    // Positions kept at most by each search, the ordinary rules' and the
+    // jokers' after it: each costs about 140
     // bytes (the position and what its estimates read, its slot in the
     // seen table, its place in each of the two queues). Most searches that
     // win keep a few thousand; a hard deal may want a hundred thousand.
@@ -77,11 +78,14 @@ struct SolverLimits {
     // 200,000 take 270-380 ms of one core of a small shared processor,
     // more while other work crowds it.
     long maxPositions = 200000;
+    // Positions the jokers' search keeps at most, when not 0; else as many
+    // as the ordinary rules' search.
+    long jokerPositions = 0;
     // Wall time at most, the safety net for a machine too busy to keep up:
     // a player never waits a second for a hint.
     std::chrono::milliseconds maxTime{700};
     // Whether a second search, after the first has found no line without
-    // them in half the positions, may spend the jokers still held.
+    // them, may spend the jokers still held.
     bool useJokers = true;
 };
 
@@ -95,6 +99,10 @@ struct SolverResult {
     bool jokersCounted = false;
     // Positions looked at, over both searches.
     long positions = 0;
+    // The verdict of the ordinary rules alone, before any joker was tried: a
+    // line that spends a joker where they gave up may spend one the deal
+    // does not need.
+    SolverVerdict ordinary = SolverVerdict::GaveUp;
 };
 
 // Searches the position. Throws std::invalid_argument when it does not hold
@@ -102,6 +110,24 @@ struct SolverResult {
 // it ends the search soon with Cancelled.
 SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits& limits = {},
                              const std::atomic<bool>* cancel = nullptr);
+
+// The budget of a verdict that may keep searching while the player thinks,
+// after the hint's own budget left the answer open: five times the
+// positions (each search about 1.7 s of one core, some 140 MB at most),
+// and a clock that still ends it.
+inline SolverLimits VerdictLimits()
+{
+    SolverLimits limits;
+    limits.maxPositions = 1000000;
+    limits.maxTime = std::chrono::seconds(10);
+    return limits;
+}
+
+// Whether a larger budget could say more of the position than the result
+// does: after a give-up; after a proof of loss that left the jokers in hand
+// uncounted; and after a line that spends a joker where the ordinary rules
+// gave up, so that a line without one may yet exist.
+bool MoreBudgetCouldTell(const SolverPosition& position, const SolverResult& result);
 
 // Whether the line, made move by move from the position, keeps every rule
 // and brings every card home. A hint that remembers the line it showed can

@@ -1,6 +1,7 @@
 #include "moves/SolverBoard.h"
 
 #include "moves/Rules.h"
+#include "moves/SolverCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,31 +40,17 @@ int Board::FirstEmptyColumn(int other) const
     return -1;
 }
 
+// The same rule Send home plays by, on the board's foundations.
 bool SafeHome(const Board& board, int card)
 {
-    const int value = RankOf(card);
-    if (!IsNextOnFoundation(value, board.home[SuitOf(card) - 1]))
-        return false;
-    if (value <= 2)
-        return true;
-    // Suits alternate in colour, so the other colour's suits are the
-    // neighbours of this one.
-    const int suit = SuitOf(card);
-    const int left = (suit + 2) % 4;  // index of the suit before, 0-based
-    const int right = suit % 4;       // index of the suit after
-    return board.home[left] >= value - 1 && board.home[right] >= value - 1;
+    return GoesHomeSafely(RankOf(card), SuitOf(card), {board.home[0], board.home[1], board.home[2], board.home[3]});
 }
 
-void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& moves)
-{
-    moves.clear();
-    const int open = b.OpenCells();
-    const int emptyColumn = b.FirstEmptyColumn();
-    const int emptyCell = b.FirstEmptyCell();
-    const bool jokerHeld = jokerMoves != JokerMoves::None && b.jokers > 0;
-    const bool anyOnto = jokerMoves == JokerMoves::All;
+namespace {
 
-    // Home first: a card that can go home is often the best move there is.
+// Home first: a card that can go home is often the best move there is.
+void HomeMoves(const Board& b, std::vector<Move>& moves)
+{
     for (int c = 0; c < 8; ++c) {
         const Card top = b.Top(c);
         if (top != 0 && IsNextOnFoundation(RankOf(top), b.home[SuitOf(top) - 1]))
@@ -74,9 +61,13 @@ void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& mov
         if (card != 0 && IsNextOnFoundation(RankOf(card), b.home[SuitOf(card) - 1]))
             moves.push_back(CardMove(card, 1, -1, i, To::Foundation, SuitOf(card) - 1));
     }
+}
 
-    // Out of the free cells onto the table; with a joker, any card into an
-    // empty column.
+// Out of the free cells onto the table; with a joker, any card into an
+// empty column.
+void MovesOutOfCells(const Board& b, bool jokerHeld, std::vector<Move>& moves)
+{
+    const int emptyColumn = b.FirstEmptyColumn();
     for (int i = 0; i < 4; ++i) {
         const Card card = b.cell[i];
         if (card == 0)
@@ -91,43 +82,57 @@ void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& mov
                 moves.push_back(CardMove(card, 1, -1, i, To::EmptyColumn, emptyColumn, 0, true));
         }
     }
+}
 
-    // A column's top card, or a stack from it, onto another column. Without
-    // a joker the stacks that travel are runs short enough; with one, any
-    // stack goes wherever the rules would refuse it, and a king alone in
-    // its column is never moved into another empty one, which changes
-    // nothing that matters.
-    for (int c = 0; c < 8; ++c) {
-        const int h = b.height[c];
-        bool isRun = true;
-        for (int n = 1; n <= h; ++n) {
-            const int headRow = h - n;
-            const Card head = b.column[c][headRow];
-            if (n > 1)
-                isRun = isRun && CardBuildsOn(b.column[c][headRow + 1], head);
-            const bool travels = n == 1 || StackTravels(isRun, n, open, false);
-            if (!travels && !jokerHeld)
-                break;
-            for (int d = 0; d < 8; ++d) {
-                if (d == c || b.height[d] == 0)
-                    continue;
-                const bool builds = CardBuildsOn(head, b.Top(d));
-                if (!StackGoesOnto(n, builds, jokerHeld))
-                    continue;
-                const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
-                if (!joker || (jokerHeld && (builds || anyOnto)))
-                    moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), joker));
-            }
-            if (emptyColumn >= 0 && headRow > 0 && EmptyColumnTakesRank(RankOf(head), jokerHeld)) {
-                const bool joker = n == 1 ? !EmptyColumnTakesRank(RankOf(head), false)
-                                          : StackMoveNeedsJoker(isRun, n, open, true, RankOf(head), false);
-                if (!joker || jokerHeld)
-                    moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn, 0, joker));
-            }
+// A column's top card, or a stack from it, onto another column. Without a
+// joker the stacks that travel are runs short enough; with one, any stack
+// goes wherever the rules would refuse it, and a king alone in its column
+// is never moved into another empty one, which changes nothing that
+// matters.
+void MovesFromColumn(const Board& b, int c, bool jokerHeld, bool anyOnto, std::vector<Move>& moves)
+{
+    const int open = b.OpenCells();
+    const int emptyColumn = b.FirstEmptyColumn();
+    const int h = b.height[c];
+    bool isRun = true;
+    for (int n = 1; n <= h; ++n) {
+        const int headRow = h - n;
+        const Card head = b.column[c][headRow];
+        if (n > 1)
+            isRun = isRun && CardBuildsOn(b.column[c][headRow + 1], head);
+        const bool travels = n == 1 || StackTravels(isRun, n, open, false);
+        if (!travels && !jokerHeld)
+            break;
+        for (int d = 0; d < 8; ++d) {
+            if (d == c || b.height[d] == 0)
+                continue;
+            const bool builds = CardBuildsOn(head, b.Top(d));
+            if (!StackGoesOnto(n, builds, jokerHeld))
+                continue;
+            const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
+            if (!joker || (jokerHeld && (builds || anyOnto)))
+                moves.push_back(CardMove(head, n, c, -1, To::OntoCard, d, b.Top(d), joker));
+        }
+        if (emptyColumn >= 0 && headRow > 0 && EmptyColumnTakesRank(RankOf(head), jokerHeld)) {
+            const bool joker = n == 1 ? !EmptyColumnTakesRank(RankOf(head), false)
+                                      : StackMoveNeedsJoker(isRun, n, open, true, RankOf(head), false);
+            if (!joker || jokerHeld)
+                moves.push_back(CardMove(head, n, c, -1, To::EmptyColumn, emptyColumn, 0, joker));
         }
     }
+}
 
-    if (emptyCell >= 0) {
+} // namespace
+
+void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& moves)
+{
+    moves.clear();
+    const bool jokerHeld = jokerMoves != JokerMoves::None && b.jokers > 0;
+    HomeMoves(b, moves);
+    MovesOutOfCells(b, jokerHeld, moves);
+    for (int c = 0; c < 8; ++c)
+        MovesFromColumn(b, c, jokerHeld, jokerMoves == JokerMoves::All, moves);
+    if (const int emptyCell = b.FirstEmptyCell(); emptyCell >= 0) {
         for (int c = 0; c < 8; ++c)
             if (b.height[c] != 0)
                 moves.push_back(CardMove(b.Top(c), 1, c, -1, To::FreeCell, emptyCell));
@@ -136,6 +141,7 @@ void GenerateMoves(const Board& b, JokerMoves jokerMoves, std::vector<Move>& mov
 
 void Apply(Board& b, const Move& m)
 {
+    CheckMove(b, m);
     std::array<Card, kMostInColumn> moving{};
     if (m.fromColumn >= 0) {
         auto& source = b.column[m.fromColumn];

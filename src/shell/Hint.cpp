@@ -53,6 +53,7 @@ Hint::Change Hint::PositionChanged()
     read_ = true;
     position_ = std::move(now);
     answer_.reset();
+    deciding_ = false;
     if (IsWonPosition(position_)) {
         // Nothing left to search: the line from here is empty.
         answer_ = SolverResult{SolverVerdict::WinningLine, {}, false, 0};
@@ -68,11 +69,12 @@ Hint::Change Hint::PositionChanged()
     return Change::Search;
 }
 
-void Hint::Found(const SolverPosition& position, const SolverResult& result)
+void Hint::Found(const SolverPosition& position, const SolverResult& result, bool more)
 {
     if (!read_ || position != position_ || result.verdict == SolverVerdict::Cancelled)
         return;
     answer_ = result;
+    deciding_ = more;
     if (result.verdict == SolverVerdict::WinningLine)
         line_.Remember(position, result.line);
 }
@@ -81,6 +83,8 @@ std::string Hint::Verdict() const
 {
     if (!answer_)
         return "";
+    if (deciding_)
+        return "Searching…";
     switch (answer_->verdict) {
     case SolverVerdict::WinningLine:
         if (answer_->line.empty())

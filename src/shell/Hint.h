@@ -34,13 +34,16 @@ public:
     Change PositionChanged();
     const SolverPosition& Position() const { return position_; }
     // The search's outcome for position; ignored when the table has moved on
-    // from it, or when the search was cancelled.
-    void Found(const SolverPosition& position, const SolverResult& result);
+    // from it, or when the search was cancelled. more: a search with a larger
+    // budget goes on for the verdict, and its outcome follows.
+    void Found(const SolverPosition& position, const SolverResult& result, bool more = false);
     // Whether the answer for the table now is known.
     bool Known() const { return answer_.has_value(); }
 
     // A few words a player reads at a glance: "Won" on a table already won;
-    // empty while the answer is unknown and when the search gave up.
+    // "Searching…" while a search with a larger budget goes on after the
+    // hint's left the answer open; empty while the answer is unknown and
+    // when the search gave up.
     std::string Verdict() const;
 
     // The next move of the winning line known for the table now. A move
@@ -73,6 +76,7 @@ private:
     SolverPosition position_;
     std::optional<SolverResult> answer_;
     bool read_ = false;
+    bool deciding_ = false;
     HintLine line_;
 };
 

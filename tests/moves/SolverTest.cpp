@@ -335,6 +335,38 @@ TEST(Solver, GivesUpWhenTheBudgetRunsOutAndStopsWhenCancelled)
     EXPECT_LT(cancelled.positions, 2000) << "the search ran on after it was cancelled";
 }
 
+// After the ordinary rules ran out of budget, the jokers' search tries only
+// the rule-breaking moves a player reaches for first. When it runs out of
+// those, nothing is proved: the moves it left out may win. Tables where
+// they do, from deals 42 and 76 after a random player's moves: with the
+// ordinary rules given one position, the search must not call them lost
+// with the joker in hand.
+TEST(Solver, JokerMovesLeftOutProveNothing)
+{
+    const char* const tables[] = {
+        "fc: 2S QC 3H 4H | f: 0 0 0 1 | 1: 5S 4D JC JH 8H 4S 3D 2C | 2: JS 2H JD 9S 9D 6H 8C 7D 6S 5D"
+        " | 3: KS 7S QS TD | 4: KD 6C 3C | 5: AS 8S 3S KH TH 9C 8D | 6: AD QH | 7: 4C 5H 5C TC 2D KC QD"
+        " | 8: TS 7H AC 9H 7C 6D",
+        "fc: 4H 4C 8S 8C | 1: 7H TS 5C 2C AS KC QH | 2: JS KD 3C 9C 4S | 3: 3D TH KH 7D 2S | 4: AC AD 5H 9H TC"
+        " | 5: JH QS 3H 6H 6S | 6: JD 6D KS 7C 5S QD JC TD 9S 8D 7S | 7: 9D 4D AH 6C | 8: 8H QC 5D 2H 3S 2D",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        const SolverPosition start = SolverPositionOf(Position::Parse(table), 1);
+        const SolverResult won = FindWinningLine(start, CountedLimits());
+        ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line")) << "the table is won with its joker";
+        EXPECT_EQ(LineProblems(start, won.line), "");
+
+        SolverLimits starved = CountedLimits();
+        starved.maxPositions = 1;
+        starved.jokerPositions = 100000;
+        const SolverResult result = FindWinningLine(start, starved);
+        EXPECT_FALSE(result.verdict == SolverVerdict::NoWinningLine && result.jokersCounted)
+            << "\"Cannot be won\" said of a table the joker wins";
+        EXPECT_EQ(VerdictName(result.verdict), std::string("gave up"));
+    }
+}
+
 TEST(Solver, RefusesAPositionThatIsNotOneDeck)
 {
     SolverPosition missing = SolverPositionOf(Position::Parse("f: 13 13 13 12"));

@@ -99,14 +99,19 @@ constexpr const char* kKingOnTwo = "fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H KH |
 // The clubs' run lies reversed: only a joker lets it move, onto the king.
 constexpr const char* kClubsReversed = "fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 8C 7C 6C 5C 4C 3C | 2: KC";
 
-// Deal 168,814 of the numbered deals: with both jokers in hand the search
-// keeps its 200,000 positions, or runs its 700 ms, without finding a line,
-// and gives up. A stronger search may solve it: then another deal it gives
-// up on takes its place here (deal_solver_benchmark lists them; it gives up
-// on no other of deals 1-192,000).
+// Deal 168,814 of the numbered deals: the search keeps some 170,000
+// positions, hundreds of milliseconds of work, before it finds a line.
 constexpr const char* kLongSearch =
     "1: TH QD KH 8S AC KS 4S | 2: 2S AS 5C 6D JC TD 3D | 3: 9S 3H 9D 3S 5D 9H KC | 4: 2C KD 8D 6C 4D TC JD"
     " | 5: 8C 8H JH TS 3C QS | 6: 5S QH AH 4H 7H QC | 7: AD 9C 6S 7D 7C 5H | 8: 4C 2D 2H 7S JS 6H";
+// A table reached from deal 94,462 (deal_solver_benchmark text 94462
+// midgame 9): all four free cells full and no move by the ordinary rules,
+// so lost without a joker; with both jokers the hint's budget finds no
+// line, and the verdict's larger one finds one. A stronger search may find
+// it within the hint's: then another such table takes its place here.
+constexpr const char* kDecidedLater =
+    "fc: 4D TD 3S 9D | 1: 7S TC KS 8D AH QD 4H 3C | 2: 4C 3H 8H 8C 2D JH 7D | 3: TS 7H 5C 9C 2H 6D"
+    " | 4: 7C 9H 9S QH 6C AS 2C | 5: 6S 5D AD 6H KD | 6: AC 8S KC 2S KH JC TH | 7: QC QS JS 5H 4S | 8: 3D 5S JD";
 
 struct ClearCase {
     const char* input;
@@ -397,9 +402,9 @@ TEST_F(HintWindowTest, HAndEnterWinAPublishedDealTwoKeysAMove)
     EXPECT_TRUE(boxes.empty());
 }
 
-// A table whose search runs out of its budget: hundreds of milliseconds of
-// work before it answers. The window answers the player meanwhile, and the
-// Hint pressed before the answer is shown when it arrives.
+// A table whose search takes hundreds of milliseconds of work before it
+// answers. The window answers the player meanwhile, and the Hint pressed
+// before the answer is shown when it arrives.
 TEST_F(HintWindowTest, TheWindowAnswersWhileTheSearchRuns)
 {
     Lay(kLongSearch);
@@ -411,9 +416,12 @@ TEST_F(HintWindowTest, TheWindowAnswersWhileTheSearchRuns)
     ASSERT_TRUE(window->hint().Searching()) << "the search ended before the key's effect could be seen";
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 10000));
-    EXPECT_EQ(boxes, std::vector<std::string>{"No hint found"}) << "the Hint pressed before the answer";
-    EXPECT_TRUE(table().HintMarks().empty());
-    EXPECT_EQ(window->statusLine().Text().toStdString(), "Moves: 0    Marks: 1 of 5") << "a verdict on a search that gave up";
+    QCoreApplication::processEvents();
+    // The marks of the line found; on a build too slow to find it within
+    // the hint's 700 ms (the sanitizers'), the box that says none was.
+    const bool answered = table().HintMarks().empty() ? boxes == std::vector<std::string>{"No hint found"}
+                                                      : boxes.empty();
+    EXPECT_TRUE(answered) << "the Hint pressed before the answer";
 }
 
 // Closing the window in the middle of a search stops it and waits for its
@@ -446,8 +454,10 @@ TEST_F(HintWindowTest, TheVerdictFollowsTheTable)
     EXPECT_EQ(verdict(), "Cannot be won");
     Lay("fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H QH | 2: KH JH TH 9H 8H 7H");
     EXPECT_EQ(verdict(), "Can be won with a joker");
-    Lay(kLongSearch);
-    EXPECT_EQ(verdict(), "") << "a verdict on a search that gave up";
+    Lay(kDecidedLater);
+    EXPECT_EQ(verdict(), "Searching…") << "while the verdict's search goes on";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->hint().Deciding(); }, 30000));
+    EXPECT_EQ(verdict(), "Can be won with a joker");
 }
 
 } // namespace

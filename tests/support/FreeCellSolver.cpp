@@ -212,4 +212,125 @@ std::optional<std::vector<SolverMove>> Solve(const SolverTable& start, int budge
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the top count cards of the column are a run: each card one rank
+// below the card under it and of the other colour.
+bool IsRun(const std::vector<int>& column, int count)
+{
+    for (std::size_t k = column.size() - count + 1; k < column.size(); ++k)
+        if (!Builds(column[k], column[k - 1]))
+            return false;
+    return true;
+}
+
+int Open(const SolverTable& t) { return static_cast<int>(std::count(t.cells.begin(), t.cells.end(), 0)); }
+
+bool AnyEmptyColumn(const SolverTable& t)
+{
+    return std::any_of(t.columns.begin(), t.columns.end(), [](const auto& c) { return c.empty(); });
+}
+
+// The moves of one card alone, from the top of a column or a free cell.
+void SingleCardMoves(const SolverTable& t, int card, bool fromCell, bool jokerHeld, bool wholeColumn,
+                     std::vector<TableMove>& out)
+{
+    using Goes = TableMove::Goes;
+    if (ValueOf(card) - t.foundations[SuitOf(card) - 1] == 1)
+        out.push_back({card, 1, fromCell, Goes::Foundation, 0, false});
+    if (!fromCell && Open(t) > 0)
+        out.push_back({card, 1, fromCell, Goes::Cell, 0, false});
+    for (const auto& column : t.columns)
+        if (!column.empty() && column.back() != card && Builds(card, column.back()))
+            out.push_back({card, 1, fromCell, Goes::OntoCard, column.back(), false});
+    // Into an empty column: a king by the rules, any card with a joker;
+    // the last card of a column only moves its column.
+    if (AnyEmptyColumn(t) && !wholeColumn) {
+        if (ValueOf(card) == 13)
+            out.push_back({card, 1, fromCell, Goes::EmptyColumn, 0, false});
+        else if (jokerHeld)
+            out.push_back({card, 1, fromCell, Goes::EmptyColumn, 0, true});
+    }
+}
+
+// The moves of the top count cards of a column, count 2 or more. By the
+// rules a run travels as card by card through the open free cells (empty
+// columns add nothing): onto a card its head builds on, or a king's into
+// an empty column. With a joker any stack goes onto any top card or into an
+// empty column, and spends the joker where the rules would refuse.
+void StackMoves(const SolverTable& t, int from, int count, bool jokerHeld, std::vector<TableMove>& out)
+{
+    using Goes = TableMove::Goes;
+    const auto& column = t.columns[from];
+    const int head = column[column.size() - count];
+    const bool travels = IsRun(column, count) && Open(t) > 0 && count <= Open(t) + 1;
+    for (int to = 0; to < 8; ++to) {
+        if (to == from || t.columns[to].empty())
+            continue;
+        const int onto = t.columns[to].back();
+        const bool ordinary = travels && Builds(head, onto);
+        if (ordinary || jokerHeld)
+            out.push_back({head, count, false, Goes::OntoCard, onto, !ordinary});
+    }
+    if (AnyEmptyColumn(t) && count < static_cast<int>(column.size())) {
+        const bool ordinary = travels && ValueOf(head) == 13;
+        if (ordinary || jokerHeld)
+            out.push_back({head, count, false, Goes::EmptyColumn, 0, !ordinary});
+    }
+}
+
+} // namespace
+
+std::vector<TableMove> AllMoves(const SolverTable& t, int jokers)
+{
+    std::vector<TableMove> out;
+    for (int card : t.cells)
+        if (card != 0)
+            SingleCardMoves(t, card, true, jokers > 0, false, out);
+    for (int c = 0; c < 8; ++c) {
+        const auto& column = t.columns[c];
+        if (column.empty())
+            continue;
+        SingleCardMoves(t, column.back(), false, jokers > 0, column.size() == 1, out);
+        for (int count = 2; count <= static_cast<int>(column.size()); ++count)
+            StackMoves(t, c, count, jokers > 0, out);
+    }
+    return out;
+}
+
+void Apply(SolverTable& t, const TableMove& m)
+{
+    std::vector<int> moving;
+    if (m.fromCell) {
+        *std::find(t.cells.begin(), t.cells.end(), m.card) = 0;
+        moving = {m.card};
+    } else {
+        for (auto& column : t.columns) {
+            if (static_cast<int>(column.size()) >= m.count && column[column.size() - m.count] == m.card) {
+                moving.assign(column.end() - m.count, column.end());
+                column.resize(column.size() - m.count);
+                break;
+            }
+        }
+    }
+    switch (m.goes) {
+    case TableMove::Goes::Foundation:
+        t.foundations[SuitOf(m.card) - 1] = ValueOf(m.card);
+        break;
+    case TableMove::Goes::Cell:
+        *std::find(t.cells.begin(), t.cells.end(), 0) = m.card;
+        break;
+    case TableMove::Goes::EmptyColumn:
+        std::find_if(t.columns.begin(), t.columns.end(), [](const auto& c) { return c.empty(); })
+            ->assign(moving.begin(), moving.end());
+        break;
+    case TableMove::Goes::OntoCard: {
+        auto onto = std::find_if(t.columns.begin(), t.columns.end(),
+                                 [&m](const auto& c) { return !c.empty() && c.back() == m.onto; });
+        onto->insert(onto->end(), moving.begin(), moving.end());
+        break;
+    }
+    }
+}
+
 } // namespace quorvel::testing

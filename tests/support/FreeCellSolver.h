@@ -46,6 +46,29 @@ void Apply(SolverTable& table, const SolverMove& move);
 // column, a column card into a free cell.
 std::vector<SolverMove> LegalMoves(const SolverTable& table);
 
+// Any move by the rules with jokers held: a single card or a stack of the
+// top count cards of a column. Where it goes is named by kind (which free
+// cell or which empty column does not matter to the rules) and, onto a
+// card, by that card; joker: the move breaks a rule, and spends a joker.
+struct TableMove {
+    enum class Goes { Foundation, Cell, EmptyColumn, OntoCard };
+    int card = 0; // the card, or the stack's head
+    int count = 1;
+    bool fromCell = false;
+    Goes goes = Goes::Foundation;
+    int onto = 0;
+    bool joker = false;
+    auto operator<=>(const TableMove&) const = default;
+};
+
+// Every move the rules allow with jokers jokers still held (0 to 2), runs
+// and the jokers' moves included, but those that change nothing the rules
+// see: a whole column, a lone king say, into another empty column.
+std::vector<TableMove> AllMoves(const SolverTable& table, int jokers);
+
+// The move made; count cards leave from the top of their column.
+void Apply(SolverTable& table, const TableMove& move);
+
 // A sequence of single-card moves that brings every card home, found by a
 // best-first search that looks at no more than budget positions; nothing
 // when it finds none in that budget.

@@ -23,8 +23,8 @@ HintControl::HintControl(Game& game, WindowSystem& windows, QWidget& window, Tab
     , table_(table)
     , line_(line)
     , hint_(game)
-    , search_([this](const SolverPosition& position, const SolverResult& result) {
-        game_.RouteErrors([&] { found(position, result); });
+    , search_([this](const SolverPosition& position, const SolverResult& result, bool more) {
+        game_.RouteErrors([&] { found(position, result, more); });
     })
 {
     // Input reaches the window's own QWindow before any of its widgets (and
@@ -116,9 +116,9 @@ void HintControl::SayWhyNoStep()
         hint_.Show(windows_);
 }
 
-void HintControl::found(const SolverPosition& position, const SolverResult& result)
+void HintControl::found(const SolverPosition& position, const SolverResult& result, bool more)
 {
-    hint_.Found(position, result);
+    hint_.Found(position, result, more);
     if (!hint_.Known())
         return;
     line_.SetVerdict(QString::fromStdString(hint_.Verdict()));

@@ -50,14 +50,16 @@ public:
     void SayWhyNoStep();
 
     const Hint& hint() const { return hint_; }
-    // Whether a search for the table now is still running.
+    // Whether a search for the table now is still running: for the hint's
+    // answer, or with the verdict's larger budget after it.
     bool Searching() const { return search_.Searching(); }
+    bool Deciding() const { return search_.Deciding(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void found(const SolverPosition& position, const SolverResult& result);
+    void found(const SolverPosition& position, const SolverResult& result, bool more);
     void showMarks();
     bool followMarks();
 

@@ -16,9 +16,10 @@ QEvent::Type OutcomeReady()
 
 } // namespace
 
-HintSearch::HintSearch(FoundHandler found, SolverLimits limits)
+HintSearch::HintSearch(FoundHandler found, SolverLimits limits, SolverLimits verdictLimits)
     : found_(std::move(found))
     , limits_(limits)
+    , verdictLimits_(verdictLimits)
 {
 }
 
@@ -39,6 +40,7 @@ HintSearch::~HintSearch()
 void HintSearch::Start(const SolverPosition& position)
 {
     searching_ = true;
+    deciding_ = false;
     {
         std::lock_guard lock(mutex_);
         pending_ = Job{position, ++generation_};
@@ -52,6 +54,7 @@ void HintSearch::Start(const SolverPosition& position)
 void HintSearch::Stop()
 {
     searching_ = false;
+    deciding_ = false;
     std::lock_guard lock(mutex_);
     ++generation_;
     pending_.reset();
@@ -73,21 +76,38 @@ void HintSearch::Work()
             // raises it again for this very search.
             cancel_ = false;
         }
-        SolverResult result;
-        try {
-            result = FindWinningLine(job.position, limits_, &cancel_);
-        } catch (const std::exception&) {
-            // A table that is not one whole deck: nothing can be said of it.
-            result.verdict = SolverVerdict::GaveUp;
-        }
-        if (result.verdict == SolverVerdict::Cancelled)
+        bool deck = true;
+        auto search = [&](const SolverLimits& limits) {
+            try {
+                return FindWinningLine(job.position, limits, &cancel_);
+            } catch (const std::exception&) {
+                // A table that is not one whole deck: nothing can be said
+                // of it.
+                deck = false;
+                return SolverResult{};
+            }
+        };
+        SolverResult result = search(limits_);
+        const bool more =
+            deck && verdictLimits_.maxPositions > limits_.maxPositions && MoreBudgetCouldTell(job.position, result);
+        if (!Post(job, std::move(result), more) || !more)
             continue;
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = Outcome{std::move(job), std::move(result)};
-        }
-        QCoreApplication::postEvent(this, new QEvent(OutcomeReady()));
+        Post(job, search(verdictLimits_), false);
     }
+}
+
+// The outcome replaces any the event thread has not collected yet: one
+// for the same job is newer, one for an older job is no longer wanted.
+bool HintSearch::Post(const Job& job, SolverResult result, bool more)
+{
+    if (result.verdict == SolverVerdict::Cancelled)
+        return false;
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = Outcome{job, std::move(result), more};
+    }
+    QCoreApplication::postEvent(this, new QEvent(OutcomeReady()));
+    return true;
 }
 
 bool HintSearch::event(QEvent* event)
@@ -108,8 +128,9 @@ void HintSearch::Collect()
     if (!outcome || outcome->job.generation != generation_)
         return;
     searching_ = false;
+    deciding_ = outcome->more;
     if (found_)
-        found_(outcome->job.position, outcome->result);
+        found_(outcome->job.position, outcome->result, outcome->more);
 }
 
 } // namespace quorvel

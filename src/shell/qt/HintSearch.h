@@ -15,7 +15,10 @@
 namespace quorvel {
 
 // The hint's search on a thread of its own, one position at a time, so that
-// the window answers the player while it runs.
+// the window answers the player while it runs. Where the hint's budget
+// leaves the answer open (MoreBudgetCouldTell), the same thread searches
+// the position again with the verdict's larger budget while the player
+// thinks, and hands on that outcome too.
 //
 // Threads: Start, Searching, the destructor and the found handler belong to
 // the event thread. The worker thread touches only the search's own copy of
@@ -29,9 +32,11 @@ namespace quorvel {
 // release while the event thread runs it. The destructor cancels and joins.
 class HintSearch final : public QObject {
 public:
-    using FoundHandler = std::function<void(const SolverPosition&, const SolverResult&)>;
+    // The outcome for the position; more: a search with the verdict's
+    // budget follows, whose outcome comes next.
+    using FoundHandler = std::function<void(const SolverPosition&, const SolverResult&, bool more)>;
 
-    explicit HintSearch(FoundHandler found, SolverLimits limits = {});
+    explicit HintSearch(FoundHandler found, SolverLimits limits = {}, SolverLimits verdictLimits = VerdictLimits());
     ~HintSearch() override;
 
     // Searches position from now on; whatever search runs is cancelled.
@@ -40,6 +45,8 @@ public:
     void Stop();
     // Whether the latest position's outcome is still to come.
     bool Searching() const { return searching_; }
+    // Whether the search with the verdict's budget runs for it.
+    bool Deciding() const { return deciding_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -52,16 +59,21 @@ private:
     struct Outcome {
         Job job;
         SolverResult result;
+        bool more = false;
     };
 
     void Work();
+    // Hands the outcome to the event thread; false when cancelled.
+    bool Post(const Job& job, SolverResult result, bool more);
     void Collect();
 
     FoundHandler found_;
     const SolverLimits limits_;
+    const SolverLimits verdictLimits_;
     // Event thread only.
     std::uint64_t generation_ = 0;
     bool searching_ = false;
+    bool deciding_ = false;
     // Shared with the worker.
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,0 +1,567 @@
+#!/usr/bin/python3
+# The player of orca_session.sh: presses keys on the game's window with
+# xdotool, listens to what Orca says (the speech log orca_speak.sh writes)
+# and to what the game shows (atspi_listen.py on the accessibility bus), and
+# writes for each scenario a transcript and a summary of the game's
+# sentences begun and finished. Run by orca_session.sh, which has set up the
+# desktop, the buses, speech-dispatcher and Orca.
+#
+# The game's sentences are the notifications it shows (the listener's
+# "said:" lines); a text Orca speaks is one of them when it holds the
+# notification's words. Orca reads them with a word of its own before
+# ("notification Hint: …"), and queues them behind what it already had to
+# say.
+import argparse
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+
+import pyatspi
+
+SCENARIOS = ("rounds", "rounds-fresh", "help", "dealbox", "menu", "demo", "move")
+
+
+def norm(text):
+    return re.sub(r"\s+", " ", text).strip().rstrip(".").lower()
+
+
+class Utterance:
+    def __init__(self, text, start):
+        self.text = text
+        self.start = start
+        self.end = None
+        self.cut = None
+
+    def duration(self):
+        # What orca_speak.sh sleeps, less the characters its locale counts.
+        return 0.25 + len(self.text) / 14
+
+
+class Speech:
+    """What Orca said: the speech log, read as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.said = []
+
+    def poll(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.offset)
+            chunk = log.read()
+            self.offset = log.tell()
+        lines = (self.partial + chunk).split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            fields = line.split("\t", 3)
+            if len(fields) != 4:
+                continue
+            what, stamp, _rate, text = fields
+            if what == "start":
+                self.said.append(Utterance(text, float(stamp)))
+            elif what in ("end", "cut"):
+                # The last text begun of these words: speech-dispatcher
+                # speaks one text at a time, and a watcher may write a
+                # cut a little after the next text began.
+                for u in reversed(self.said[-3:]):
+                    if u.text == text and u.end is None and u.cut is None:
+                        setattr(u, what, float(stamp))
+                        break
+
+    def speaking(self, now):
+        """The text being spoken now, or None. A text cut with nothing
+        after it never gets its end: it is over once its time has passed."""
+        self.poll()
+        if not self.said:
+            return None
+        last = self.said[-1]
+        if last.end is None and last.cut is None and now < last.start + last.duration() + 0.5:
+            return last
+        return None
+
+    def last_sound(self):
+        """When a text last began or ended: Orca begins the next text of
+        its queue a few milliseconds after the last one ends."""
+        self.poll()
+        if not self.said:
+            return 0.0
+        last = self.said[-1]
+        return max(last.start, last.end or 0.0, last.cut or 0.0)
+
+    def since(self, moment):
+        self.poll()
+        return [u for u in self.said if u.start >= moment]
+
+
+class Listener:
+    """What the game showed on the accessibility bus, time-stamped as it came."""
+
+    def __init__(self, script, log):
+        self.events = []
+        self.process = subprocess.Popen(["/usr/bin/python3", "-u", script], stdout=subprocess.PIPE,
+                                        stderr=log, text=True)
+        self.ready = threading.Event()
+        threading.Thread(target=self._read, daemon=True).start()
+        if not self.ready.wait(15):
+            raise RuntimeError("the listener on the accessibility bus never started")
+
+    def _read(self):
+        for line in self.process.stdout:
+            kind, _, text = line.rstrip("\n").partition(": ")
+            if kind == "listening":
+                self.ready.set()
+            else:
+                self.events.append((time.time(), kind, text))
+
+    def since(self, moment, kind):
+        return [(t, text) for t, k, text in list(self.events) if t >= moment and k == kind]
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.speech = Speech(args.speech)
+        self.listener = Listener(args.listener, open(os.path.join(args.out, "listener.log"), "a"))
+        self.keys = []
+        self.game = None
+
+    # -- the game's window --
+    def start_game(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        log = open(os.path.join(self.args.out, "game.log"), "a")
+        self.game = subprocess.Popen([self.args.game], env=env, stdout=log, stderr=subprocess.STDOUT)
+        found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(self.game.pid), "--name", "^Quorvel$"], capture_output=True, text=True)
+        if found.returncode != 0 or not found.stdout.split():
+            raise RuntimeError("the game's window never appeared")
+        self.window = found.stdout.split()[0]
+        subprocess.run(["xdotool", "windowactivate", "--sync", self.window], capture_output=True)
+
+    def stop_game(self):
+        if self.game:
+            self.game.terminate()
+            try:
+                self.game.wait(10)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+                self.game.wait()
+            self.game = None
+
+    def open_window(self, name):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid),
+                                "--name", f"^{name}$"], capture_output=True, text=True)
+        return found.stdout.split()
+
+    # -- keys and waits --
+    def key(self, *names):
+        """Presses each key and holds it as a hand does: the screen reader
+        hears the release of some keys only, and it matters when."""
+        for name in names:
+            self.keys.append((time.time(), name))
+            subprocess.run(["xdotool", "keydown", "--clearmodifiers", name], check=True)
+            time.sleep(self.args.hold)
+            subprocess.run(["xdotool", "keyup", name], check=True)
+
+    def type(self, text):
+        self.keys.append((time.time(), f"type {text!r}"))
+        subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+
+    def quiet(self, gap=1.5, cap=20.0):
+        """Waits until Orca has said nothing for `gap` seconds (at most `cap`)."""
+        begun = time.time()
+        while time.time() - begun < cap:
+            now = time.time()
+            last_key = self.keys[-1][0] if self.keys else 0
+            if self.speech.speaking(now) is None and now - max(last_key, self.speech.last_sound()) >= gap:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def focus(self, pattern, since, cap=8.0):
+        """Waits for the focus to reach an object whose name matches."""
+        begun = time.time()
+        while time.time() - begun < cap:
+            for _, name in self.listener.since(since, "focus"):
+                if re.search(pattern, name):
+                    return name
+            time.sleep(0.05)
+        return None
+
+    def is_sentence(self, utterance, since):
+        return any(norm(text) and norm(text) in norm(utterance.text)
+                   for _, text in self.listener.since(since, "said"))
+
+    def player_pause(self, pressed, since):
+        """A player pressing a key every `pace` seconds who lets a sentence
+        of the game's finish once it has begun, but cuts whatever else is
+        being said: waits out the pace, then while one of the game's
+        sentences is being spoken, until it ends (at most `cap`)."""
+        time.sleep(max(0.0, pressed + self.args.pace - time.time()))
+        held = time.time()
+        while time.time() - held < self.args.cap:
+            now = time.time()
+            speaking = self.speech.speaking(now)
+            if speaking is None or not self.is_sentence(speaking, since):
+                return
+            time.sleep(0.02)
+
+    # -- a fresh table, deal 1 --
+    def deal_one(self):
+        """The game started afresh on deal 1, the focus on the table."""
+        self.start_game()
+        moment = time.time()
+        if not self.focus(r"^Table|, column \d|^Free cell|^Foundation", moment - 5, cap=10):
+            time.sleep(1)
+        moment = time.time()
+        self.key("ctrl+g")
+        if not self.focus(r"^Deal number$", moment):
+            raise RuntimeError("the Deal number box never took the focus")
+        self.type("1")
+        moment = time.time()
+        self.key("Return")
+        if not self.listener_said(r"^Deal 1$", moment):
+            raise RuntimeError("deal 1 was never dealt")
+
+    def listener_said(self, pattern, since, cap=8.0):
+        begun = time.time()
+        while time.time() - begun < cap:
+            for _, text in self.listener.since(since, "said"):
+                if re.search(pattern, text):
+                    return text
+            time.sleep(0.05)
+        return None
+
+    # -- what was heard --
+    def transcript(self, since, until):
+        rows = [(t, "key", name) for t, name in self.keys if since <= t <= until]
+        rows += [(t, "game", text) for t, text in self.listener.since(since, "said") if t <= until]
+        rows += [(t, "focus", text) for t, text in self.listener.since(since, "focus") if t <= until]
+        for u in self.speech.since(since):
+            if u.start > until:
+                continue
+            if u.end is not None:
+                fate = f"finished {u.end - since:7.2f}"
+            elif u.cut is not None:
+                fate = f"cut at {u.cut - since:7.2f}"
+            else:
+                fate = "cut"
+            rows.append((u.start, "spoke", f"{u.text!r}  ({fate})"))
+        rows.sort(key=lambda row: row[0])
+        return [f"{t - since:7.2f}  {kind:5}  {text}" for t, kind, text in rows]
+
+    def sentences(self, since, until):
+        """Each sentence the game showed between the two moments, with the
+        text Orca spoke it in (None when never begun before `until`)."""
+        said = [u for u in self.speech.since(since) if u.start <= until]
+        used = set()
+        result = []
+        for shown, text in self.listener.since(since, "said"):
+            if shown > until:
+                continue
+            match = None
+            for i, u in enumerate(said):
+                if i not in used and u.start >= shown - 0.5 and norm(text) in norm(u.text):
+                    match = u
+                    used.add(i)
+                    break
+            result.append((shown, text, match))
+        return result
+
+
+def fate(utterance):
+    if utterance is None:
+        return "never begun"
+    return "finished" if utterance.end is not None else "begun, cut"
+
+
+# -- the scenarios; each returns its summary lines, the moment its
+# -- transcript starts, and whether what it checks (the test's scenario
+# -- only) held --
+
+def rounds(s, cursor=True):
+    """Ten rounds of H and Enter. A player has most often moved the cursor
+    before asking for a hint; on a fresh deal, with the cursor never shown,
+    a hint and a move move no focus."""
+    s.deal_one()
+    if cursor:
+        s.key("Down")
+    s.quiet()
+    since = time.time()
+    presses = []
+    for _ in range(10):
+        for key in ("h", "Return"):
+            pressed = time.time()
+            s.key(key)
+            presses.append((pressed, key))
+            s.player_pause(pressed, since)
+    until = time.time()
+    lines = [f"A key every {s.args.pace} s; a begun sentence of the game's let finish (at most {s.args.cap} s); "
+             + ("the cursor shown first (Down)." if cursor else "the cursor never moved."), ""]
+    finished = begun = 0
+    shown = s.sentences(since, until)
+    for i, (pressed, key) in enumerate(presses):
+        after = presses[i + 1][0] if i + 1 < len(presses) else until
+        mine = [x for x in shown if pressed <= x[0] < after]
+        if not mine:
+            lines.append(f"{pressed - since:7.2f}  {key:6}  the game showed no sentence")
+        for shown_at, text, u in mine:
+            when = "" if u is None else f", begun {u.start - pressed:.2f} s after the key"
+            lines.append(f"{pressed - since:7.2f}  {key:6}  {text!r}: {fate(u)}{when}")
+            begun += u is not None
+            finished += u is not None and u.end is not None
+    total = len(shown)
+    lines[1:1] = [f"{finished} of {total} sentences finished, {begun} begun; {len(presses)} keys in {until - since:.1f} s."]
+    return lines, since, True
+
+
+def demo(s):
+    """The demo (D) left to play for twenty seconds, then stopped (Escape):
+    a listener who waits for it."""
+    s.deal_one()
+    s.key("Down")
+    s.quiet()
+    since = time.time()
+    s.key("d")
+    time.sleep(20)
+    s.key("Escape")
+    until = time.time()
+    s.quiet(cap=20)
+    shown = s.sentences(since, time.time())
+    moves = [x for x in shown if x[0] < until]
+    begun = sum(u is not None for _, _, u in moves)
+    finished = sum(u is not None and u.end is not None for _, _, u in moves)
+    lines = [f"In 20 s the demo showed {len(moves)} sentences: {finished} finished, {begun} begun.",
+             f"Spoken: {[text for _, text, u in moves if u is not None]}"]
+    return lines, since, True
+
+
+def help_window(s):
+    s.deal_one()
+    s.quiet()
+    since = time.time()
+    s.key("F1")
+    s.quiet(cap=15)
+    rules = help_text()
+    opened_said = [u.text for u in s.speech.since(since)]
+    say_all = time.time()
+    s.key("KP_Add")
+    s.quiet(gap=3.0, cap=180)
+    spoken = [u for u in s.speech.since(say_all)]
+    escape = time.time()
+    s.key("Escape")
+    s.quiet(cap=10)
+    still_open = bool(s.open_window("Quorvel Help"))
+    if still_open:
+        subprocess.run(["wmctrl", "-c", "Quorvel Help"])
+        s.quiet(cap=15)
+    heard = norm(" ".join(u.text for u in spoken))
+    rule_lines = [line for line in (norm(x) for x in rules.split("\n")) if len(line) > 3]
+    found = [line for line in rule_lines if line in heard]
+    lines = [
+        "Desktop layout: Say All is the keypad's plus (KP_Add).",
+        f"Opening How to play (F1), Orca said: {opened_said}",
+        f"Say All spoke {len(spoken)} texts, {sum(len(u.text) for u in spoken)} characters: "
+        f"{[u.text for u in spoken][:12]}",
+        f"How to play's text on the bus: {len(rules)} characters, {len(rule_lines)} lines; "
+        f"{len(found)} of {len(rule_lines)} lines spoken by Say All.",
+        f"Escape {'left How to play open (closed by the window manager)' if still_open else 'closed How to play'}; "
+        f"after it Orca said: {[u.text for u in s.speech.since(escape)][:8]}",
+    ]
+    return lines, since, True
+
+
+def help_text():
+    """The text of How to play, as the bus holds it."""
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return None
+        try:
+            if node.getRoleName() in ("text", "document text") and node.name == "How to play":
+                text = node.queryText()
+                return text.getText(0, text.characterCount)
+            for child in node:
+                found = walk(child, depth + 1)
+                if found is not None:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    for app in desktop:
+        if app is not None and app.name == "quorvel":
+            found = walk(app, 0)
+            if found is not None:
+                return found
+    return ""
+
+
+def dealbox(s):
+    s.deal_one()
+    s.quiet()
+    since = time.time()
+    s.key("ctrl+g")
+    s.focus(r"^Deal number$", since)
+    s.quiet(cap=15)
+    s.type("abc")
+    s.quiet(cap=10)
+    enter = time.time()
+    s.key("Return")
+    s.quiet(gap=2.0, cap=20)
+    labels = dialog_labels()
+    refusal = [f"label named {name!r}, text {text!r}" for name, text in labels
+               if "not a deal number" in f"{name} {text}".lower()]
+    after = [u for u in s.speech.since(enter)]
+    spoken = [u for u in after if "not a deal number" in u.text.lower()]
+    s.key("Escape")
+    s.quiet(cap=15)
+    lines = [
+        f"On screen after Enter: {refusal or 'no refusal among the labels on the bus'}; the labels: {labels}",
+        f"After Enter Orca said: {[u.text for u in after]}",
+        f"The refusal was {'spoken: ' + repr(spoken[0].text) + ' (' + fate(spoken[0]) + ')' if spoken else 'never spoken'}.",
+    ]
+    return lines, since, True
+
+
+def dialog_labels():
+    """(name, text) of each label shown in the game's windows; the text is
+    its description where it has no text on the bus."""
+    found = []
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return
+        if node.getRoleName() == "label":
+            try:
+                text = node.queryText()
+                shown = text.getText(0, text.characterCount)
+            except NotImplementedError:
+                shown = node.description
+            found.append((node.name, shown))
+        for child in node:
+            walk(child, depth + 1)
+
+    for app in desktop:
+        if app is not None and app.name == "quorvel":
+            walk(app, 0)
+    return found
+
+
+def back_to_table(s, opening, closing, what):
+    """Opens a menu or a box, closes it as a player would, and times the
+    way back to the card under the cursor."""
+    since = time.time()
+    s.key(*opening)
+    s.quiet(cap=15)
+    opened = [u.text for u in s.speech.since(since)]
+    presses = 0
+    back = None
+    for _ in range(3):
+        back = time.time()
+        s.key(closing)
+        presses += 1
+        s.quiet(gap=2.0, cap=20)
+        card = [u for u in s.speech.since(back) if CARD.search(u.text)]
+        if card:
+            before = [u.text for u in s.speech.since(back) if u.start < card[0].start]
+            return [f"{what}: opening it, Orca said {opened}",
+                    f"  after {presses} × {closing}: {before} then {card[0].text!r} "
+                    f"{card[0].start - back:.2f} s after the last key"]
+    return [f"{what}: opening it, Orca said {opened}",
+            f"  after {presses} × {closing}: no card was said: {[u.text for u in s.speech.since(back)]}"]
+
+
+CARD = re.compile(r"\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
+                  r"(spades|hearts|diamonds|clubs), column \d", re.IGNORECASE)
+
+
+def menu(s):
+    s.deal_one()
+    s.key("Down")
+    s.quiet()
+    since = time.time()
+    lines = back_to_table(s, ["alt+h"], "Escape", "Help menu (Alt+H)")
+    lines += back_to_table(s, ["ctrl+g"], "Escape", "Deal number box (Ctrl+G)")
+    return lines, since, True
+
+
+def move(s):
+    """A move and its undo, each listened to until Orca is quiet: both
+    sentences must be begun and finished."""
+    s.deal_one()
+    s.key("3")
+    s.quiet(gap=1.0)
+    since = time.time()
+    s.key("Return")
+    s.quiet(gap=1.0)
+    s.key("ctrl+z")
+    s.quiet(gap=1.0)
+    until = time.time()
+    shown = s.sentences(since, until)
+    lines = [f"{text!r}: {fate(u)}" for _, text, u in shown]
+    ok = len(shown) >= 2 and all(u is not None and u.end is not None for _, _, u in shown)
+    if not any(text.startswith("Undone") for _, text, _ in shown):
+        ok = False
+        lines.append("the undo showed no sentence")
+    return lines, since, ok
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--speech", required=True)
+    parser.add_argument("--listener", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--pace", type=float, default=1.5)
+    parser.add_argument("--cap", type=float, default=10.0)
+    parser.add_argument("--hold", type=float, default=0.1)
+    parser.add_argument("scenarios", nargs="*")
+    args = parser.parse_args()
+    chosen = args.scenarios or [x for x in SCENARIOS if x != "move"]
+    for name in chosen:
+        if name not in SCENARIOS:
+            parser.error(f"no scenario {name!r}: {', '.join(SCENARIOS)}")
+    run = {"rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
+           "dealbox": dealbox, "menu": menu, "demo": demo, "move": move}
+    session = Session(args)
+    failed = False
+    summary = []
+    try:
+        for name in chosen:
+            started = time.time()
+            try:
+                lines, since, ok = run[name](session)
+            except RuntimeError as fault:
+                lines, since, ok = [f"FAULT: {fault}"], started, False
+            finally:
+                transcript_until = time.time()
+                session.stop_game()
+            failed |= not ok
+            with open(os.path.join(args.out, f"{name}.transcript"), "w") as f:
+                f.write("\n".join(session.transcript(since, transcript_until)) + "\n")
+            block = [f"== {name}"] + lines + [""]
+            summary += block
+            print("\n".join(block), flush=True)
+            session.quiet(cap=15)
+    finally:
+        session.stop_game()
+        session.listener.stop()
+    with open(os.path.join(args.out, "summary.txt"), "w") as f:
+        f.write("\n".join(summary))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

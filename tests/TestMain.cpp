@@ -1,3 +1,5 @@
+#include "support/UnexpectedBoxes.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    quorvel::testing::WatchForUnexpectedBoxes();
     testing::InitGoogleTest(&argc, argv);
     // Qt runs threads of its own; a forked child could inherit a held lock.
     // The thread-safe style runs each death test in a fresh process instead.

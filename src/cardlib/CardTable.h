@@ -132,21 +132,31 @@ private:
         std::vector<Moving> moving; // head first
     };
 
+    // The records (CardTable.cpp).
+    [[noreturn]] static void unknownCard(int card);
     static int recordIndex(int card); // throws for an id without a record
     Record& record(int card) { return records_[recordIndex(card)]; }
     const Record& record(int card) const { return records_[recordIndex(card)]; }
     QPoint position(int card) const { return QPoint(record(card).x, record(card).y); }
+    static bool usable(HWnd hWnd);
+    static void checkSurface(HWnd hWnd);
 
+    // The stacking order and the hit tests (CardStacking.cpp).
     static QRect cardRect(QPoint at);
     QRect cardRect(int card) const;
-
     bool isMoving(int card) const;
     void bringToTop(int card);
     void takeOff(HWnd hWnd, int card); // off the table, what lay under it shown again
     int topmostAt(QPoint p) const;
-    bool slotTaken(QPoint at) const;
     int droppedOn(QPoint pointer) const;
 
+    // What drawing tells the window (CardDrawing.cpp).
+    bool slotTaken(QPoint at) const;
+    void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
+    void redraw(HWnd hWnd, const QRect& area);
+    void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
+
+    // The drag's state (CardDrag.cpp).
     std::vector<int> checkedStack(const std::int32_t* cards, int n) const;
     void startMoving(HWnd hWnd, const std::vector<int>& cards);
     void moveTo(HWnd hWnd, QPoint headAt);
@@ -170,11 +180,9 @@ private:
         const Places& shownAt;
     };
 
+    // Painting the window (CardTablePaint.cpp) and the glides (CardGlides.cpp).
     static QRect pictureRect(const Canvas& canvas, QPoint at);
     static void put(const Canvas& canvas, const CardPicture& picture, QPoint at, const QRect& clip);
-    void blit(HWnd hWnd, CardArt::Kind kind, int id, QPoint at);
-    void redraw(HWnd hWnd, const QRect& area);
-    void redrawMoved(HWnd hWnd, const QRect& before, const QRect& after);
     void paintMarks(const Canvas& canvas);
     void paintCards(const Canvas& canvas);
     void paintImprints(const Canvas& canvas);
@@ -185,8 +193,6 @@ private:
     static bool liesOn(QPoint over, QPoint at);
     QRect unhidden(const TableSurface& surface, QRect shown, int over, QPoint overAt);
     void settleImprints(HWnd hWnd);
-    static bool usable(HWnd hWnd);
-    static void checkSurface(HWnd hWnd);
 
     std::array<Record, 2 + 52> records_{}; // 1..52, then the two jokers
     std::vector<int> stacking_;

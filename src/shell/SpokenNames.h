@@ -3,7 +3,7 @@
 // The table in words, for a player who hears it instead of seeing it: the
 // name of each place and of each card where it lies, and a short sentence
 // for what an input did. Plain C++, read from the game's state; the window
-// hands the words to the screen reader (qt/TableAccessible.h).
+// hands the words to the screen reader (qt/TableSpeech.h).
 
 #include "common/CardIdentity.h"
 #include "shell/Hint.h"

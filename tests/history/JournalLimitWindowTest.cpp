@@ -2,6 +2,7 @@
 #include "support/JournalRecords.h"
 #include "support/Positions.h"
 #include "support/TableProblems.h"
+#include "support/UnexpectedBoxes.h"
 #include "support/WindowFixture.h"
 #include "table/Geometry.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 namespace quorvel::testing {
@@ -56,6 +58,7 @@ protected:
     // status line as they were then.
     void AnswerNoWhenOpen()
     {
+        answersBoxes.emplace();
         answer.setInterval(50);
         QObject::connect(&answer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -69,6 +72,7 @@ protected:
         answer.start();
     }
 
+    std::optional<AnswersBoxes> answersBoxes;
     QTimer answer;
     int ticks = 0;
     std::string boxText;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quorvel::testing {
 namespace {
 
@@ -42,6 +44,73 @@ TEST_F(RulesOnValues, WhatAnEmptyColumnAndAColumnTakeAgreesWithTheLibrary)
                 ASSERT_EQ(StackGoesOnto(2, CardBuildsOn(card, onto), joker), RunGoesOnto(lib, card, onto, joker))
                     << "a run headed by it onto " << CardName(onto) << (joker ? " with a joker" : "");
         }
+    }
+}
+
+// Agreement alone passes a rule both sides share and both get wrong, so the
+// same rules meet cases written out by hand, through the values and through
+// the library alike.
+struct BuildCase {
+    const char* card;
+    const char* onto;
+    bool builds;
+};
+
+const BuildCase kBuilds[] = {
+    {"8C", "9D", true},  // black on red, one rank up
+    {"8H", "9S", true},  // red on black
+    {"QD", "KC", true},  // a queen on a king
+    {"AS", "2H", true},  // an ace on a two
+    {"8C", "9S", false}, // black on black
+    {"8H", "9D", false}, // hearts and diamonds are both red
+    {"8C", "TD", false}, // two ranks up
+    {"9D", "8C", false}, // one rank down
+    {"8C", "8D", false}, // the same rank
+    {"KH", "AS", false}, // nothing lies above a king: the ranks do not wrap round
+};
+
+TEST_F(RulesOnValues, BuildingOnACardMeetsTheCasesWrittenByHand)
+{
+    for (const BuildCase& c : kBuilds) {
+        SCOPED_TRACE(std::string(c.card) + " onto " + c.onto);
+        EXPECT_EQ(CardBuildsOn(Card(c.card), Card(c.onto)), c.builds);
+        EXPECT_EQ(BuildsOn(lib, Card(c.card), Card(c.onto)), c.builds);
+    }
+}
+
+// A run of several cards headed by head, into an empty column or onto a
+// column's top card, with or without a joker held.
+struct ColumnCase {
+    const char* head;
+    bool joker;
+    bool emptyColumnTakes;
+    const char* onto;
+    bool goesOnto;
+};
+
+const ColumnCase kColumns[] = {
+    {"KS", false, true, "9D", false},  // a king fills an empty column
+    {"KH", false, true, "9D", false},  // a king of either colour
+    {"QS", false, false, "KH", true},  // a queen does not, but builds on a king
+    {"AS", false, false, "2H", true},  // an ace is low: it is no king
+    {"8C", false, false, "9S", false}, // black on black
+    {"QS", true, true, "9D", true},    // a joker held lets any run in, and onto any card
+    {"KS", true, true, "KH", true},    // a king too, though it needs none
+};
+
+TEST_F(RulesOnValues, WhatAColumnTakesMeetsTheCasesWrittenByHand)
+{
+    for (const ColumnCase& c : kColumns) {
+        SCOPED_TRACE(std::string("a run headed by ") + c.head + (c.joker ? " with a joker" : ""));
+        const int head = Card(c.head);
+        if (!c.joker) {
+            EXPECT_EQ(IsKingRank(RankOf(head)), c.emptyColumnTakes);
+            EXPECT_EQ(IsKing(lib, head), c.emptyColumnTakes);
+        }
+        EXPECT_EQ(EmptyColumnTakesRank(RankOf(head), c.joker), c.emptyColumnTakes);
+        EXPECT_EQ(EmptyColumnTakes(lib, head, c.joker), c.emptyColumnTakes);
+        EXPECT_EQ(StackGoesOnto(2, CardBuildsOn(head, Card(c.onto)), c.joker), c.goesOnto) << "onto " << c.onto;
+        EXPECT_EQ(RunGoesOnto(lib, head, Card(c.onto), c.joker), c.goesOnto) << "onto " << c.onto;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/qt/StatusLine.h"
 #include "support/Positions.h"
 #include "support/ScriptedRandom.h"
+#include "support/UnexpectedBoxes.h"
 #include "table/Game.h"
 #include "table/NumberedDeal.h"
 
@@ -96,6 +97,7 @@ protected:
     // and pressing Enter, noting what the box says after each.
     std::vector<std::string> Answer(QKeyCombination key, const std::vector<QString>& texts, bool cancelLast = false)
     {
+        const AnswersBoxes answering;
         std::vector<std::string> said;
         int tries = 0;
         QTimer answer;

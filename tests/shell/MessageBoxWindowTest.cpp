@@ -1,5 +1,6 @@
 #include "shell/qt/Cards.h"
 #include "shell/qt/QtWindowSystem.h"
+#include "support/UnexpectedBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +33,7 @@ TEST(MessageBoxWindow, IsWideEnoughForItsTitle)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QtWindowSystem windows(window, window.surface());
+    const AnswersBoxes answering;
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.text);
         int width = 0;

@@ -193,5 +193,34 @@ TEST_F(SpokenNamesTest, ARefusalAPickUpAndTheHintNameTheCards)
     EXPECT_EQ(HintSentence(*game, joker), "Hint: take a joker, J");
 }
 
+// Row 0 of the table is no column's: it keeps the free cells' cards under
+// columns 1 to 4 and the foundations' tops under columns 5 to 8. A hint into
+// an empty column names the column empty, never the card kept below it.
+struct EmptyColumnCase {
+    const char* what;
+    const char* position;
+    int column;
+    const char* expected;
+};
+
+const EmptyColumnCase kEmptyColumns[] = {
+    {"free cell 2's card kept below column 2", "fc: -- 4S | f: 5H | 1: TS 9D | 3: 5S 7H 6C | 4: KS AC", 2,
+     "Hint: king of hearts to empty column 2"},
+    {"the hearts' top kept below column 8", "fc: QD | f: 5H | 1: TS 9D | 2: 8C | 3: 5S 7H 6C | 4: KS AC", 8,
+     "Hint: king of hearts to empty column 8"},
+};
+
+TEST_F(SpokenNamesTest, AHintIntoAnEmptyColumnNamesItEmpty)
+{
+    for (const EmptyColumnCase& c : kEmptyColumns) {
+        SCOPED_TRACE(c.what);
+        LayOut(Complete(Position::Parse(c.position), 6));
+        ASSERT_EQ(game->table().ColumnHeight(c.column), 0);
+        ASSERT_NE(game->table().Tableau(0, c.column), 0) << "no card is kept below the column";
+        const Hint::Step step{LineMove{Card("KH"), 1, {}, {SolverPlace::Kind::Column, c.column}, false}};
+        EXPECT_EQ(HintSentence(*game, step), c.expected);
+    }
+}
+
 } // namespace
 } // namespace quorvel::testing

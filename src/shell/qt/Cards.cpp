@@ -8,7 +8,7 @@
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
-#include "shell/qt/TableAccessible.h"
+#include "shell/qt/TableSpeech.h"
 #include "shell/qt/TableWidget.h"
 #include "shell/ShellEvents.h"
 #include "table/Game.h"

@@ -2,18 +2,13 @@
 
 #include "common/CardIdentity.h"
 #include "shell/FocusOrder.h"
-#include "shell/KeyboardPlay.h"
 #include "shell/TableAreas.h"
-#include "shell/qt/PlayKeys.h"
+#include "shell/qt/TableSpeech.h"
 #include "shell/qt/TableWidget.h"
 #include "table/Game.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QVariant>
 
 #include <array>
 #include <exception>
@@ -21,7 +16,6 @@
 namespace quorvel {
 namespace {
 
-constexpr const char* kSpeechProperty = "quorvelTableSpeech";
 // The table's children: the places in the keyboard's order
 // (shell/FocusOrder.h), then the two jokers; each column's cards are its
 // children, from row 1 up.
@@ -294,14 +288,6 @@ TableAccessible* AccessibleOf(TableWidget& table)
     return static_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
 }
 
-void Send(QAccessibleInterface* iface, QAccessible::Event type)
-{
-    if (iface == nullptr)
-        return;
-    QAccessibleEvent event(iface, type);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void InstallTableAccessibility()
@@ -312,153 +298,19 @@ void InstallTableAccessibility()
     installed = true;
 }
 
-TableSpeech::TableSpeech(Game& game, TableWidget& table)
-    : game_(game), table_(table)
+QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card)
 {
-    InstallTableAccessibility();
-    table_.setProperty(kSpeechProperty, QVariant::fromValue(static_cast<QObject*>(this)));
-    table_.installEventFilter(this);
-    try {
-        last_ = SpokenTableOf(game_);
-    } catch (const std::exception&) {
-    }
-}
-
-TableSpeech::~TableSpeech()
-{
-    table_.removeEventFilter(this);
-    table_.setProperty(kSpeechProperty, QVariant());
-}
-
-TableSpeech* TableSpeech::Of(const QObject* table)
-{
-    if (table == nullptr)
+    TableAccessible* tree = AccessibleOf(table);
+    if (tree == nullptr)
         return nullptr;
-    return static_cast<TableSpeech*>(table->property(kSpeechProperty).value<QObject*>());
+    TablePart* part = card != 0 ? tree->CardPart(card) : tree->PlacePart(place);
+    return part != nullptr ? tree->Renew(part) : nullptr;
 }
 
-std::optional<TableSpeech::Focus> TableSpeech::CursorFocus() const
+QAccessibleInterface* RenewedNotification(TableWidget& table)
 {
-    const KeyboardPlay* keys = table_.Keys();
-    if (keys == nullptr || !keys->Shown())
-        return std::nullopt;
-    const Place place = keys->CursorPlace();
-    if (!keys->Carrying() && place.IsColumn())
-        return Focus{place, keys->CursorCard()};
-    return Focus{place, 0};
-}
-
-int TableSpeech::Carried() const
-{
-    const KeyboardPlay* keys = table_.Keys();
-    return keys != nullptr && keys->Carrying() ? carried_ : 0;
-}
-
-// The play keys the table hears, before it answers them: a key that then
-// changes nothing was refused.
-bool TableSpeech::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &table_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        const KeyboardPlay* keys = table_.Keys();
-        if (keys != nullptr && PlayKeyOf(key->key())
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            pressed_ = Pressed{static_cast<int>(*PlayKeyOf(key->key())), keys->Carrying(),
-                               keys->Shown() ? keys->CursorCard() : 0};
-        }
-    } else if (watched == &table_ && event->type() == QEvent::FocusIn) {
-        // The table has the keyboard again: the cursor's object is told
-        // anew, as the focus Qt gives the table itself reads no card.
-        focus_.reset();
-        QMetaObject::invokeMethod(this, [this] { followCursor(); }, Qt::QueuedConnection);
-    }
-    return false;
-}
-
-QAccessibleInterface* TableSpeech::focused() const
-{
-    TableAccessible* table = AccessibleOf(table_);
-    if (table == nullptr)
-        return nullptr;
-    if (!focus_)
-        return table;
-    return focus_->card != 0 ? static_cast<QAccessibleInterface*>(table->CardPart(focus_->card))
-                             : table->PlacePart(focus_->place);
-}
-
-void TableSpeech::followCursor()
-{
-    std::optional<Focus> now;
-    try {
-        now = CursorFocus();
-    } catch (const std::exception&) {
-        return;
-    }
-    if (now == focus_)
-        return;
-    focus_ = now;
-    if (!table_.hasFocus())
-        return;
-    QAccessibleInterface* part = focused();
-    if (focus_ && part != nullptr)
-        part = AccessibleOf(table_)->Renew(static_cast<TablePart*>(part));
-    Send(part, QAccessible::Focus);
-}
-
-void TableSpeech::Update()
-{
-    const std::optional<Pressed> pressed = pressed_;
-    pressed_.reset();
-    std::string sentence;
-    try {
-        const KeyboardPlay* keys = table_.Keys();
-        if (game_.Holding()) {
-            // Cards in the hand lie nowhere yet: the table is compared once
-            // they are down.
-            if (keys != nullptr && keys->Carrying() && pressed && !pressed->carrying && pressed->card != 0) {
-                carried_ = pressed->card;
-                sentence = PickedUp(game_, carried_);
-            }
-        } else {
-            const SpokenTable now = SpokenTableOf(game_);
-            sentence = WhatHappened(last_, now);
-            last_ = now;
-            if (sentence.empty() && pressed && keys != nullptr) {
-                const auto key = static_cast<PlayKey>(pressed->key);
-                if (pressed->carrying && key == PlayKey::PutBack)
-                    sentence = "Put back";
-                else if (pressed->carrying && carried_ != 0)
-                    sentence = RefusedOn(game_, carried_, keys->CursorPlace());
-                else if (key == PlayKey::Play && pressed->card != 0)
-                    sentence = Refused(pressed->card);
-            }
-            if (keys == nullptr || !keys->Carrying())
-                carried_ = 0;
-        }
-    } catch (const std::exception&) {
-        // The apology follows; it is a box that reads itself.
-    }
-    followCursor();
-    if (!sentence.empty())
-        Say(sentence);
-}
-
-// The sentence becomes the name of the table's notification, which is
-// shown anew: a notification that shows is read out, name and all,
-// wherever the focus is, and the same sentence twice is said twice. No name
-// or description change is sent: Qt 6.4's bridge sends one with the object
-// where the new words belong, so Orca, which speaks those words, said
-// nothing, and stalled on such a change sent as the win's celebration
-// began. Each sentence is said by a notification made anew (Renew), whose
-// name no reader has kept.
-void TableSpeech::Say(const std::string& sentence)
-{
-    followCursor();
-    lastSaid_ = QString::fromStdString(sentence);
-    TableAccessible* table = AccessibleOf(table_);
-    if (table == nullptr)
-        return;
-    Send(table->Renew(table->SaidPart()), QAccessible::ObjectShow);
+    TableAccessible* tree = AccessibleOf(table);
+    return tree != nullptr ? tree->Renew(tree->SaidPart()) : nullptr;
 }
 
 } // namespace quorvel

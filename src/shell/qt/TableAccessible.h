@@ -6,81 +6,25 @@
 // SpokenNames.h). The keyboard's cursor is the focused child: each move of
 // it sends a focus event, so a screen reader reads the new place. What an
 // input did is said by the table's last child, a notification whose name
-// is the sentence, shown anew with each one.
+// is the sentence, shown anew with each one (TableSpeech.h).
 
 #include "table/Place.h"
-
-#include <QObject>
-#include <QString>
-
-#include <optional>
-#include <string>
-
-#include "shell/SpokenNames.h"
 
 class QAccessibleInterface;
 
 namespace quorvel {
 
-class Game;
 class TableWidget;
-
-// The link between the game and the table's accessible objects: it follows
-// the cursor and the table after every input and tells the screen reader.
-class TableSpeech final : public QObject {
-public:
-    TableSpeech(Game& game, TableWidget& table);
-    ~TableSpeech() override;
-
-    // The speech for a table widget, null when it has none.
-    static TableSpeech* Of(const QObject* table);
-
-    // After every input and command: the cursor's object takes the focus
-    // when it moved, and what the input did is said.
-    void Update();
-    // Says the sentence now.
-    void Say(const std::string& sentence);
-    // The last sentence said: the notification's name.
-    QString LastSaid() const { return lastSaid_; }
-
-    Game& game() const { return game_; }
-    TableWidget& table() const { return table_; }
-
-    // What the cursor stands on, as the accessible child that has the focus:
-    // a column card, or a place (an empty one, or the one cards are carried
-    // over). None while the cursor is not shown: the table itself has it.
-    struct Focus {
-        Place place;
-        int card = 0;
-        bool operator==(const Focus&) const = default;
-    };
-    std::optional<Focus> CursorFocus() const;
-    // The card the keys carry, 0 when none.
-    int Carried() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QAccessibleInterface* focused() const;
-    void followCursor();
-
-    Game& game_;
-    TableWidget& table_;
-    SpokenTable last_;
-    std::optional<Focus> focus_;
-    QString lastSaid_;
-    // The key of play the table heard last, and what stood then.
-    struct Pressed {
-        int key = 0;
-        bool carrying = false;
-        int card = 0;
-    };
-    std::optional<Pressed> pressed_;
-    int carried_ = 0;
-};
 
 // Lets Qt make the table's accessible object; once, before the window shows.
 void InstallTableAccessibility();
+
+// The objects the speech tells a screen reader of, each made anew under an
+// id no reader has seen before it is told of them; null while the table has
+// no accessible object.
+// The column card, or the place when card is 0, where the cursor stands.
+QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card);
+// The notification whose name is the last sentence said.
+QAccessibleInterface* RenewedNotification(TableWidget& table);
 
 } // namespace quorvel

@@ -1,23 +1,16 @@
 #include "shell/qt/TableWidget.h"
 
-#include "cardlib/CardSize.h"
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
-#include "common/CardIdentity.h"
-#include "moves/Hand.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
 #include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
 #include <QFocusEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QScreen>
-#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -51,45 +44,6 @@ TableWidget::TableWidget(TableSurface& surface, QWidget* parent)
     surface_.SetChangedHandler([this](const QRect& area) { tableChanged(area); });
     glideTimer_.setTimerType(Qt::PreciseTimer);
     connect(&glideTimer_, &QTimer::timeout, this, [this] { stepGlides(); });
-}
-
-// ---- glides -----------------------------------------------------------------
-
-void TableWidget::SetGlider(CardTable* glider)
-{
-    glideTimer_.stop();
-    glider_ = glider;
-    if (glider_ != nullptr)
-        glider_->NoteResting();
-}
-
-void TableWidget::ShowMoves()
-{
-    if (glider_ == nullptr || !glider_->StartGlides(&surface_))
-        return;
-    // A step each frame of the display the window is on.
-    const QScreen* display = screen();
-    const qreal hertz = display != nullptr && display->refreshRate() >= 20 ? display->refreshRate() : 60;
-    glideClock_.start();
-    glideTimer_.start(std::max(1, qRound(1000 / hertz)));
-}
-
-void TableWidget::SettleCards()
-{
-    glideTimer_.stop();
-    if (glider_ == nullptr)
-        return;
-    glider_->FinishGlides(&surface_);
-    glider_->NoteResting();
-}
-
-void TableWidget::stepGlides()
-{
-    if (glider_ == nullptr)
-        return;
-    glider_->StepGlides(&surface_, static_cast<double>(glideClock_.nsecsElapsed()) / 1e6 / kGlideTime.count());
-    if (!glider_->Gliding())
-        glideTimer_.stop();
 }
 
 TableWidget::~TableWidget() = default;
@@ -153,334 +107,6 @@ void TableWidget::paintEvent(QPaintEvent* event)
     paintHintMarks(painter, event->rect());
     paintFrame(painter, cursorFrame());
     paintFrame(painter, dropFrame_);
-}
-
-// Each area is painted in device pixels, a band of rows at a time, into one
-// small buffer that is copied to the window one to one as soon as it is
-// painted. The buffer is all the memory painting keeps, whatever the
-// window's size. The table is opaque everywhere, so the band is an opaque
-// image: Qt copies it rather than blending it.
-void TableWidget::paintTable(QPainter& painter, const QRegion& region)
-{
-    constexpr int kBandPixels = 64 * 1024;
-    const qreal dpr = devicePixelRatioF();
-    for (const QRect& area : region) {
-        const int left = qFloor(area.left() * dpr);
-        const int top = qFloor(area.top() * dpr);
-        const QRect pixels(left, top, qCeil((area.left() + area.width()) * dpr) - left,
-                           qCeil((area.top() + area.height()) * dpr) - top);
-        if (pixels.isEmpty())
-            continue;
-        const int rows = std::clamp(kBandPixels / pixels.width(), 1, pixels.height());
-        band_.resize(std::max<std::size_t>(band_.size(), static_cast<std::size_t>(rows) * pixels.width()));
-        for (int y = pixels.top(); y <= pixels.bottom(); y += rows) {
-            const QRect strip(pixels.left(), y, pixels.width(), std::min(rows, pixels.bottom() + 1 - y));
-            QImage band(reinterpret_cast<uchar*>(band_.data()), strip.width(), strip.height(),
-                        strip.width() * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
-            surface_.Paint(band, strip.topLeft(), strip);
-            painter.drawImage(QRectF(strip.x() / dpr, strip.y() / dpr, strip.width() / dpr, strip.height() / dpr), band);
-        }
-    }
-    painted_ = true;
-}
-
-namespace {
-
-// The cursor's frame: a sky-blue band between two dark lines, so that it
-// shows on a white card and on the cloth alike, a little wider at every
-// zoom, and is never taken for the hint's amber marks.
-int frameWidth(qreal zoom) { return std::max(3, qRound(4 * zoom)); }
-
-} // namespace
-
-QRect TableWidget::cursorFrame() const
-{
-    if (keys_ == nullptr)
-        return {};
-    TableArea area;
-    try {
-        area = keys_->CursorArea();
-    } catch (const std::exception&) {
-        // A card library that cannot say where its cards lie shows no frame;
-        // the next move that reaches it ends in the apology.
-        return {};
-    }
-    return frameAround(area);
-}
-
-QRect TableWidget::frameAround(const TableArea& area) const
-{
-    if (area.IsEmpty())
-        return {};
-    // Around the area, but inside the window: the top row's slots stand at
-    // its very top.
-    const int pad = frameWidth(zoom_);
-    return ToWidget(QRect(area.x, area.y, area.width, area.height)).adjusted(-pad, -pad, pad, pad).intersected(rect());
-}
-
-namespace {
-
-TableArea United(const TableArea& a, const TableArea& b)
-{
-    if (a.IsEmpty() || b.IsEmpty())
-        return a.IsEmpty() ? b : a;
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
-
-} // namespace
-
-// While the mouse carries cards, the place the release would move them to
-// is framed as the keys frame theirs, around the place and the cards over
-// it, so that the frame never cuts through a card; nothing where the release
-// would be refused. at is the pointer in table pixels; none once the cards
-// are down.
-void TableWidget::updateDropFrame(std::optional<QPointF> at)
-{
-    QRect now;
-    if (at && game_ != nullptr && game_->Holding() && (keys_ == nullptr || !keys_->Carrying())) {
-        try {
-            const Place place = Hand(*game_).DropPlaceAt(static_cast<float>(at->x()), static_cast<float>(at->y()));
-            if (place != Place{}) {
-                const HandState& hand = game_->hand();
-                TableArea carried = CardArea(*game_, hand.SourceCard());
-                if (hand.BlockDragging() == kSet && !hand.BlockCards().empty())
-                    carried = United(carried, CardArea(*game_, hand.BlockCards().back()));
-                now = frameAround(United(PlaceArea(*game_, place), carried));
-            }
-        } catch (const std::exception&) {
-            // A table the arrays cannot describe shows no frame; the release
-            // ends in the apology.
-        }
-    }
-    if (now == dropFrame_)
-        return;
-    // Only the frame's band is painted again: it moves with every move of
-    // the pointer, and the cards inside it are the library's to repaint.
-    updateBand(dropFrame_);
-    updateBand(now);
-    dropFrame_ = now;
-}
-
-void TableWidget::updateBand(const QRect& frame)
-{
-    if (frame.isEmpty())
-        return;
-    const int band = frameWidth(zoom_) + 2;
-    update(QRect(frame.left(), frame.top(), frame.width(), band));
-    update(QRect(frame.left(), frame.bottom() - band + 1, frame.width(), band));
-    update(QRect(frame.left(), frame.top(), band, frame.height()));
-    update(QRect(frame.right() - band + 1, frame.top(), band, frame.height()));
-}
-
-void TableWidget::paintFrame(QPainter& painter, const QRect& frame) const
-{
-    if (frame.isEmpty())
-        return;
-    const int width = frameWidth(zoom_);
-    const QRectF band = QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(20, 20, 20), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRoundedRect(band, width, width);
-    painter.setPen(QPen(QColor(70, 180, 255), std::max(1, width - 2), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRoundedRect(band, width, width);
-}
-
-// The frame is drawn again wherever it was and wherever it goes: the keys
-// move it, and so does anything that changes the table under it.
-void TableWidget::updateCursor()
-{
-    const QRect now = cursorFrame();
-    if (now == cursorDrawn_)
-        return;
-    update(cursorDrawn_);
-    update(now);
-    cursorDrawn_ = now;
-}
-
-// ---- the hint's marks -------------------------------------------------------
-
-void TableWidget::SetHintMarks(std::vector<TableArea> marks)
-{
-    if (marks == hintMarks_)
-        return;
-    for (const TableArea& mark : hintMarks_)
-        update(hintMarkRect(mark));
-    update(hintArrowRect());
-    hintMarks_ = std::move(marks);
-    for (const TableArea& mark : hintMarks_)
-        update(hintMarkRect(mark));
-    update(hintArrowRect());
-}
-
-void TableWidget::PointAt(int card)
-{
-    if (keys_ == nullptr)
-        return;
-    keys_->ShowOn(card);
-    updateCursor();
-}
-
-void TableWidget::NotePlayed()
-{
-    FitZoom();
-    played();
-}
-
-QRect TableWidget::hintMarkRect(const TableArea& mark) const
-{
-    return ToWidget(QRect(mark.x, mark.y, mark.width, mark.height));
-}
-
-// The corner of a mark that holds the indexes of its cards: a run's lie one
-// above another down its left edge, the last one's a card's height above
-// the run's foot, and a joker's word across the top is wider than a rank
-// and suit. Rounded outwards, as every area is, so that it holds each device
-// pixel of the index at any zoom.
-QRect TableWidget::hintIndexRect(const TableArea& mark) const
-{
-    bool joker = false;
-    if (game_ != nullptr) {
-        try {
-            joker = mark == JokerArea(*game_, kJoker1) || mark == JokerArea(*game_, kJoker2);
-        } catch (const std::exception&) {
-            // A card library that cannot say where the jokers lie: the mark
-            // is taken for a card's.
-        }
-    }
-    const int above = std::max(0, mark.height - kCardHeight);
-    return ToWidget(QRect(mark.x, mark.y, joker ? kJokerIndexWidth : kCardIndexWidth, above + kCardIndexHeight))
-        .intersected(hintMarkRect(mark));
-}
-
-namespace {
-
-const QColor kHintBand(255, 176, 0);
-const QColor kHintEdge(40, 24, 0);
-
-int hintWidth(qreal zoom) { return std::max(3, qRound(4 * zoom)); }
-
-// The arrow's two ends: from the middle of the card's top band, where the
-// card shows even under a run, to the middle of the destination.
-QLineF hintArrow(const QRect& from, const QRect& to, qreal zoom)
-{
-    const QPointF start(from.center().x(), from.top() + std::min<qreal>(from.height() / 2.0, 24 * zoom));
-    return QLineF(start, QPointF(to.center()));
-}
-
-} // namespace
-
-QRect TableWidget::hintArrowRect() const
-{
-    if (hintMarks_.size() < 2)
-        return {};
-    const QLineF line = hintArrow(hintMarkRect(hintMarks_[0]), hintMarkRect(hintMarks_[1]), zoom_);
-    const int reach = 4 * hintWidth(zoom_);
-    return QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
-}
-
-// A light tint over each area and a thick frame just inside it: an amber
-// band between two dark lines, which stands out on a white face, a red or
-// black pip and the green cloth alike. The card's band is whole, the
-// destination's dashed, and an arrow points from the one to the other, so
-// the direction reads without telling colours apart. The band keeps a few
-// widget pixels at the smallest zoom and grows with it.
-//
-// Neither the tint nor the band nor the arrow covers the corner that holds
-// the cards' indexes: the frame steps round it, so that the marked card
-// says what it is, as the keyboard's cursor, framing outside the card,
-// leaves it.
-void TableWidget::paintHintMarks(QPainter& painter, const QRect& area) const
-{
-    const QColor tint(255, 190, 0, 60);
-    const int width = hintWidth(zoom_);
-    for (std::size_t i = 0; i < hintMarks_.size(); ++i) {
-        const QRect r = hintMarkRect(hintMarks_[i]);
-        if (r.isEmpty() || !r.intersects(area))
-            continue;
-        const QRect index = hintIndexRect(hintMarks_[i]);
-        for (const QRect& part : QRegion(r).subtracted(index))
-            painter.fillRect(part, tint);
-        const bool destination = i == 1;
-        // The frame's outline is the area's with the index's corner cut out,
-        // moved inset pixels inwards: six sides, each a strip thickness deep.
-        const auto frame = [&](int inset, int thickness, const QColor& color) {
-            const QRect outer = r.adjusted(inset, inset, -inset, -inset);
-            const int stepX = index.right() + 1 + inset;
-            const int stepY = index.bottom() + 1 + inset;
-            if (outer.right() + 1 - stepX <= 2 * thickness || outer.bottom() + 1 - stepY <= 2 * thickness)
-                return;
-            // Dashes as long as three band widths, with gaps as long; the
-            // corners are always drawn.
-            const int dash = destination ? 3 * width : 0;
-            const auto along = [&](int x, int y, int length, bool across) {
-                for (int at = 0; at < length; at += dash == 0 ? length : 2 * dash) {
-                    const int run = dash == 0 ? length : std::min(dash, length - at);
-                    painter.fillRect(across ? QRect(x + at, y, run, thickness) : QRect(x, y + at, thickness, run),
-                                     color);
-                }
-                if (dash != 0)
-                    painter.fillRect(across ? QRect(x + length - thickness, y, thickness, thickness)
-                                            : QRect(x, y + length - thickness, thickness, thickness),
-                                     color);
-            };
-            along(stepX, outer.top(), outer.right() + 1 - stepX, true);
-            along(outer.right() - thickness + 1, outer.top(), outer.height(), false);
-            along(outer.left(), outer.bottom() - thickness + 1, outer.width(), true);
-            along(outer.left(), stepY, outer.bottom() + 1 - stepY, false);
-            // Round the index: below it, and down its right.
-            along(outer.left(), stepY, stepX + thickness - outer.left(), true);
-            along(stepX, outer.top(), stepY + thickness - outer.top(), false);
-        };
-        frame(0, width + 2, kHintEdge);
-        frame(1, width, kHintBand);
-    }
-    if (hintArrowRect().intersects(area)) {
-        painter.save();
-        QRegion open(rect());
-        for (const TableArea& mark : hintMarks_)
-            open -= hintIndexRect(mark);
-        painter.setClipRegion(open, Qt::IntersectClip);
-        paintHintArrow(painter);
-        painter.restore();
-    }
-}
-
-// A thick amber shaft with a dark edge and a broad head at the destination,
-// stopping short of both ends so that the card and the place stay readable.
-void TableWidget::paintHintArrow(QPainter& painter) const
-{
-    const QRect from = hintMarkRect(hintMarks_[0]);
-    const QRect to = hintMarkRect(hintMarks_[1]);
-    QLineF line = hintArrow(from, to, zoom_);
-    if (line.length() < 4 * hintWidth(zoom_))
-        return;
-    const qreal width = hintWidth(zoom_);
-    const qreal head = 4 * width;
-    QLineF shaft(line.p1(), line.pointAt(1 - head / line.length()));
-    const QLineF unit = line.unitVector();
-    const QPointF along(unit.dx(), unit.dy());
-    const QPointF across(-unit.dy(), unit.dx());
-    const QPolygonF tip{line.p2(), line.p2() - along * head + across * head * 0.6,
-                        line.p2() - along * head - across * head * 0.6};
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kHintEdge, width + 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(shaft);
-    painter.setBrush(kHintEdge);
-    painter.drawPolygon(tip);
-    painter.setPen(QPen(kHintBand, width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(shaft);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kHintBand);
-    const QPointF centre = (tip[0] + tip[1] + tip[2]) / 3;
-    QPolygonF inner;
-    for (const QPointF& corner : tip)
-        inner << centre + (corner - centre) * 0.65;
-    painter.drawPolygon(inner);
-    painter.restore();
 }
 
 int TableWidget::longestColumn() const
@@ -708,6 +334,12 @@ void TableWidget::NewDeal()
     if (keys_ != nullptr)
         keys_->NewDeal();
     updateCursor();
+}
+
+void TableWidget::NotePlayed()
+{
+    FitZoom();
+    played();
 }
 
 void TableWidget::played()

@@ -59,11 +59,11 @@ public:
     // The widget pixels a rectangle of the table touches, rounded outward.
     QRect ToWidget(const QRect& tableArea) const;
 
-    // The hint's marks: areas of the table, in table pixels, framed over the
-    // cards until they are set again (empty clears them).
-    // The hint's marks: the card (or run, or joker) to take, and where it
-    // goes when the step is a move. The card is framed, its destination
-    // framed in dashes, and an arrow runs from one to the other.
+    // The hint's marks, areas of the table in table pixels, shown over the
+    // cards until they are set again (empty clears them): the card (or run,
+    // or joker) to take, then where it goes when the step is a move. The
+    // card is framed, its destination framed in dashes, and an arrow runs
+    // from one to the other (TableHintMarks.cpp).
     void SetHintMarks(std::vector<TableArea> marks);
     // The keyboard's cursor shown on the card: the hint's marked card, so
     // that Enter makes the marked move.
@@ -115,7 +115,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void paintTable(QPainter& painter, const QRegion& region);
+    // The widget, its zoom and the routing of input (TableWidget.cpp).
     void repaintTable();
     static bool anotherButtonDown(const QMouseEvent* event);
     bool fitSurface();
@@ -124,13 +124,23 @@ private:
     void tableChanged(const QRect& area);
     void pickUpLost();
     void played();
+
+    // The table painted into the window a band of rows at a time
+    // (TableBand.cpp).
+    void paintTable(QPainter& painter, const QRegion& region);
+
+    // The cursor's frame and the drop frame (TableFrames.cpp).
     QRect frameAround(const TableArea& area) const;
     void paintFrame(QPainter& painter, const QRect& frame) const;
     QRect cursorFrame() const;
     void updateDropFrame(std::optional<QPointF> at);
     void updateBand(const QRect& frame);
-    void stepGlides();
     void updateCursor();
+
+    // The glide clock (TableGlideClock.cpp).
+    void stepGlides();
+
+    // The hint's marks and arrow (TableHintMarks.cpp).
     QRect hintMarkRect(const TableArea& mark) const;
     QRect hintIndexRect(const TableArea& mark) const;
     QRect hintArrowRect() const;

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the table says to a screen reader: the keyboard's cursor followed as
+// the focused child of the table's accessible object (TableAccessible.h),
+// and after every input a sentence saying what it did, as the name of the
+// table's notification.
+
+#include "shell/SpokenNames.h"
+#include "table/Place.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+class Game;
+class TableWidget;
+
+// The link between the game and the table's accessible objects: it follows
+// the cursor and the table after every input and tells the screen reader.
+class TableSpeech final : public QObject {
+public:
+    TableSpeech(Game& game, TableWidget& table);
+    ~TableSpeech() override;
+
+    // The speech for a table widget, null when it has none.
+    static TableSpeech* Of(const QObject* table);
+
+    // After every input and command: the cursor's object takes the focus
+    // when it moved, and what the input did is said.
+    void Update();
+    // Says the sentence now.
+    void Say(const std::string& sentence);
+    // The last sentence said: the notification's name.
+    QString LastSaid() const { return lastSaid_; }
+
+    Game& game() const { return game_; }
+    TableWidget& table() const { return table_; }
+
+    // What the cursor stands on, as the accessible child that has the focus:
+    // a column card, or a place (an empty one, or the one cards are carried
+    // over). None while the cursor is not shown: the table itself has it.
+    struct Focus {
+        Place place;
+        int card = 0;
+        bool operator==(const Focus&) const = default;
+    };
+    std::optional<Focus> CursorFocus() const;
+    // The card the keys carry, 0 when none.
+    int Carried() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followCursor();
+
+    Game& game_;
+    TableWidget& table_;
+    SpokenTable last_;
+    std::optional<Focus> focus_;
+    QString lastSaid_;
+    // The key of play the table heard last, and what stood then.
+    struct Pressed {
+        int key = 0;
+        bool carrying = false;
+        int card = 0;
+    };
+    std::optional<Pressed> pressed_;
+    int carried_ = 0;
+};
+
+} // namespace quorvel

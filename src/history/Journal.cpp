@@ -154,6 +154,15 @@ void Journal::UndoToMark()
     store.SpendMark(slot);
 }
 
+// Each Undo takes back one whole move; one that fails ends in the apology,
+// which may take back a move of its own, so the journal is asked afresh
+// before each.
+void Journal::UndoMoves(int moves)
+{
+    for (int k = 0; k < moves && store.UndoCount() > 0; ++k)
+        Undo();
+}
+
 // ---- the game's entry points ----------------------------------------------
 
 void Game::DblClick() { Journal(*this).Undo(); }
@@ -161,5 +170,6 @@ void Game::mnuUndo_Click() { Journal(*this).Undo(); }
 void Game::mnuRedo_Click() { Journal(*this).Redo(); }
 void Game::mnuMark_Click() { Journal(*this).Mark(); }
 void Game::mnuUndoMark_Click() { Journal(*this).UndoToMark(); }
+void Game::UndoMoves(int moves) { Journal(*this).UndoMoves(moves); }
 
 } // namespace quorvel

@@ -30,6 +30,8 @@ public:
     void Mark();
     // Takes back whole moves to the newest active mark, and spends it.
     void UndoToMark();
+    // Takes back that many whole moves, or as many as the journal holds.
+    void UndoMoves(int moves);
 
 private:
     // The move Undo takes back, as it will be laid, and the step that will

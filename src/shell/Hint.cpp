@@ -3,6 +3,7 @@
 #include "common/CardIdentity.h"
 #include "moves/GamePosition.h"
 #include "moves/Rules.h"
+#include "shell/BackToWinnable.h"
 #include "table/Game.h"
 #include "table/WindowSystem.h"
 
@@ -76,25 +77,43 @@ void Hint::Found(const SolverPosition& position, const SolverResult& result, boo
         line_.Remember(position, result.line);
 }
 
+// The search's verdict judged as the command that goes back to a winnable
+// position judges its own probes.
+Hint::Outlook Hint::Prospect() const
+{
+    if (!answer_ || deciding_)
+        return Outlook::Unknown;
+    if (answer_->verdict == SolverVerdict::WinningLine && answer_->line.empty())
+        return IsWonPosition(position_) ? Outlook::Won : Outlook::Unknown;
+    switch (JudgedBy(position_, *answer_)) {
+    case Judged::Winnable:
+        return Outlook::Winnable;
+    case Judged::Lost:
+        return Outlook::Lost;
+    case Judged::Unknown:
+        break;
+    }
+    return Outlook::Unknown;
+}
+
 std::string Hint::Verdict() const
 {
     if (!answer_)
         return "";
     if (deciding_)
         return "Searching…";
-    switch (answer_->verdict) {
-    case SolverVerdict::WinningLine:
-        if (answer_->line.empty())
-            return IsWonPosition(position_) ? "Won" : "";
+    switch (Prospect()) {
+    case Outlook::Won:
+        return "Won";
+    case Outlook::Winnable:
         return SpendsJoker(answer_->line) ? "Can be won with a joker" : "Can still be won";
-    case SolverVerdict::NoWinningLine:
-        // With jokers left uncounted, a line that spends them may still exist.
-        return answer_->jokersCounted || position_.jokers == 0 ? "Cannot be won" : "Cannot be won without a joker";
-    case SolverVerdict::GaveUp:
-    case SolverVerdict::Cancelled:
+    case Outlook::Lost:
+        return "Cannot be won";
+    case Outlook::Unknown:
         break;
     }
-    return "";
+    // With jokers left uncounted, a line that spends them may still exist.
+    return answer_->verdict == SolverVerdict::NoWinningLine ? "Cannot be won without a joker" : "";
 }
 
 std::optional<Hint::Step> Hint::NextStep() const

@@ -40,6 +40,13 @@ public:
     // Whether the answer for the table now is known.
     bool Known() const { return answer_.has_value(); }
 
+    // What the answer for the table now says of the deal: won already; can
+    // be won, a line being known; lost, proven so with the jokers held
+    // counted; or not known (no answer yet, a search that gave up, or jokers
+    // in hand left uncounted).
+    enum class Outlook { Unknown, Won, Winnable, Lost };
+    Outlook Prospect() const;
+
     // A few words a player reads at a glance: "Won" on a table already won;
     // "Searching…" while a search with a larger budget goes on after the
     // hint's left the answer open; empty while the answer is unknown and

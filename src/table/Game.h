@@ -118,6 +118,9 @@ public:
     void mnuRedo_Click();
     void mnuMark_Click();
     void mnuUndoMark_Click();
+    // Takes back whole moves, newest first, as that many Undos do, so that
+    // Redo makes them again; stops early when the journal runs out.
+    void UndoMoves(int moves);
 
     // ---- what the shell hears ----------------------------------------------
     // Until the shell sets its own, a win goes unmarked and an error goes on

@@ -20,14 +20,18 @@ bool SpendsJoker(const std::vector<LineMove>& line)
     return std::any_of(line.begin(), line.end(), [](const LineMove& m) { return m.spendsJoker; });
 }
 
+// A lost deal may have been winnable a few moves ago: the box names the
+// command that finds out how many.
+constexpr const char* kBackToWinnable = "\n\nUndo to winnable (W) goes back to where it could still be won.";
+
 std::string NoLineText(const SolverResult& result, int jokers)
 {
     const std::string first = "No winning line from here";
     if (jokers == 0)
-        return first + ",\nand no joker is left to help.";
+        return first + ",\nand no joker is left to help." + kBackToWinnable;
     const std::string held = jokers == 1 ? "the joker still held" : "the jokers still held";
     if (result.jokersCounted)
-        return first + ",\neven with " + held + ".";
+        return first + ",\neven with " + held + "." + kBackToWinnable;
     return first + "\nwithout " + held + "; with " + (jokers == 1 ? "it" : "them") + ", none was found in time.";
 }
 

@@ -32,7 +32,7 @@ TEST(CardsWindow, MenuBarReadsLeftToRightWithHelpAsTheOnlyDropDown)
     QStringList help;
     for (QAction* action : window.mnuHelp->actions())
         help << caption(action);
-    EXPECT_EQ(help, (QStringList{"Hint", "Demo", "How to play", "About Quorvel"}));
+    EXPECT_EQ(help, (QStringList{"Hint", "Demo", "Undo to winnable", "How to play", "About Quorvel"}));
     EXPECT_EQ(window.windowTitle(), "Quorvel");
 }
 

@@ -121,17 +121,21 @@ struct LostCase {
     const char* position;
     int jokersSpent;
     long budget;
-    const char* box;
+    std::string box;
     const char* verdict;
 };
 
+// A table proven lost may have been winnable a few moves ago: the box
+// names the command that takes it back there.
+const std::string kBackToWinnable = "\n\nUndo to winnable (W) goes back to where it could still be won.";
+
 const LostCase kLostCases[] = {
     {"lost even with both jokers", kClubsWall, 0, 400000,
-     "No winning line from here,\neven with the jokers still held.", "Cannot be won"},
+     "No winning line from here,\neven with the jokers still held." + kBackToWinnable, "Cannot be won"},
     {"lost even with the last joker", kClubsWall, 1, 400000,
-     "No winning line from here,\neven with the joker still held.", "Cannot be won"},
-    {"lost with every joker spent", kClubsReversed, 2, 400000, "No winning line from here,\nand no joker is left to help.",
-     "Cannot be won"},
+     "No winning line from here,\neven with the joker still held." + kBackToWinnable, "Cannot be won"},
+    {"lost with every joker spent", kClubsReversed, 2, 400000,
+     "No winning line from here,\nand no joker is left to help." + kBackToWinnable, "Cannot be won"},
     {"lost without the jokers, and the search with them ran out", kClubsWall, 0, 12,
      "No winning line from here\nwithout the jokers still held; with them, none was found in time.",
      "Cannot be won without a joker"},

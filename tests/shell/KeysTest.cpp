@@ -271,7 +271,8 @@ TEST(Keys, TheHelpNamesOnlyKeysThatWork)
     const QRegularExpression named(QStringLiteral("\\b(?:(?:Ctrl|Shift|Alt)\\+)*(?:F\\d{1,2}|[A-Z])\\b"));
     Cards& w = t.window;
     for (QAction* command : {w.mnuExit, w.mnuDeal, w.mnuDealNumber, w.mnuUndo, w.mnuRedo, w.mnuRedeal, w.mnuMark,
-                             w.mnuUndoMark, w.mnuSendHome, w.mnuHint, w.mnuDemo, w.mnuHelpHow}) {
+                             w.mnuUndoMark, w.mnuSendHome, w.mnuHint, w.mnuDemo, w.mnuUndoToWinnable,
+                             w.mnuHelpHow}) {
         QString caption = command->text().remove(QLatin1Char('&'));
         if (command == t.window.mnuHelpHow)
             caption = QStringLiteral("Help");

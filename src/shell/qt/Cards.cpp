@@ -10,6 +10,7 @@
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableSpeech.h"
 #include "shell/qt/TableWidget.h"
+#include "shell/qt/WinnableControl.h"
 #include "shell/ShellEvents.h"
 #include "table/Game.h"
 
@@ -90,7 +91,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
-                         mnuDemo, mnuHelpHow, mnuHelpAbout});
+                         mnuDemo, mnuUndoToWinnable, mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
     // Help shows the demo checked, and the status line says so, while it plays.
     mnuDemo->setCheckable(true);
@@ -99,7 +100,10 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
         statusLine_->SetDemoPlaying(running);
     });
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
-                   mnuHint, mnuHelpHow, mnuHelpAbout});
+                   mnuHint, mnuUndoToWinnable, mnuHelpHow, mnuHelpAbout});
+    winnable_ = std::make_unique<WinnableControl>(
+        *game_, *hint_, *statusLine_, [this] { showStatus(); },
+        [this](const std::string& sentence) { speech_->Say(sentence); });
     table_->SetPlayedHandler([this] { showStatus(); });
     // The game's own card library glides the cards it moves; one a caller
     // brings (a test's) lands every move at once.
@@ -113,6 +117,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
 
 Cards::~Cards()
 {
+    winnable_.reset();
     demo_.reset();
     hint_.reset();
     table_->SetGame(nullptr, nullptr);
@@ -154,6 +159,12 @@ void Cards::buildMenuBar()
         keysToTable();
         game_->RouteErrors([this] { demo_->Toggle(); });
     });
+    // Back along the journal, past the mistake that lost the deal.
+    mnuUndoToWinnable = mnuHelp->addAction(QStringLiteral("Undo to &winnable"), this, [this] {
+        keysToTable();
+        game_->RouteErrors([this] { winnable_->UndoToWinnable(); });
+        showStatus();
+    });
     mnuHelpHow = mnuHelp->addAction(QStringLiteral("&How to play"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Quorvel"));
     connect(mnuHelpHow, &QAction::triggered, this, [this] { LoadedHelpAbout().ShowRules(); });
@@ -170,6 +181,7 @@ void Cards::buildMenuBar()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHint->setObjectName(QStringLiteral("mnuHint"));
     mnuDemo->setObjectName(QStringLiteral("mnuDemo"));
+    mnuUndoToWinnable->setObjectName(QStringLiteral("mnuUndoToWinnable"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     setShortcuts();
@@ -197,13 +209,16 @@ void Cards::setShortcuts()
     mnuSendHome->setShortcut(QKeySequence(Qt::Key_A));
     mnuHint->setShortcut(QKeySequence(Qt::Key_H));
     mnuDemo->setShortcut(QKeySequence(Qt::Key_D));
+    mnuUndoToWinnable->setShortcut(QKeySequence(Qt::Key_W));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items; the help window, once loaded,
     // holds the same list, so that the keys work while the rules are read.
-    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal, mnuMark,
-                                   mnuUndoMark, mnuSendHome, mnuHint,       mnuDemo, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo,
+                                   mnuRedo,     mnuRedeal,   mnuMark,       mnuUndoMark,
+                                   mnuSendHome, mnuHint,     mnuDemo,       mnuUndoToWinnable,
+                                   mnuHelpHow};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);
@@ -225,6 +240,8 @@ void Cards::showStatus()
             speech_->Update();
         if (hint_)
             hint_->PositionChanged();
+        if (winnable_)
+            winnable_->PositionChanged();
     });
 }
 

@@ -23,6 +23,7 @@ class TableSurface;
 class TableSpeech;
 class TableWidget;
 class TimeSeededRandom;
+class WinnableControl;
 class WindowSystem;
 
 // The main window: the table, and the menu bar with its commands.
@@ -50,6 +51,9 @@ public:
     HintControl& hint() { return *hint_; }
     // The game playing itself, from Help → Demo.
     DemoPlay& demo() { return *demo_; }
+    // Help → Undo to winnable: back from a lost table to where it could
+    // still be won.
+    WinnableControl& winnable() { return *winnable_; }
 
     QAction* mnuExit = nullptr;
     QAction* mnuDeal = nullptr;
@@ -63,6 +67,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHint = nullptr;
     QAction* mnuDemo = nullptr;
+    QAction* mnuUndoToWinnable = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -93,6 +98,7 @@ private:
     // before the game it reads is gone.
     std::unique_ptr<HintControl> hint_;
     std::unique_ptr<DemoPlay> demo_;
+    std::unique_ptr<WinnableControl> winnable_;
     // Last, so that it goes first: the table in words for a screen reader.
     std::unique_ptr<TableSpeech> speech_;
     HelpAbout* helpAbout_ = nullptr;

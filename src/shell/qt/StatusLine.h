@@ -9,7 +9,8 @@ namespace quorvel {
 class Game;
 
 // One quiet line under the table: what the journal holds, the marks set, a
-// joker held, and at its right end the deal's verdict when there is one.
+// joker held, and at its right end the deal's verdict when there is one,
+// with what a command that answers it did just left of it.
 // While the demo plays, the line starts by saying so.
 class StatusLine final : public QStatusBar {
     Q_OBJECT
@@ -23,15 +24,20 @@ public:
     // empty says nothing.
     void SetVerdict(const QString& verdict);
     void SetDemoPlaying(bool playing);
+    // A few words on what a command did, beside the verdict; empty says
+    // nothing.
+    void SetNotice(const QString& notice);
 
-    // The line as the player reads it: the demo's words, the left part and
-    // the verdict.
+    // The line as the player reads it: the demo's words, the left part, the
+    // notice and the verdict.
     QString Text() const;
     QString Verdict() const;
+    QString Notice() const;
 
 private:
     QLabel* demo_ = nullptr;
     QLabel* state_ = nullptr;
+    QLabel* notice_ = nullptr;
     QLabel* verdict_ = nullptr;
 };
 

@@ -157,6 +157,12 @@ void TableSpeech::Update()
 // name no reader has kept.
 void TableSpeech::Say(const std::string& sentence)
 {
+    if (!game_.Holding()) {
+        try {
+            last_ = SpokenTableOf(game_);
+        } catch (const std::exception&) {
+        }
+    }
     followCursor();
     lastSaid_ = QString::fromStdString(sentence);
     Send(RenewedNotification(table_), QAccessible::ObjectShow);

@@ -32,7 +32,8 @@ public:
     // After every input and command: the cursor's object takes the focus
     // when it moved, and what the input did is said.
     void Update();
-    // Says the sentence now.
+    // Says the sentence now. It stands for whatever the table did since the
+    // last update: the next update tells only what changes after it.
     void Say(const std::string& sentence);
     // The last sentence said: the notification's name.
     QString LastSaid() const { return lastSaid_; }

@@ -72,6 +72,8 @@ for scale in 1 2; do
 done
 QT_QPA_PLATFORM=offscreen "$build/finale_benchmark" || { echo "finale_benchmark failed" >&2; failed=1; }
 QT_QPA_PLATFORM=offscreen "$build/hint_benchmark" || { echo "hint_benchmark failed" >&2; failed=1; }
+# Undo to winnable on lost games a seeded player reached.
+QT_QPA_PLATFORM=offscreen "$build/winnable_benchmark" || { echo "winnable_benchmark failed" >&2; failed=1; }
 
 # The hint's search beside fc-solve, from fresh tables and from mid-game
 # tables a seeded player reached, with 0, 1 and 2 jokers in hand. By default

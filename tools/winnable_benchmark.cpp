@@ -8,11 +8,16 @@
 // move newer than the answer should be lost ("newest"), not winnable ("too
 // old").
 //
+// Last, the longest journals a player could leave: a table laid with
+// clubs alone, 10,000 moves of the king of clubs from column to column,
+// the move that loses the deal and 1,000 more; the time to read the
+// journal's positions, to look back, and to take the moves back.
+//
 // Prints figures; judges nothing. The deals are drawn from 192,001 to
 // 1,000,000, apart from what the search is tuned on.
 //
 //   winnable_benchmark [journals N] [seed S] [jokers J] [list] [deal D]
-//     journals N  lost journals to measure (default 60)
+//     journals N  lost journals to measure (default 200)
 //     seed S      draws the deals and seeds the player (default 20270120)
 //     jokers J    jokers left unspent, 0 to 2 (default 0)
 //     list        one line per journal
@@ -27,6 +32,8 @@
 #include "moves/Solver.h"
 #include "shell/BackToWinnable.h"
 #include "support/FreeCellSolver.h"
+#include "support/LayPosition.h"
+#include "support/Position.h"
 #include "table/Game.h"
 
 #include <QGuiApplication>
@@ -132,6 +139,48 @@ double Percentile(std::vector<double> values, double share)
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+// The king of clubs from its column to the next, round columns 3 to 8.
+void MoveTheKing(Game& game)
+{
+    const int from = game.table().WhereIs(kKing).index;
+    game.DropOn(kKing, ColumnPlace(3 + (from - 2) % 6));
+}
+
+void LongJournal(Game& game, CardLibrary& lib, const WinnableLimits& limits)
+{
+    testing::LayPosition(game, lib,
+                         testing::Position::Parse("f: 1 13 13 13 | 1: 2C 9C TC JC QC | 2: 8C 7C 6C 5C 4C 3C | 3: KC"));
+    for (int joker : {kJoker1, kJoker2})
+        lib.SetCardDisabled(joker, kSet);
+    constexpr int kBefore = 10000;
+    constexpr int kAfter = 1000;
+    for (int k = 0; k < kBefore; ++k)
+        MoveTheKing(game);
+    // The three of clubs into a free cell: the clubs can no longer be dug out.
+    game.DropOn(3, FreeCellPlace(1));
+    for (int k = 0; k < kAfter; ++k)
+        MoveTheKing(game);
+
+    double start = bench::ClockSeconds(CLOCK_MONOTONIC);
+    const JournalPositions journal(game);
+    const double read = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
+    start = bench::ClockSeconds(CLOCK_MONOTONIC);
+    const NewestWinnable outcome = FindNewestWinnable(journal, limits);
+    const double look = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
+    start = bench::ClockSeconds(CLOCK_MONOTONIC);
+    game.UndoMoves(outcome.movesBack);
+    const double undo = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
+
+    bench::PrintTitle(bench::Format("A journal of %.0f moves, lost 1,001 moves back", journal.Moves()));
+    bench::PrintRow("reading the journal's positions", bench::Format("%.1f ms", read * 1e3));
+    bench::PrintRow("the look back", bench::Format("%.1f ms", look * 1e3), "", "", "< 1000 ms",
+                    bench::Verdict(look < 1.0));
+    bench::PrintRow("  probes", std::to_string(outcome.probes));
+    bench::PrintRow("  moves taken back", std::to_string(outcome.movesBack), "", "", "1001",
+                    bench::Verdict(outcome.movesBack == kAfter + 1));
+    bench::PrintRow("taking them back (Undo, the card library's calls)", bench::Format("%.1f ms", undo * 1e3));
+}
+
 std::string Figures(const std::vector<double>& values, const char* format)
 {
     return bench::Format(format, Percentile(values, 0.5)) + " / " + bench::Format(format, Percentile(values, 0.95))
@@ -144,7 +193,7 @@ int main(int argc, char** argv)
 {
     bench::OffscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    int journals = 60;
+    int journals = 200;
     std::uint64_t seed = 20270120;
     int jokers = 0;
     bool list = false;
@@ -296,5 +345,7 @@ int main(int argc, char** argv)
     bench::PrintRow("  said \"a later position was too hard\"", std::to_string(newerUnknown));
     bench::PrintRow("no position the journal holds can be won", std::to_string(noneWinnable));
     bench::PrintRow("none found winnable in time", std::to_string(noneKnown));
+    if (only == 0)
+        LongJournal(game, lib, limits);
     return 0;
 }

@@ -3,14 +3,15 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace quorvel {
 namespace {
 
-// Shorter stretches of one colour stay kept pixels. Each span costs eight
-// bytes and a little time to start drawing; the gaps inside a letter or
-// between two pips cost less kept as pixels. At 8 a deck zoomed to 2 keeps
-// in less memory than whole pictures take at 1.
+// Shorter stretches of one colour stay kept pixels. Each span costs four
+// bytes and a little time to start drawing, and splits the kept pixels
+// round it in two; the gaps inside a letter or between two pips cost less
+// kept as pixels.
 constexpr int kShortestRun = 8;
 
 std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }
@@ -41,14 +42,15 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target)
 CardPicture CardPicture::FromImage(const QImage& source)
 {
     CardPicture picture;
-    if (source.isNull() || source.width() > kWidestPicture)
+    if (source.isNull())
         return picture;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     picture.size_ = image.size();
     picture.rows_.reserve(image.height());
     std::vector<Span> spans;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> kept; // the kept pixels themselves, in the order drawn
+    std::unordered_map<std::uint32_t, std::uint16_t> runIndex;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         // The first band of opaque rows is kept.
@@ -66,9 +68,15 @@ CardPicture CardPicture::FromImage(const QImage& source)
             continue;
         }
         const auto first = static_cast<std::uint32_t>(spans.size());
-        // Each stretch of like pixels becomes a run when it is long and
-        // opaque; otherwise its pixels are kept, joining the kept pixels just
-        // before them when those are of the same kind.
+        const auto keptFirst = static_cast<std::uint32_t>(kept.size());
+        int reached = 0; // where the row's spans so far end
+        auto skipTo = [&](int x) {
+            for (; reached < x; reached += std::min(x - reached, kLongestSpan))
+                spans.push_back({std::uint16_t(std::min(x - reached, kLongestSpan)), kSkip, 0});
+        };
+        // Each stretch of like pixels becomes a run when it is long enough;
+        // otherwise its pixels are kept, joining the kept pixels just before
+        // them when those are of the same kind.
         int x = 0;
         while (x < width) {
             const std::uint32_t pixel = row[x];
@@ -80,26 +88,52 @@ CardPicture CardPicture::FromImage(const QImage& source)
                 x = end;
                 continue;
             }
-            if (alpha == 0xff && end - x >= kShortestRun) {
-                spans.push_back({std::uint16_t(x), std::uint16_t(end - x), kRun, pixel});
-                x = end;
-                continue;
+            skipTo(x);
+            if (end - x >= kShortestRun) {
+                auto found = runIndex.find(pixel);
+                if (found == runIndex.end() && runIndex.size() <= 0xffff) {
+                    found = runIndex.emplace(pixel, static_cast<std::uint16_t>(runIndex.size())).first;
+                    picture.runColours_.push_back(pixel);
+                }
+                if (found != runIndex.end()) {
+                    spans.push_back({std::uint16_t(end - x), kRun, found->second});
+                    reached = x = end;
+                    continue;
+                }
             }
             const std::uint16_t kind = alpha == 0xff ? kCopy : kBlend;
             Span* last = spans.size() > first ? &spans.back() : nullptr;
-            if (last != nullptr && last->kind == kind && last->x + last->length == x
-                && last->length + (end - x) <= kLongestSpan)
+            if (last != nullptr && last->kind == kind && last->length + (end - x) <= kLongestSpan)
                 last->length += end - x;
             else
-                spans.push_back({std::uint16_t(x), std::uint16_t(end - x), kind, static_cast<std::uint32_t>(pixels.size())});
-            pixels.insert(pixels.end(), row + x, row + end);
-            x = end;
+                spans.push_back({std::uint16_t(end - x), kind, 0});
+            kept.insert(kept.end(), row + x, row + end);
+            reached = x = end;
         }
-        picture.rows_.push_back({first, static_cast<std::uint32_t>(spans.size())});
+        picture.rows_.push_back({first, static_cast<std::uint32_t>(spans.size()), keptFirst});
     }
     // At their final size: a picture is kept for as long as its ratio shows.
     picture.spans_.assign(spans.begin(), spans.end());
-    picture.pixels_.assign(pixels.begin(), pixels.end());
+    picture.runColours_.shrink_to_fit();
+    std::vector<std::uint32_t> colours = kept;
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    auto place = [&colours](std::uint32_t pixel) {
+        return static_cast<std::size_t>(std::lower_bound(colours.begin(), colours.end(), pixel) - colours.begin());
+    };
+    if (colours.size() <= 0x100) {
+        picture.kept8_.reserve(kept.size());
+        for (std::uint32_t pixel : kept)
+            picture.kept8_.push_back(static_cast<std::uint8_t>(place(pixel)));
+    } else if (colours.size() <= 0x10000) {
+        picture.kept16_.reserve(kept.size());
+        for (std::uint32_t pixel : kept)
+            picture.kept16_.push_back(static_cast<std::uint16_t>(place(pixel)));
+    } else {
+        picture.kept32_.assign(kept.begin(), kept.end());
+        colours.clear();
+    }
+    picture.keptColours_.assign(colours.begin(), colours.end());
     return picture;
 }
 
@@ -114,39 +148,65 @@ void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const
         painter.drawImage(at, ToImage());
         return;
     }
+    if (!kept16_.empty())
+        drawRows(target, at, area, kept16_.data());
+    else if (!kept32_.empty())
+        drawRows(target, at, area, kept32_.data());
+    else
+        drawRows(target, at, area, kept8_.data());
+}
+
+template <typename Index>
+void CardPicture::drawRows(QImage& target, QPoint at, const QRect& area, const Index* kept) const
+{
+    const std::uint32_t* const colours = keptColours_.data();
+    auto colourOf = [colours](Index index) -> std::uint32_t {
+        if constexpr (sizeof(Index) == sizeof(std::uint32_t))
+            return index;
+        else
+            return colours[index];
+    };
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     // Columns of the picture that show, from..to.
     const int from = area.left() - at.x();
     const int to = area.right() + 1 - at.x();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::uint32_t* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+        std::uint32_t* line = reinterpret_cast<std::uint32_t*>(bits + y * stride) + at.x();
         const Row& row = rows_[y - at.y()];
-        for (std::uint32_t s = row.first; s < row.end; ++s) {
+        const Index* pixels = kept + row.kept;
+        int x = 0;
+        for (std::uint32_t s = row.first; s < row.end && x < to; ++s) {
             const Span& span = spans_[s];
-            int first = span.x;
-            if (first >= to)
-                break; // a row's spans run left to right
-            int last = first + int(span.length);
-            if (last <= from)
-                continue;
-            first = std::max(first, from);
-            last = std::min(last, to);
-            std::uint32_t* pixel = line + at.x() + first;
-            std::uint32_t* const end = line + at.x() + last;
-            if (span.kind == kRun) {
-                while (pixel != end)
-                    *pixel++ = span.value;
-                continue;
+            const int next = x + int(span.length);
+            if (next > from && span.kind != kSkip) {
+                std::uint32_t* pixel = line + std::max(x, from);
+                std::uint32_t* const end = line + std::min(next, to);
+                const Index* source = pixels + (std::max(x, from) - x);
+                switch (span.kind) {
+                case kRun: {
+                    const std::uint32_t colour = runColours_[span.colour];
+                    if (alphaOf(colour) == 0xff) {
+                        std::fill(pixel, end, colour);
+                    } else {
+                        for (; pixel != end; ++pixel)
+                            *pixel = over(colour, *pixel);
+                    }
+                    break;
+                }
+                case kCopy:
+                    while (pixel != end)
+                        *pixel++ = colourOf(*source++);
+                    break;
+                default:
+                    for (; pixel != end; ++pixel)
+                        *pixel = over(colourOf(*source++), *pixel);
+                    break;
+                }
             }
-            const std::uint32_t* kept = pixels_.data() + span.value + (first - span.x);
-            if (span.kind == kCopy) {
-                while (pixel != end)
-                    *pixel++ = *kept++;
-            } else {
-                for (; pixel != end; ++pixel)
-                    *pixel = over(*kept++, *pixel);
-            }
+            if (span.kind == kCopy || span.kind == kBlend)
+                pixels += span.length;
+            x = next;
         }
     }
 }
@@ -163,16 +223,18 @@ const QRegion& CardPicture::Opaque() const
     std::size_t aboveFirst = 0;             // where the row above's rectangles start in rects
     for (int y = 0; y < size_.height(); ++y) {
         std::vector<std::pair<int, int>> stretches;
+        int x = 0;
         for (std::uint32_t s = rows_[y].first; s < rows_[y].end; ++s) {
             const Span& span = spans_[s];
-            if (span.kind == kBlend)
+            const int from = x;
+            x += span.length;
+            const bool opaque = span.kind == kCopy || (span.kind == kRun && alphaOf(runColours_[span.colour]) == 0xff);
+            if (!opaque)
                 continue;
-            const int from = span.x;
-            const int to = from + int(span.length);
             if (!stretches.empty() && stretches.back().second == from)
-                stretches.back().second = to;
+                stretches.back().second = x;
             else
-                stretches.emplace_back(from, to);
+                stretches.emplace_back(from, x);
         }
         if (y > 0 && stretches == above) {
             for (std::size_t r = aboveFirst; r < rects.size(); ++r)
@@ -203,7 +265,8 @@ QImage CardPicture::ToImage() const
 std::size_t CardPicture::Bytes() const
 {
     return sizeof(*this) + rows_.capacity() * sizeof(Row) + spans_.capacity() * sizeof(Span)
-        + pixels_.capacity() * sizeof(std::uint32_t);
+        + runColours_.capacity() * sizeof(std::uint32_t) + keptColours_.capacity() * sizeof(std::uint32_t)
+        + kept8_.capacity() + kept16_.capacity() * sizeof(std::uint16_t) + kept32_.capacity() * sizeof(std::uint32_t);
 }
 
 } // namespace quorvel

@@ -74,9 +74,10 @@ CardPicture CardPicture::FromImage(const QImage& source)
             for (; reached < x; reached += std::min(x - reached, kLongestSpan))
                 spans.push_back({std::uint16_t(std::min(x - reached, kLongestSpan)), kSkip, 0});
         };
-        // Each stretch of like pixels becomes a run when it is long enough;
-        // otherwise its pixels are kept, joining the kept pixels just before
-        // them when those are of the same kind.
+        // Each stretch of like pixels becomes a run when it is long enough
+        // (and its colour finds a place among the runs'); otherwise its
+        // pixels are kept, joining the kept pixels just before them when
+        // those are of the same kind.
         int x = 0;
         while (x < width) {
             const std::uint32_t pixel = row[x];

@@ -18,7 +18,7 @@ namespace quorvel {
 // see-through shade of an empty slot) is a colour and a length; the pixels
 // between runs (edges, soft corners, letters) are kept one by one, each as
 // its place in the picture's own table of colours, which a card's few inks
-// and their soft edges fill with a few hundred at most; transparent pixels
+// and their soft edges fill with a few hundred; transparent pixels
 // are skipped, and a row like the one above it is kept once. A table zoomed
 // to fill a large window keeps its deck in a fraction of the memory whole
 // images would take, and drawing a card fills runs and copies opaque pixels,
@@ -64,7 +64,7 @@ private:
     // ended: transparent ones left alone (a skip), one colour from runColours_
     // (a run, blended when it is not opaque), or as many kept pixels, the
     // row's next ones, all opaque (copied) or some not (blended). Four bytes,
-    // so a run of paper costs less than one of its pixels.
+    // so a run of paper costs what one of its pixels would.
     enum Kind : std::uint16_t { kSkip, kRun, kCopy, kBlend };
     struct Span {
         std::uint16_t length : 14;
@@ -79,8 +79,8 @@ private:
     QSize size_;
     int opaqueFrom_ = 0;
     int opaqueTo_ = 0;
-    // The spans of one row, [first, end) in spans_, and where its kept
-    // pixels start in kept_. Rows alike share theirs.
+    // The spans of one row, [first, end) in spans_, and the place of its
+    // first kept pixel. Rows alike share theirs.
     struct Row {
         std::uint32_t first;
         std::uint32_t end;

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace quorvel {
 namespace {
@@ -37,6 +36,59 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target)
     return source + multiply(target, 0xff - alpha);
 }
 
+// The colours a picture keeps, each given its place in the order first met.
+// Packing looks up every kept pixel, so the table is a plain open hash: a
+// card keeps a few hundred colours, and transparent black, the empty slot's
+// key, is never kept.
+class ColourPlaces {
+public:
+    std::uint32_t PlaceOf(std::uint32_t colour)
+    {
+        if (2 * (colours_.size() + 1) > keys_.size())
+            grow();
+        std::size_t slot = hash(colour);
+        while (keys_[slot] != 0 && keys_[slot] != colour)
+            slot = (slot + 1) & (keys_.size() - 1);
+        if (keys_[slot] == 0) {
+            keys_[slot] = colour;
+            places_[slot] = static_cast<std::uint32_t>(colours_.size());
+            colours_.push_back(colour);
+        }
+        return places_[slot];
+    }
+    bool Holds(std::uint32_t colour) const
+    {
+        if (keys_.empty())
+            return false;
+        std::size_t slot = hash(colour);
+        while (keys_[slot] != 0 && keys_[slot] != colour)
+            slot = (slot + 1) & (keys_.size() - 1);
+        return keys_[slot] == colour;
+    }
+    std::size_t Count() const { return colours_.size(); }
+    // In the order of their places.
+    const std::vector<std::uint32_t>& Colours() const { return colours_; }
+
+private:
+    std::size_t hash(std::uint32_t colour) const
+    {
+        return static_cast<std::size_t>((colour * 0x9e3779b1u) >> 8) & (keys_.size() - 1);
+    }
+    void grow()
+    {
+        const std::vector<std::uint32_t> colours = std::move(colours_);
+        colours_.clear();
+        keys_.assign(std::max<std::size_t>(512, 2 * keys_.size()), 0);
+        places_.assign(keys_.size(), 0);
+        for (std::uint32_t colour : colours)
+            PlaceOf(colour);
+    }
+
+    std::vector<std::uint32_t> keys_;
+    std::vector<std::uint32_t> places_;
+    std::vector<std::uint32_t> colours_;
+};
+
 } // namespace
 
 CardPicture CardPicture::FromImage(const QImage& source)
@@ -49,8 +101,9 @@ CardPicture CardPicture::FromImage(const QImage& source)
     picture.size_ = image.size();
     picture.rows_.reserve(image.height());
     std::vector<Span> spans;
-    std::vector<std::uint32_t> kept; // the kept pixels themselves, in the order drawn
-    std::unordered_map<std::uint32_t, std::uint16_t> runIndex;
+    std::vector<std::uint32_t> kept; // the kept pixels' places in keptColours, in the order drawn
+    ColourPlaces keptColours;
+    ColourPlaces runColours;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         // The first band of opaque rows is kept.
@@ -90,17 +143,10 @@ CardPicture CardPicture::FromImage(const QImage& source)
                 continue;
             }
             skipTo(x);
-            if (end - x >= kShortestRun) {
-                auto found = runIndex.find(pixel);
-                if (found == runIndex.end() && runIndex.size() <= 0xffff) {
-                    found = runIndex.emplace(pixel, static_cast<std::uint16_t>(runIndex.size())).first;
-                    picture.runColours_.push_back(pixel);
-                }
-                if (found != runIndex.end()) {
-                    spans.push_back({std::uint16_t(end - x), kRun, found->second});
-                    reached = x = end;
-                    continue;
-                }
+            if (end - x >= kShortestRun && (runColours.Count() <= 0xffff || runColours.Holds(pixel))) {
+                spans.push_back({std::uint16_t(end - x), kRun, static_cast<std::uint16_t>(runColours.PlaceOf(pixel))});
+                reached = x = end;
+                continue;
             }
             const std::uint16_t kind = alpha == 0xff ? kCopy : kBlend;
             Span* last = spans.size() > first ? &spans.back() : nullptr;
@@ -108,33 +154,26 @@ CardPicture CardPicture::FromImage(const QImage& source)
                 last->length += end - x;
             else
                 spans.push_back({std::uint16_t(end - x), kind, 0});
-            kept.insert(kept.end(), row + x, row + end);
+            const std::uint32_t place = keptColours.PlaceOf(pixel);
+            kept.insert(kept.end(), end - x, place);
             reached = x = end;
         }
         picture.rows_.push_back({first, static_cast<std::uint32_t>(spans.size()), keptFirst});
     }
     // At their final size: a picture is kept for as long as its ratio shows.
     picture.spans_.assign(spans.begin(), spans.end());
-    picture.runColours_.shrink_to_fit();
-    std::vector<std::uint32_t> colours = kept;
-    std::sort(colours.begin(), colours.end());
-    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-    auto place = [&colours](std::uint32_t pixel) {
-        return static_cast<std::size_t>(std::lower_bound(colours.begin(), colours.end(), pixel) - colours.begin());
-    };
-    if (colours.size() <= 0x100) {
-        picture.kept8_.reserve(kept.size());
-        for (std::uint32_t pixel : kept)
-            picture.kept8_.push_back(static_cast<std::uint8_t>(place(pixel)));
-    } else if (colours.size() <= 0x10000) {
-        picture.kept16_.reserve(kept.size());
-        for (std::uint32_t pixel : kept)
-            picture.kept16_.push_back(static_cast<std::uint16_t>(place(pixel)));
+    picture.runColours_ = runColours.Colours();
+    if (keptColours.Count() <= 0x100) {
+        picture.kept8_.assign(kept.begin(), kept.end());
+    } else if (keptColours.Count() <= 0x10000) {
+        picture.kept16_.assign(kept.begin(), kept.end());
     } else {
-        picture.kept32_.assign(kept.begin(), kept.end());
-        colours.clear();
+        picture.kept32_.reserve(kept.size());
+        for (std::uint32_t place : kept)
+            picture.kept32_.push_back(keptColours.Colours()[place]);
+        return picture;
     }
-    picture.keptColours_.assign(colours.begin(), colours.end());
+    picture.keptColours_ = keptColours.Colours();
     return picture;
 }
 

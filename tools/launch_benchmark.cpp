@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     PrintRow("peak RSS (VmHWM) 1 s after the map, median", Format("%.1f MiB", gp), Format("%.1f MiB", fp),
              Ratio(gp, fp), "< 40 MiB", Verdict(gp < 40));
     PrintRow("  baseline window full-screen", Format("%.1f MiB", gp), Format("%.1f MiB", fullp), Ratio(gp, fullp),
-             "<= 1.15 x baseline", Verdict(gp <= 1.15 * fullp));
+             "<= 1.05 x baseline", Verdict(gp <= 1.05 * fullp));
     PrintRow("processor time in 5 s idle, table dealt", Format("%.2f s", gameIdle.idleSeconds),
              Format("%.2f s", floorIdle.idleSeconds), "", "0 s", Verdict(gameIdle.idleSeconds == 0));
     std::printf("  launches, ms: quorvel%s\n                baseline%s\n                full-screen baseline%s\n",

@@ -3,7 +3,9 @@
 #include "cardlib/CardSize.h"
 #include "common/CardIdentity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -33,7 +35,12 @@ bool CardArt::Draws(Kind kind, int id)
 bool CardArt::Renders()
 {
     constexpr qreal kSmall = 0.25;
-    return !RenderCardFace(1, kSmall).isNull() && !RenderCardBack(1, kSmall).isNull() && !RenderSymbol(1, kSmall).isNull();
+    bool renders = false;
+    std::thread([&renders] {
+        renders = !RenderCardFace(1, kSmall).isNull() && !RenderCardBack(1, kSmall).isNull()
+            && !RenderSymbol(1, kSmall).isNull();
+    }).join();
+    return renders;
 }
 
 namespace {
@@ -46,6 +53,53 @@ CardPicture render(CardArt::Kind kind, int id, qreal devicePixelRatio)
     case CardArt::Kind::Symbol: return CardPicture::FromImage(RenderSymbol(id, devicePixelRatio));
     }
     return {};
+}
+
+using Key = std::pair<int, int>;
+
+Key keyOf(CardArt::Kind kind, int id) { return {static_cast<int>(kind), id}; }
+
+// The marks a table shows in its empty slots: the free cell's, and each
+// suit's foundation's.
+constexpr int kTableMarks[] = {3, 11, 12, 13, 14};
+
+// Every picture a deal shows: the deck, the jokers and the slot marks.
+std::vector<Key> dealSet()
+{
+    std::vector<Key> keys;
+    for (int id = 1; id <= kDeckSize; ++id)
+        keys.push_back(keyOf(CardArt::Kind::Face, id));
+    for (int joker : {kJoker1, kJoker2})
+        keys.push_back(keyOf(CardArt::Kind::Face, joker));
+    for (int symbol : kTableMarks)
+        keys.push_back(keyOf(CardArt::Kind::Symbol, symbol));
+    return keys;
+}
+
+bool inDealSet(CardArt::Kind kind, int id)
+{
+    if (kind == CardArt::Kind::Symbol)
+        return std::find(std::begin(kTableMarks), std::end(kTableMarks), id) != std::end(kTableMarks);
+    return kind == CardArt::Kind::Face && (IsDeckCard(id) || IsJoker(id));
+}
+
+// The pictures shown together with this one, itself among them: a table
+// shows the deal's, the celebration's rows its festive faces and the backs.
+std::vector<Key> setOf(CardArt::Kind kind, int id)
+{
+    std::vector<Key> keys;
+    if (kind == CardArt::Kind::Face && IsFestiveFace(id)) {
+        for (int face = kFirstFestiveFace; face <= kLastFestiveFace; ++face)
+            keys.push_back(keyOf(kind, face));
+    } else if (kind == CardArt::Kind::Back && CardArt::Draws(kind, id)) {
+        for (int design = 1; design <= 4; ++design)
+            keys.push_back(keyOf(kind, design));
+    } else if (inDealSet(kind, id)) {
+        keys = dealSet();
+    } else {
+        keys.push_back(keyOf(kind, id)); // a mark no table shows, or one that renders as null
+    }
+    return keys;
 }
 
 } // namespace
@@ -66,11 +120,15 @@ const CardPicture& CardArt::Get(Kind kind, int id, qreal devicePixelRatio)
         cache_.clear();
         ratio_ = devicePixelRatio;
     }
-    auto key = std::make_pair(static_cast<int>(kind), id);
+    const Key key = keyOf(kind, id);
     auto found = cache_.find(key);
     if (found != cache_.end())
         return found->second;
-    return cache_.emplace(key, render(kind, id, devicePixelRatio)).first->second;
+    std::vector<Key> wanted = setOf(kind, id);
+    std::erase_if(wanted, [this](const Key& k) { return cache_.contains(k); });
+    startAhead(std::move(wanted), devicePixelRatio);
+    collectAhead(devicePixelRatio);
+    return cache_.at(key);
 }
 
 void CardArt::RenderAhead(qreal devicePixelRatio)
@@ -80,17 +138,15 @@ void CardArt::RenderAhead(qreal devicePixelRatio)
             return;
         collectAhead(devicePixelRatio); // drops it
     }
-    std::vector<Key> wanted;
-    for (int id = 1; id <= kDeckSize; ++id)
-        wanted.emplace_back(static_cast<int>(Kind::Face), id);
-    for (int joker : {kJoker1, kJoker2})
-        wanted.emplace_back(static_cast<int>(Kind::Face), joker);
-    for (int symbol : {1, 2, 3, 11, 12, 13, 14})
-        wanted.emplace_back(static_cast<int>(Kind::Symbol), symbol);
+    std::vector<Key> wanted = dealSet();
     if (devicePixelRatio == ratio_)
         std::erase_if(wanted, [this](const Key& key) { return cache_.contains(key); });
-    if (wanted.empty())
-        return;
+    if (!wanted.empty())
+        startAhead(std::move(wanted), devicePixelRatio);
+}
+
+void CardArt::startAhead(std::vector<Key> wanted, qreal devicePixelRatio)
+{
     ahead_ = std::make_unique<Ahead>();
     ahead_->ratio = devicePixelRatio;
     // The worker touches nothing but its own job until it is joined.
@@ -120,8 +176,8 @@ void CardArt::collectAhead(qreal devicePixelRatio)
     }
     ahead_.reset();
 #ifdef __GLIBC__
-    // The worker's scratch images were freed into an allocator arena of its
-    // own, which would otherwise keep their pages.
+    // The worker's scratch images and font caches were freed into an
+    // allocator arena of its own, which would otherwise keep their pages.
     malloc_trim(0);
 #endif
 }

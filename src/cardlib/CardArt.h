@@ -40,6 +40,15 @@ QSize PictureSize(qreal devicePixelRatio);
 // CardPicture, so that drawing a card is one copy of its runs. Only the
 // pictures of the latest ratio are kept: the table shows one ratio at a time,
 // and a window resized step by step would otherwise pile up a deck per step.
+//
+// Every picture is rendered on a thread that ends once it has rendered:
+// Qt keeps the fonts, glyphs and text shapes the card art's letters need in
+// caches of the thread that drew them, so they go with the thread, and the
+// window keeps only its status line's. A thread renders a whole set at a
+// time (the deal's pictures, the celebration's faces, the backs), so a table
+// at a new ratio starts one thread, not sixty. A worker touches nothing but
+// its own job (Ahead) until it is joined, and only the owner's thread calls
+// in here.
 class CardArt {
 public:
     enum class Kind { Face, Back, Symbol };
@@ -49,18 +58,20 @@ public:
     CardArt& operator=(const CardArt&) = delete;
     ~CardArt();
 
-    // Null when the picture does not exist.
+    // Null when the picture does not exist. A picture not yet kept at the
+    // ratio is rendered with its set, and the caller waits for them.
     const CardPicture& Get(Kind kind, int id, qreal devicePixelRatio);
     // Whether the picture exists, without rendering it.
     static bool Draws(Kind kind, int id);
     // Whether the art renders at all: a face, a back and a mark, rendered
-    // small and not kept, so that no table size pays for the check.
+    // small and not kept, so that no table size pays for the check, on a
+    // thread of its own like every picture.
     static bool Renders();
 
     // Starts rendering, on a thread of its own, every picture a deal shows at
-    // the ratio: the deck, the jokers and the slot marks. A window that has
-    // just taken a new size has a whole table of pixels to clear before it
-    // deals, and this runs beside that. A Get at the ratio waits for what is
+    // the ratio: the deck, the jokers and the marks of the empty slots. A
+    // window that has just taken a new size has a whole table of pixels to
+    // clear before it deals, and this runs beside that. A Get at the ratio waits for what is
     // still rendering; a Get at another ratio, or a render ahead for another,
     // drops it.
     void RenderAhead(qreal devicePixelRatio);
@@ -78,6 +89,7 @@ private:
         std::thread worker;
     };
 
+    void startAhead(std::vector<Key> wanted, qreal devicePixelRatio);
     void collectAhead(qreal devicePixelRatio);
 
     qreal ratio_ = 0;

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace quorvel {
 
@@ -38,6 +42,45 @@ private:
     }
 
     std::array<T, Hi - Lo + 1> items_{};
+};
+
+// The same for a long array of plain records, most of which a game never
+// reaches (the journal holds 32,766): its storage comes zeroed from the
+// system and is not touched, so costs no memory, until a record is written.
+// Zero bytes must be a value of T.
+template <typename T, int Lo, int Hi>
+class CheckedRecords {
+    static_assert(Lo <= Hi);
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    static constexpr int kLow = Lo;
+    static constexpr int kHigh = Hi;
+
+    CheckedRecords()
+        : items_(static_cast<T*>(std::calloc(kCount, sizeof(T))))
+    {
+        if (items_ == nullptr)
+            throw std::bad_alloc();
+    }
+
+    T& operator()(int i) { return items_.get()[offset(i)]; }
+    const T& operator()(int i) const { return items_.get()[offset(i)]; }
+
+private:
+    static constexpr std::size_t kCount = Hi - Lo + 1;
+    struct Free {
+        void operator()(T* items) const { std::free(items); }
+    };
+
+    static std::size_t offset(int i)
+    {
+        if (i < Lo || i > Hi)
+            throw RuntimeError(kSubscriptOutOfRange);
+        return static_cast<std::size_t>(i - Lo);
+    }
+
+    std::unique_ptr<T, Free> items_;
 };
 
 // A two-dimensional array indexed (row, column), each with its own bounds.

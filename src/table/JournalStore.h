@@ -106,7 +106,7 @@ private:
     // Tests lay states no play reaches (tests/support/StateAccess.h).
     friend class testing::StateAccess;
 
-    CheckedArray<UndoRecord, 1, kUndoLimit> undoList_;
+    CheckedRecords<UndoRecord, 1, kUndoLimit> undoList_;
     Int16 undoCount_ = 0;
     int movesForgotten_ = 0;
     CheckedArray<Int16, 1, kMarks> marks_;

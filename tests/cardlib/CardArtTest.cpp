@@ -148,7 +148,7 @@ TEST(CardArt, PicturesRenderedAheadAreTheOnesAskedFor)
                                                      {CardArt::Kind::Face, Card("J2")}};
     for (int id = 1; id <= 52; ++id)
         dealt.emplace_back(CardArt::Kind::Face, id);
-    for (int symbol : {1, 2, 3, 11, 12, 13, 14})
+    for (int symbol : {3, 11, 12, 13, 14})
         dealt.emplace_back(CardArt::Kind::Symbol, symbol);
     auto alone = [](CardArt::Kind kind, int id, qreal ratio) {
         QImage image = kind == CardArt::Kind::Face ? RenderCardFace(id, ratio) : RenderSymbol(id, ratio);
@@ -174,7 +174,8 @@ TEST(CardArt, PicturesRenderedAheadAreTheOnesAskedFor)
     const Case cases[] = {
         {"a second ratio ahead replaces the first", {1.5, 2.0}, 2.0, dealt.size()},
         {"the same ratio twice renders once", {2.0, 2.0}, 2.0, dealt.size()},
-        {"a Get at another ratio drops what was ahead", {1.5}, 1.0, 1},
+        {"a Get at another ratio drops what was ahead and renders the deal's there", {1.5}, 1.0, dealt.size()},
+        {"a Get renders the deal's pictures with the one asked for", {}, 1.0, dealt.size()},
     };
     for (const Case& c : cases) {
         CardArt art;
@@ -188,6 +189,43 @@ TEST(CardArt, PicturesRenderedAheadAreTheOnesAskedFor)
     // Art that goes away while rendering ahead waits for its thread.
     CardArt leaving;
     leaving.RenderAhead(2.5);
+}
+
+// A picture not kept yet is rendered with the others shown beside it, on
+// one thread: a table's first paint waits once, not once a card. What that
+// thread renders must be exactly what rendering each alone gives.
+TEST(CardArt, APictureIsRenderedWithTheSetItIsShownIn)
+{
+    struct Case {
+        const char* what;
+        CardArt::Kind kind;
+        int id;
+        std::vector<int> set; // the ids kept after the Get, of the same kind
+        std::size_t kept;
+    };
+    const std::vector<int> festive{53, 54, 55, 56, 57, 58, 59, 60, 61};
+    const Case cases[] = {
+        {"a festive face brings the celebration's others", CardArt::Kind::Face, 57, festive, festive.size()},
+        {"a back brings the other designs", CardArt::Kind::Back, 2, {1, 2, 3, 4}, 4},
+        {"a slot mark brings the deal's pictures", CardArt::Kind::Symbol, 3, {3, 11, 12, 13, 14}, 59},
+        {"a mark no table shows comes alone", CardArt::Kind::Symbol, 2, {2}, 1},
+        {"a picture that does not exist comes alone", CardArt::Kind::Face, 200, {}, 1},
+    };
+    constexpr qreal kRatio = 1.25;
+    for (const Case& c : cases) {
+        CardArt art;
+        EXPECT_EQ(art.Get(c.kind, c.id, kRatio).IsNull(), c.set.empty()) << c.what;
+        EXPECT_EQ(art.Kept(), c.kept) << c.what;
+        for (int id : c.set) {
+            QImage alone = c.kind == CardArt::Kind::Face ? RenderCardFace(id, kRatio)
+                : c.kind == CardArt::Kind::Back          ? RenderCardBack(id, kRatio)
+                                                         : RenderSymbol(id, kRatio);
+            alone = alone.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            alone.setDevicePixelRatio(1);
+            EXPECT_EQ(art.Get(c.kind, id, kRatio).ToImage(), alone) << c.what << ": picture " << id;
+        }
+        EXPECT_EQ(art.Kept(), c.kept) << c.what << ": nothing rendered twice";
+    }
 }
 
 TEST(CardArt, UnknownPicturesAreNull)

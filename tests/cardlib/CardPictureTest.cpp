@@ -153,34 +153,55 @@ TEST(CardPicture, ADeckAtTwiceTheSizeKeepsInLessThanWholePicturesAtOne)
 INSTANTIATE_TEST_SUITE_P(CardPicture, CardPictureAtRatio, ::testing::Values(1.0, 2.0, 0.8, 1.943223),
                          [](const auto& info) { return "ratio_" + std::to_string(qRound(info.param * 1000)); });
 
-// Runs and kept pixels longer than one span can hold are split, and a row
-// wider than a span can place is refused rather than drawn wrong.
-TEST(CardPicture, LongRowsSplitIntoSpansAndTooWideOnesAreRefused)
+// Whatever a row holds, packing keeps it exactly: runs and kept pixels
+// longer than one span can hold are split, rows of any width are placed,
+// and a picture of more colours than a byte or two can tell apart keeps
+// them all. Each is also drawn over a patterned table, so a see-through
+// pixel blended wrongly shows.
+TEST(CardPicture, RowsOfEveryKindPackExactly)
 {
-    struct Row {
+    struct Picture {
         const char* name;
         int width;
-        bool alternating; // kept pixels instead of one run
-        bool packs;
+        int height;
+        QRgb (*pixel)(int x, int y);
     };
-    const Row rows[] = {
-        {"a run longer than a span", 40000, false, true},
-        {"kept pixels longer than a span", 40000, true, true},
-        {"the widest row", 0xffff, false, true},
-        {"a row too wide to place", 0x10000, false, false},
+    static const QRgb kHalfRed = qPremultiply(qRgba(255, 0, 0, 128));
+    const Picture pictures[] = {
+        {"a run longer than a span", 40000, 1, [](int, int) { return qRgb(200, 210, 220); }},
+        {"kept pixels longer than a span", 40000, 1,
+         [](int x, int) { return x % 3 == 0 ? qRgb(10, 20, 30) : qRgb(200, 210, 220); }},
+        {"soft pixels between opaque ones", 40000, 1,
+         [](int x, int) { return x % 2 ? kHalfRed : qRgb(200, 210, 220); }},
+        {"a row wider than 65,535 pixels", 0x10000 + 7, 2,
+         [](int x, int y) { return y == 1 && x % 5 == 0 ? qRgb(1, 2, 3) : qRgb(200, 210, 220); }},
+        {"a see-through run between transparent pixels", 300, 3,
+         [](int x, int) { return x >= 20 && x < 280 ? qPremultiply(qRgba(0, 0, 0, 0x28)) : 0u; }},
+        {"more kept colours than a byte tells apart", 300, 1, [](int x, int) { return qRgb(x & 0xff, x >> 8, 7); }},
+        {"more kept colours than two bytes tell apart", 300, 300,
+         [](int x, int y) { return qRgb(x & 0xff, y & 0xff, ((x >> 8) << 4) | (y >> 8)); }},
+        {"more run colours than two bytes tell apart", 8, 70000,
+         [](int, int y) { return qRgb(y & 0xff, (y >> 8) & 0xff, y >> 16); }},
     };
-    for (const Row& row : rows) {
-        QImage image(row.width, 2, QImage::Format_ARGB32_Premultiplied);
-        for (int x = 0; x < row.width; ++x) {
-            const QRgb colour = row.alternating && (x % 3 == 0) ? qRgb(10, 20, 30) : qRgb(200, 210, 220);
-            image.setPixel(x, 0, colour);
-            image.setPixel(x, 1, x % 2 ? qPremultiply(qRgba(255, 0, 0, 128)) : colour);
+    for (const Picture& picture : pictures) {
+        QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < picture.width; ++x)
+                row[x] = picture.pixel(x, y);
         }
         const CardPicture packed = CardPicture::FromImage(image);
-        EXPECT_EQ(packed.IsNull(), !row.packs) << row.name;
-        if (row.packs) {
-            EXPECT_EQ(packed.ToImage(), image) << row.name;
+        ASSERT_FALSE(packed.IsNull()) << picture.name;
+        EXPECT_EQ(packed.ToImage(), image) << picture.name;
+        const QImage table = patternedTable(image.size());
+        QImage expected = table;
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, image);
         }
+        QImage drawn = table;
+        packed.DrawOn(drawn, QPoint(0, 0));
+        EXPECT_EQ(firstDifferentRow(drawn, expected), -1) << picture.name;
     }
 }
 

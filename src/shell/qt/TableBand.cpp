@@ -18,7 +18,9 @@ namespace quorvel {
 // image: Qt copies it rather than blending it.
 void TableWidget::paintTable(QPainter& painter, const QRegion& region)
 {
-    constexpr int kBandPixels = 64 * 1024;
+    // A few rows of a wide window: small enough to cost little memory, and
+    // painting it in more strips costs a drag no time.
+    constexpr int kBandPixels = 16 * 1024;
     const qreal dpr = devicePixelRatioF();
     for (const QRect& area : region) {
         const int left = qFloor(area.left() * dpr);

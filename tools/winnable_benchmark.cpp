@@ -21,6 +21,8 @@
 //     seed S      draws the deals and seeds the player (default 20270120)
 //     jokers J    jokers left unspent, 0 to 2 (default 0)
 //     list        one line per journal
+//     searching   the look back by its probes alone, without the verdicts
+//                 found while the game was played
 //     deal D      that deal's journal alone, and every position along it
 //                 searched with growing budgets
 #include "BenchTable.h"
@@ -31,6 +33,7 @@
 #include "moves/GamePosition.h"
 #include "moves/Solver.h"
 #include "shell/BackToWinnable.h"
+#include "shell/KnownVerdicts.h"
 #include "support/FreeCellSolver.h"
 #include "support/LayPosition.h"
 #include "support/Position.h"
@@ -181,6 +184,17 @@ void LongJournal(Game& game, CardLibrary& lib, const WinnableLimits& limits)
     bench::PrintRow("taking them back (Undo, the card library's calls)", bench::Format("%.1f ms", undo * 1e3));
 }
 
+// The verdict as the status line reaches it for a player who lets it: the
+// hint's search, and where that leaves the table open, the verdict's longer
+// one that goes on while the player thinks.
+SolverResult Verdict(const SolverPosition& position, const SolverLimits& hintLimits)
+{
+    const SolverResult quick = FindWinningLine(position, hintLimits);
+    if (JudgedBy(position, quick) != Judged::Unknown)
+        return quick;
+    return FindWinningLine(position, VerdictLimits());
+}
+
 std::string Figures(const std::vector<double>& values, const char* format)
 {
     return bench::Format(format, Percentile(values, 0.5)) + " / " + bench::Format(format, Percentile(values, 0.95))
@@ -197,6 +211,9 @@ int main(int argc, char** argv)
     std::uint64_t seed = 20270120;
     int jokers = 0;
     bool list = false;
+    // As the game looks back: with the verdicts found while the game was
+    // played; "searching" looks back by its own probes alone.
+    bool remembered = true;
     long only = 0;
     for (int k = 1; k < argc; ++k) {
         const std::string word = argv[k];
@@ -208,6 +225,8 @@ int main(int argc, char** argv)
             jokers = std::clamp(std::atoi(argv[++k]), 0, 2);
         else if (word == "list")
             list = true;
+        else if (word == "searching")
+            remembered = false;
         else if (word == "deal" && k + 1 < argc)
             only = std::atol(argv[++k]);
     }
@@ -230,6 +249,7 @@ int main(int argc, char** argv)
     truthLimits.maxTime = std::chrono::minutes(2);
     const WinnableLimits limits;
 
+    KnownVerdicts known;
     std::vector<double> ms, probes, positions, lengths, back, after;
     int found = 0, noneWinnable = 0, noneKnown = 0, newerUnknown = 0;
     int newest = 0, tooOld = 0, undecided = 0, dealsPlayed = 0;
@@ -249,8 +269,12 @@ int main(int argc, char** argv)
         while (game.journal().MovesMade() < kMostMoves && !AllHome(game)) {
             if (!PlayOne(game, random, lastCard))
                 break;
+            // The verdict the game's status line finds at every table the
+            // player reaches, remembered as the game remembers it.
             const SolverPosition now = SolverPositionOf(game);
-            if (JudgedBy(now, FindWinningLine(now, hintLimits)) == Judged::Lost) {
+            const SolverResult verdict = Verdict(now, hintLimits);
+            known.Note(now, verdict);
+            if (JudgedBy(now, verdict) == Judged::Lost) {
                 lost = true;
                 break;
             }
@@ -263,8 +287,11 @@ int main(int argc, char** argv)
         // A few moves more before the player notices, where any are left.
         const int more = std::uniform_int_distribution<int>(0, 20)(random);
         int madeAfter = 0;
-        while (madeAfter < more && PlayOne(game, random, lastCard))
+        while (madeAfter < more && PlayOne(game, random, lastCard)) {
             ++madeAfter;
+            const SolverPosition now = SolverPositionOf(game);
+            known.Note(now, Verdict(now, hintLimits));
+        }
 
         const JournalPositions journal(game);
         if (only != 0) {
@@ -286,7 +313,14 @@ int main(int argc, char** argv)
             }
         }
         const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
-        const NewestWinnable outcome = FindNewestWinnable(journal, limits);
+        KnownAlong along;
+        if (remembered) {
+            along.resize(static_cast<std::size_t>(journal.Moves()) + 1);
+            journal.WalkBack([&](int moves, const SolverPosition& p) {
+                along[static_cast<std::size_t>(moves)] = known.Known(p);
+            });
+        }
+        const NewestWinnable outcome = FindNewestWinnable(journal, limits, nullptr, along);
         const double took = (bench::ClockSeconds(CLOCK_MONOTONIC) - start) * 1e3;
         ms.push_back(took);
         probes.push_back(outcome.probes);
@@ -324,8 +358,9 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nBack to winnable on %zu lost journals (%d deals of 192,001-1,000,000 played, seed %llu, %d "
-                "joker%s left); per probe %ld positions, %lld ms, up to %d rounds each 4 times the last; %lld ms in all; wall time, one thread\n",
+                "joker%s left), %s; per probe %ld positions, %lld ms, up to %d rounds each 4 times the last; %lld ms in all; wall time, one thread\n",
                 ms.size(), dealsPlayed, static_cast<unsigned long long>(seed), jokers, jokers == 1 ? "" : "s",
+                remembered ? "with the verdicts found during play" : "by its probes alone",
                 limits.probe.maxPositions, static_cast<long long>(limits.probe.maxTime.count()),
                 limits.rounds, static_cast<long long>(limits.total.count()));
     bench::PrintTitle("median / p95 / worst");

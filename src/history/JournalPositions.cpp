@@ -74,6 +74,16 @@ SolverPosition JournalPositions::Back(int moves) const
     return position;
 }
 
+void JournalPositions::WalkBack(const std::function<void(int, const SolverPosition&)>& visit) const
+{
+    SolverPosition position = now_;
+    std::size_t end = records_.size();
+    for (int k = 1; k <= Moves(); ++k) {
+        end = TakeBack(position, end);
+        visit(k, position);
+    }
+}
+
 bool JournalPositions::StillDescribes(const Game& game) const
 {
     const JournalStore& journal = game.journal();

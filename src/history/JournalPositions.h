@@ -3,6 +3,7 @@
 #include "moves/Solver.h"
 #include "table/JournalRecords.h"
 
+#include <functional>
 #include <vector>
 
 namespace quorvel {
@@ -34,6 +35,9 @@ public:
     int Moves() const { return static_cast<int>(moveStarts_.size()); }
     // The position `moves` moves back, 0 to Moves().
     SolverPosition Back(int moves) const;
+    // Each position from one move back to the oldest, in one walk:
+    // visit(moves back, position).
+    void WalkBack(const std::function<void(int, const SolverPosition&)>& visit) const;
     // Whether the game still stands where these positions were read: the
     // same table, the same journal.
     bool StillDescribes(const Game& game) const;

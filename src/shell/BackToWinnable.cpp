@@ -103,7 +103,7 @@ Judged JudgedBy(const SolverPosition& position, const SolverResult& result)
 }
 
 NewestWinnable FindNewestWinnable(const JournalPositions& positions, const WinnableLimits& limits,
-                                  const std::atomic<bool>* cancel)
+                                  const std::atomic<bool>* cancel, const KnownAlong& known)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + limits.total;
@@ -112,6 +112,8 @@ NewestWinnable FindNewestWinnable(const JournalPositions& positions, const Winna
         FindNewestWinnable(positions.Moves(), limits.rounds, [&](int back, int round) -> std::optional<Judged> {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
                 return std::nullopt;
+            if (static_cast<std::size_t>(back) < known.size() && known[static_cast<std::size_t>(back)])
+                return *known[static_cast<std::size_t>(back)];
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return Judged::Unknown;

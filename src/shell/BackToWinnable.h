@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -79,11 +80,16 @@ struct WinnableLimits {
 // counted; anything else is unknown.
 Judged JudgedBy(const SolverPosition& position, const SolverResult& result);
 
+// What is known already of the positions along a journal, by moves back
+// (index 0, the present, unused): a searched verdict, or nothing.
+using KnownAlong = std::vector<std::optional<Judged>>;
+
 // The positions along the journal, each probe a search with the limits'
 // budget, cut short where the clock for all of them runs out (the probes
-// left are unknown). Cancelled once the flag is raised.
+// left are unknown). A position `known` judges already is not searched
+// again. Cancelled once the flag is raised.
 NewestWinnable FindNewestWinnable(const JournalPositions& positions, const WinnableLimits& limits = {},
-                                  const std::atomic<bool>* cancel = nullptr);
+                                  const std::atomic<bool>* cancel = nullptr, const KnownAlong& known = {});
 
 // What the player reads and hears after the command: how many moves were
 // taken back, or why none were.

@@ -250,5 +250,43 @@ TEST_F(BackToWinnableTest, TakesALostGameBackToTheNewestWinnablePosition)
     }
 }
 
+// What the verdict found along the journal while the game was played is
+// taken as it stands: every position known, the look searches nothing and
+// lands where the known verdicts say; the walk back meets the very
+// positions Undo would leave.
+TEST_F(BackToWinnableTest, TheLookBackSearchesOnlyWhatIsNotKnown)
+{
+    StartUp();
+    Lay(Complete(Position::Parse(kClubsToDig)));
+    for (int joker : {kJoker1, kJoker2})
+        lib.SetCardDisabled(joker, kSet);
+    for (int k = 0; k < 3; ++k)
+        MoveTheKing();
+    ASSERT_TRUE(game->DropOn(static_cast<Int16>(Card("3C")), FreeCellPlace(1)));
+    for (int k = 0; k < 4; ++k)
+        MoveTheKing();
+
+    const JournalPositions positions(*game);
+    KnownAlong known(static_cast<std::size_t>(positions.Moves()) + 1);
+    int walked = 0;
+    positions.WalkBack([&](int back, const SolverPosition& position) {
+        ++walked;
+        EXPECT_EQ(position, positions.Back(back)) << back << " moves back";
+        known[static_cast<std::size_t>(back)] = JudgedBy(position, FindWinningLine(position));
+    });
+    EXPECT_EQ(walked, positions.Moves());
+
+    NewestWinnable found = FindNewestWinnable(positions, {}, nullptr, known);
+    EXPECT_EQ(found.found, NewestWinnable::Found::Position);
+    EXPECT_EQ(found.movesBack, 5);
+    EXPECT_EQ(found.positions, 0) << "searched a position already judged";
+
+    // One position left unknown is searched, and alone.
+    known[5].reset();
+    found = FindNewestWinnable(positions, {}, nullptr, known);
+    EXPECT_EQ(found.movesBack, 5);
+    EXPECT_GT(found.positions, 0);
+}
+
 } // namespace
 } // namespace quorvel::testing

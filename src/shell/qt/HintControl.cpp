@@ -120,6 +120,7 @@ void HintControl::SayWhyNoStep()
 void HintControl::found(const SolverPosition& position, const SolverResult& result, bool more)
 {
     hint_.Found(position, result, more);
+    known_.Note(position, result);
     if (!hint_.Known())
         return;
     line_.SetVerdict(QString::fromStdString(hint_.Verdict()));

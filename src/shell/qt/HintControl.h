@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Hint.h"
+#include "shell/KnownVerdicts.h"
 #include "shell/qt/HintSearch.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ public:
     void SayWhyNoStep();
 
     const Hint& hint() const { return hint_; }
+    // Every table the verdict has decided so far.
+    const KnownVerdicts& Known() const { return known_; }
     // Whether a search for the table now is still running: for the hint's
     // answer, or with the verdict's larger budget after it.
     bool Searching() const { return search_.Searching(); }
@@ -69,6 +72,7 @@ private:
     TableWidget& table_;
     StatusLine& line_;
     Hint hint_;
+    KnownVerdicts known_;
     bool hintWanted_ = false;
     std::vector<std::function<void()>> whenAnswered_;
     std::function<void(const Hint::Step&)> stepShown_;

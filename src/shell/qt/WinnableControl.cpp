@@ -60,9 +60,15 @@ void WinnableControl::lookBack()
         tell(BackToWinnableText(NewestWinnable{NewestWinnable::Found::NoMoves}));
         return;
     }
+    // Most of the positions were the table once, and the verdict judged
+    // them then.
+    KnownAlong known(static_cast<std::size_t>(positions.Moves()) + 1);
+    positions.WalkBack([&](int back, const SolverPosition& position) {
+        known[static_cast<std::size_t>(back)] = hint_.Known().Known(position);
+    });
     asked_ = positions;
     tell(LookingBackText(), false);
-    search_.Start(std::move(positions));
+    search_.Start(std::move(positions), std::move(known));
 }
 
 // The moves go back through the journal, one Undo each, so that Redo makes

@@ -34,12 +34,12 @@ WinnableSearch::~WinnableSearch()
 
 // The thread starts with the first look back: a window never asked for one
 // never has it.
-void WinnableSearch::Start(JournalPositions positions)
+void WinnableSearch::Start(JournalPositions positions, KnownAlong known)
 {
     searching_ = true;
     {
         std::lock_guard lock(mutex_);
-        pending_ = Job{std::move(positions), ++generation_};
+        pending_ = Job{std::move(positions), std::move(known), ++generation_};
         cancel_ = true;
     }
     wake_.notify_one();
@@ -70,7 +70,7 @@ void WinnableSearch::Work()
             // raises it again for this very look.
             cancel_ = false;
         }
-        const NewestWinnable found = FindNewestWinnable(job->positions, limits_, &cancel_);
+        const NewestWinnable found = FindNewestWinnable(job->positions, limits_, &cancel_, job->known);
         if (found.found == NewestWinnable::Found::Cancelled)
             continue;
         {

@@ -36,7 +36,9 @@ public:
 
     // Looks back along these positions from now on; any look under way is
     // cancelled.
-    void Start(JournalPositions positions);
+    // `known` is what the verdict found already along them (a copy: the
+    // worker never reads the event thread's own).
+    void Start(JournalPositions positions, KnownAlong known = {});
     // Cancels the look under way: its outcome is no longer wanted.
     void Stop();
     bool Searching() const { return searching_; }
@@ -47,6 +49,7 @@ protected:
 private:
     struct Job {
         JournalPositions positions;
+        KnownAlong known;
         std::uint64_t generation = 0;
     };
     struct Outcome {

@@ -106,14 +106,8 @@ CardPicture CardPicture::FromImage(const QImage& source)
     ColourPlaces runColours;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        // The first band of opaque rows is kept.
-        const bool rowOpaque = std::all_of(row, row + width, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xff; });
-        if (rowOpaque && picture.opaqueFrom_ == picture.opaqueTo_) {
-            picture.opaqueFrom_ = y;
-            picture.opaqueTo_ = y + 1;
-        } else if (rowOpaque && picture.opaqueTo_ == y) {
-            ++picture.opaqueTo_;
-        }
+        if (std::all_of(row, row + width, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xff; }))
+            picture.noteOpaqueRow(y);
         // Between the pips and down the sides of a court's panel, row after
         // row is the same: such a row shares the spans of the one above.
         if (y > 0 && std::equal(row, row + width, reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)))) {
@@ -163,18 +157,36 @@ CardPicture CardPicture::FromImage(const QImage& source)
     // At their final size: a picture is kept for as long as its ratio shows.
     picture.spans_.assign(spans.begin(), spans.end());
     picture.runColours_ = runColours.Colours();
-    if (keptColours.Count() <= 0x100) {
-        picture.kept8_.assign(kept.begin(), kept.end());
-    } else if (keptColours.Count() <= 0x10000) {
-        picture.kept16_.assign(kept.begin(), kept.end());
-    } else {
-        picture.kept32_.reserve(kept.size());
-        for (std::uint32_t place : kept)
-            picture.kept32_.push_back(keptColours.Colours()[place]);
-        return picture;
-    }
-    picture.keptColours_ = keptColours.Colours();
+    picture.keepPixels(kept, keptColours.Colours());
     return picture;
+}
+
+// The first band of opaque rows is kept.
+void CardPicture::noteOpaqueRow(int y)
+{
+    if (opaqueFrom_ == opaqueTo_) {
+        opaqueFrom_ = y;
+        opaqueTo_ = y + 1;
+    } else if (opaqueTo_ == y) {
+        ++opaqueTo_;
+    }
+}
+
+// Each kept pixel as its colour's place, in the narrowest index that holds
+// the picture's colours; past 65,536 colours, the pixels themselves.
+void CardPicture::keepPixels(const std::vector<std::uint32_t>& kept, const std::vector<std::uint32_t>& colours)
+{
+    if (colours.size() <= 0x100) {
+        kept8_.assign(kept.begin(), kept.end());
+    } else if (colours.size() <= 0x10000) {
+        kept16_.assign(kept.begin(), kept.end());
+    } else {
+        kept32_.reserve(kept.size());
+        for (std::uint32_t place : kept)
+            kept32_.push_back(colours[place]);
+        return;
+    }
+    keptColours_ = colours;
 }
 
 void CardPicture::DrawOn(QImage& target, QPoint at, const QRect& clip) const

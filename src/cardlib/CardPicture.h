@@ -73,6 +73,8 @@ private:
     };
     static constexpr int kLongestSpan = 0x3fff;
 
+    void noteOpaqueRow(int y);
+    void keepPixels(const std::vector<std::uint32_t>& kept, const std::vector<std::uint32_t>& colours);
     template <typename Index>
     void drawRows(QImage& target, QPoint at, const QRect& area, const Index* kept) const;
 

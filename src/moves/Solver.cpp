@@ -30,14 +30,14 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
     // for its order of ties, which hashes them in: left out, the search finds
     // the same line with jokers in hand as without.
     Board withoutJokers = root;
-    withoutJokers.jokers = 0;
+    withoutJokers.SetJokers(0);
     // The jokers' search starts from the table and from where the ordinary
     // rules' search brought the most cards home.
     std::vector<Seed> seeds{Seed{root, {}}};
     Outcome outcome = Search({Seed{withoutJokers, {}}}, JokerMoves::None, {}, budget, jokers ? &seeds : nullptr);
     // Reached without the jokers in their key; the jokers' search holds them.
     for (Seed& seed : seeds)
-        seed.board.jokers = root.jokers;
+        seed.board.SetJokers(root.jokers);
     result.positions = outcome.positions;
     result.ordinary = outcome.verdict;
     if (jokers && (outcome.verdict == SolverVerdict::NoWinningLine || outcome.verdict == SolverVerdict::GaveUp)) {

@@ -4,7 +4,6 @@
 #include "moves/SolverCheck.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -154,61 +153,52 @@ void Apply(Board& b, const Move& m)
     switch (m.to) {
     case To::Foundation:
         b.home[m.toIndex] = static_cast<std::uint8_t>(RankOf(m.card));
+        b.key.SetUnder(m.card, Packed::kHome);
         break;
     case To::FreeCell:
         b.cell[m.toIndex] = m.card;
+        b.key.SetUnder(m.card, Packed::kInCell);
         break;
     case To::EmptyColumn:
     case To::OntoCard:
+        b.key.SetUnder(m.card, b.height[m.toIndex] == 0 ? Packed::kColumnBottom : b.Top(m.toIndex));
         std::copy_n(moving.begin(), m.count, b.column[m.toIndex].begin() + b.height[m.toIndex]);
         b.height[m.toIndex] = static_cast<std::uint8_t>(b.height[m.toIndex] + m.count);
         break;
     }
     if (m.joker)
-        --b.jokers;
-}
-
-Packed Pack(const Board& b)
-{
-    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
-    std::copy(b.home.begin(), b.home.end(), bytes.begin());
-    std::array<Card, 4> cells = b.cell;
-    std::sort(cells.begin(), cells.end());
-    std::copy(cells.begin(), cells.end(), bytes.begin() + 4);
-    bytes[8] = b.jokers;
-    // Every card is in one place only, so two columns never share a first
-    // card: sorting by it orders them all, the empty ones first.
-    std::array<int, 8> order{0, 1, 2, 3, 4, 5, 6, 7};
-    auto first = [&b](int c) { return b.height[c] == 0 ? 0 : b.column[c][0]; };
-    for (int i = 1; i < 8; ++i)
-        for (int j = i; j > 0 && first(order[j - 1]) > first(order[j]); --j)
-            std::swap(order[j - 1], order[j]);
-    std::size_t at = 9;
-    for (int c : order) {
-        for (int r = 0; r < b.height[c]; ++r)
-            bytes[at++] = b.column[c][r];
-        bytes[at++] = 0; // 52 cards and 8 ends at most: 69 bytes
-    }
-    Packed packed;
-    std::memcpy(packed.words.data(), bytes.data(), bytes.size());
-    return packed;
+        b.SetJokers(b.jokers - 1);
 }
 
 Board Unpack(const Packed& packed)
 {
-    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
-    std::memcpy(bytes.data(), packed.words.data(), bytes.size());
     Board b;
-    std::copy_n(bytes.begin(), 4, b.home.begin());
-    std::copy_n(bytes.begin() + 4, 4, b.cell.begin());
-    b.jokers = bytes[8];
-    std::size_t at = 9;
-    for (int c = 0; c < 8; ++c) {
-        int r = 0;
-        while (bytes[at] != 0)
-            b.column[c][r++] = bytes[at++];
-        b.height[c] = static_cast<std::uint8_t>(r);
-        ++at;
+    b.key = packed;
+    b.jokers = static_cast<std::uint8_t>(packed.Jokers());
+    // The card lying on each card, and the first card of each column.
+    std::array<Card, kDeckSize + 1> above{};
+    std::array<Card, 8> bottoms{};
+    int columns = 0;
+    int cells = 0;
+    for (int card = 1; card <= kDeckSize; ++card) {
+        const int under = packed.Under(card);
+        if (under == Packed::kHome)
+            b.home[SuitOf(card) - 1] = std::max<std::uint8_t>(b.home[SuitOf(card) - 1], static_cast<std::uint8_t>(RankOf(card)));
+        else if (under == Packed::kInCell)
+            b.cell[cells++] = static_cast<Card>(card);
+        else if (under == Packed::kColumnBottom)
+            bottoms[columns++] = static_cast<Card>(card);
+        else
+            above[under] = static_cast<Card>(card);
+    }
+    // The empty cells and columns first, as the cards count up.
+    std::rotate(b.cell.begin(), b.cell.begin() + cells, b.cell.end());
+    for (int k = 0; k < columns; ++k) {
+        const int c = 8 - columns + k;
+        int h = 0;
+        for (Card card = bottoms[k]; card != 0; card = above[card])
+            b.column[c][h++] = card;
+        b.height[c] = static_cast<std::uint8_t>(h);
     }
     return b;
 }
@@ -217,10 +207,10 @@ std::uint64_t HashOf(const Packed& packed)
 {
     std::uint64_t h = 0x9e3779b97f4a7c15ull;
     for (std::uint64_t w : packed.words) {
-        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xbf58476d1ce4e5b9ull;
+        h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
     }
-    return h ^ (h >> 31);
+    return h ^ (h >> 32);
 }
 
 Board BoardOf(const SolverPosition& p)
@@ -257,7 +247,13 @@ Board BoardOf(const SolverPosition& p)
         fail("cards are missing");
     if (p.jokers < 0 || p.jokers > 2)
         fail(std::to_string(p.jokers) + " jokers");
-    b.jokers = static_cast<std::uint8_t>(p.jokers);
+    b.SetJokers(p.jokers);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < b.height[c]; ++r)
+            b.key.SetUnder(b.column[c][r], r == 0 ? Packed::kColumnBottom : b.column[c][r - 1]);
+    for (Card card : b.cell)
+        if (card != 0)
+            b.key.SetUnder(card, Packed::kInCell);
     return b;
 }
 

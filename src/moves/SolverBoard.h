@@ -17,18 +17,52 @@ using Card = std::uint8_t;
 // A joker's stack move can pile every card in one column.
 inline constexpr int kMostInColumn = kDeckSize;
 
+// The table as the search keeps it: for each card, where it lies — on another
+// card, at the bottom of a column, in a free cell or on its foundation — six
+// bits each, and the jokers held. Tables whose columns or free cells stand in
+// another order are the same table to the rules, and this writes them alike
+// without sorting anything; a move changes the entry of the card it takes
+// hold of alone (and of each card sent home after it).
+struct Packed {
+    std::array<std::uint64_t, 6> words{};
+    bool operator==(const Packed&) const = default;
+
+    // What a card lies on: another card's id, or one of these.
+    static constexpr int kHome = 0;
+    static constexpr int kColumnBottom = 53;
+    static constexpr int kInCell = 54;
+
+    int Under(int card) const { return static_cast<int>(words[(card - 1) / 10] >> Shift(card) & 63); }
+    void SetUnder(int card, int under)
+    {
+        std::uint64_t& word = words[(card - 1) / 10];
+        word = (word & ~(std::uint64_t{63} << Shift(card))) | std::uint64_t(under) << Shift(card);
+    }
+    int Jokers() const { return static_cast<int>(words[5] >> 60); }
+    void SetJokers(int jokers) { words[5] = (words[5] & ~(std::uint64_t{15} << 60)) | std::uint64_t(jokers) << 60; }
+
+private:
+    static int Shift(int card) { return 6 * ((card - 1) % 10); }
+};
+
 struct Board {
     std::array<std::uint8_t, 8> height{};
     std::array<std::array<Card, kMostInColumn>, 8> column{};
     std::array<Card, 4> cell{};        // 0 for an empty cell
     std::array<std::uint8_t, 4> home{}; // top value of each suit's foundation
     std::uint8_t jokers = 0;
+    Packed key; // the same table, kept in step by Apply
 
     Card Top(int c) const { return height[c] == 0 ? 0 : column[c][height[c] - 1]; }
     int OpenCells() const;
     int FirstEmptyCell() const;                 // -1 when none
     int FirstEmptyColumn(int other = -1) const; // -1 when none; never other
     bool Won() const { return home[0] == kKing && home[1] == kKing && home[2] == kKing && home[3] == kKing; }
+    void SetJokers(int held)
+    {
+        jokers = static_cast<std::uint8_t>(held);
+        key.SetJokers(held);
+    }
 };
 
 // Where a move takes its card or run. A move is written by cards, not by
@@ -70,13 +104,10 @@ template <class Played>
 void PlayHomeSafely(Board& board, Played&& played);
 bool SafeHome(const Board& board, int card);
 
-// The table as a fixed block, columns sorted by their first card and free
-// cells by card, so that positions the rules cannot tell apart pack alike.
-struct Packed {
-    std::array<std::uint64_t, 9> words{};
-    bool operator==(const Packed&) const = default;
-};
-Packed Pack(const Board& board);
+// The table's key, and the table again from it: its columns in the order of
+// their first cards, the empty ones first, and its free cells by card, the
+// empty ones first.
+inline const Packed& Pack(const Board& board) { return board.key; }
 Board Unpack(const Packed& packed);
 std::uint64_t HashOf(const Packed& packed);
 

@@ -70,12 +70,12 @@ enum class SolverVerdict {
 
 struct SolverLimits {
     // Positions kept at most by each search, the ordinary rules' and the
-    // jokers' after it: each costs about 140
-    // bytes (the position and what its estimates read, its slot in the
+    // jokers' after it: each costs about 100 bytes (the position, the move
+    // that reached it and what its estimates read in 64, its slot in the
     // seen table, its place in each of the two queues). Most searches that
     // win keep a few thousand; a hard deal may want a hundred thousand.
     // This budget decides, so that the verdict is the same on any machine:
-    // 200,000 take 270-380 ms of one core of a small shared processor,
+    // 200,000 take 200-250 ms of one core of a small shared processor,
     // more while other work crowds it.
     long maxPositions = 200000;
     // Positions the jokers' search keeps at most, when not 0; else as many
@@ -113,7 +113,7 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
 
 // The budget of a verdict that may keep searching while the player thinks,
 // after the hint's own budget left the answer open: five times the
-// positions (each search about 1.7 s of one core, some 140 MB at most),
+// positions (each search about 1.2 s of one core, some 105 MB at most),
 // and a clock that still ends it.
 inline SolverLimits VerdictLimits()
 {

@@ -72,7 +72,7 @@ void MovesOutOfCells(const Board& b, bool jokerHeld, std::vector<Move>& moves)
         if (card == 0)
             continue;
         for (int d = 0; d < 8; ++d)
-            if (b.height[d] != 0 && StackGoesOnto(1, CardBuildsOn(card, b.Top(d)), false))
+            if (b.height[d] != 0 && StackGoesOnto(1, BuildsOn(card, b.Top(d)), false))
                 moves.push_back(CardMove(card, 1, -1, i, To::OntoCard, d, b.Top(d)));
         if (emptyColumn >= 0) {
             if (EmptyColumnTakesRank(RankOf(card), false))
@@ -98,14 +98,14 @@ void MovesFromColumn(const Board& b, int c, bool jokerHeld, bool anyOnto, std::v
         const int headRow = h - n;
         const Card head = b.column[c][headRow];
         if (n > 1)
-            isRun = isRun && CardBuildsOn(b.column[c][headRow + 1], head);
+            isRun = isRun && BuildsOn(b.column[c][headRow + 1], head);
         const bool travels = n == 1 || StackTravels(isRun, n, open, false);
         if (!travels && !jokerHeld)
             break;
         for (int d = 0; d < 8; ++d) {
             if (d == c || b.height[d] == 0)
                 continue;
-            const bool builds = CardBuildsOn(head, b.Top(d));
+            const bool builds = BuildsOn(head, b.Top(d));
             if (!StackGoesOnto(n, builds, jokerHeld))
                 continue;
             const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
@@ -175,21 +175,25 @@ Board Unpack(const Packed& packed)
     Board b;
     b.key = packed;
     b.jokers = static_cast<std::uint8_t>(packed.Jokers());
-    // The card lying on each card, and the first card of each column.
+    // The card lying on each card, and the first card of each column, read
+    // ten entries to a word.
     std::array<Card, kDeckSize + 1> above{};
     std::array<Card, 8> bottoms{};
     int columns = 0;
     int cells = 0;
-    for (int card = 1; card <= kDeckSize; ++card) {
-        const int under = packed.Under(card);
-        if (under == Packed::kHome)
-            b.home[SuitOf(card) - 1] = std::max<std::uint8_t>(b.home[SuitOf(card) - 1], static_cast<std::uint8_t>(RankOf(card)));
-        else if (under == Packed::kInCell)
-            b.cell[cells++] = static_cast<Card>(card);
-        else if (under == Packed::kColumnBottom)
-            bottoms[columns++] = static_cast<Card>(card);
-        else
-            above[under] = static_cast<Card>(card);
+    for (int card = 1; card <= kDeckSize;) {
+        std::uint64_t word = packed.words[(card - 1) / 10];
+        for (int k = 0; k < 10 && card <= kDeckSize; ++k, ++card, word >>= 6) {
+            const auto under = static_cast<int>(word & 63);
+            if (under == Packed::kHome)
+                ++b.home[SuitOf(card) - 1]; // a foundation's cards are its lowest
+            else if (under == Packed::kInCell)
+                b.cell[cells++] = static_cast<Card>(card);
+            else if (under == Packed::kColumnBottom)
+                bottoms[columns++] = static_cast<Card>(card);
+            else
+                above[under] = static_cast<Card>(card);
+        }
     }
     // The empty cells and columns first, as the cards count up.
     std::rotate(b.cell.begin(), b.cell.begin() + cells, b.cell.end());

@@ -4,6 +4,7 @@
 // it; the rest of the game sees Solver.h.
 
 #include "common/CardIdentity.h"
+#include "moves/Rules.h"
 #include "moves/Solver.h"
 
 #include <array>
@@ -16,6 +17,17 @@ using Card = std::uint8_t;
 
 // A joker's stack move can pile every card in one column.
 inline constexpr int kMostInColumn = kDeckSize;
+
+// The rules' CardBuildsOn for every pair of cards, and for no card (0) below:
+// the search asks it some hundred times a position.
+inline constexpr auto kBuildsOn = [] {
+    std::array<std::array<bool, kDeckSize + 1>, kDeckSize + 1> builds{};
+    for (int card = 1; card <= kDeckSize; ++card)
+        for (int onto = 1; onto <= kDeckSize; ++onto)
+            builds[card][onto] = CardBuildsOn(card, onto);
+    return builds;
+}();
+inline bool BuildsOn(Card card, Card onto) { return kBuildsOn[card][onto]; }
 
 // The table as the search keeps it: for each card, where it lies — on another
 // card, at the bottom of a column, in a free cell or on its foundation — six
@@ -121,11 +133,14 @@ LineMove ToLineMove(const Move& move);
 template <class Played>
 void PlayHomeSafely(Board& board, Played&& played)
 {
+    // Most cards on top are not the next of their foundation; that is asked
+    // first, as it costs least.
+    auto next = [&board](Card card) { return card != 0 && RankOf(card) == board.home[SuitOf(card) - 1] + 1; };
     for (bool more = true; more;) {
         more = false;
         for (int c = 0; c < 8; ++c) {
             const Card top = board.Top(c);
-            if (top != 0 && SafeHome(board, top)) {
+            if (next(top) && SafeHome(board, top)) {
                 Move move{top, 1, static_cast<std::int8_t>(c), -1, To::Foundation,
                           static_cast<std::int8_t>(SuitOf(top) - 1), 0, false};
                 Apply(board, move);
@@ -135,7 +150,7 @@ void PlayHomeSafely(Board& board, Played&& played)
         }
         for (int i = 0; i < 4; ++i) {
             const Card card = board.cell[i];
-            if (card != 0 && SafeHome(board, card)) {
+            if (next(card) && SafeHome(board, card)) {
                 Move move{card, 1, -1, static_cast<std::int8_t>(i), To::Foundation,
                           static_cast<std::int8_t>(SuitOf(card) - 1), 0, false};
                 Apply(board, move);

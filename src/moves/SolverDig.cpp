@@ -2,6 +2,8 @@
 
 #include "moves/Rules.h"
 
+#include <algorithm>
+
 namespace quorvel::solver {
 
 int PlayAndGoHome(Board& board, const Move& move)
@@ -28,13 +30,19 @@ bool DigHome(Board& board, int suit, std::vector<Move>& steps, int& made)
     if (wanted > kKing)
         return false;
     const auto card = static_cast<Card>(13 * suit + wanted);
-    int column = -1;
-    for (int c = 0; c < 8 && column < 0; ++c)
-        for (int r = 0; r + 1 < board.height[c]; ++r)
-            if (board.column[c][r] == card)
-                column = c;
-    if (column < 0)
+    // Whether it lies in a column, and whether on top, the key and the tops
+    // tell at once; only then is it looked for.
+    const int under = board.key.Under(card);
+    if (under == Packed::kHome || under == Packed::kInCell)
         return false;
+    int column = -1;
+    for (int c = 0; c < 8; ++c) {
+        if (board.Top(c) == card)
+            return false;
+        const auto first = board.column[c].begin();
+        if (column < 0 && std::find(first, first + board.height[c], card) != first + board.height[c])
+            column = c;
+    }
     steps.clear();
     made = 0;
     while (board.home[suit] < wanted) {
@@ -43,7 +51,7 @@ bool DigHome(Board& board, int suit, std::vector<Move>& steps, int& made)
         if (top != card) {
             int onto = -1;
             for (int d = 0; d < 8 && onto < 0; ++d)
-                if (d != column && board.height[d] != 0 && CardBuildsOn(top, board.Top(d)))
+                if (d != column && board.height[d] != 0 && BuildsOn(top, board.Top(d)))
                     onto = d;
             if (onto >= 0) {
                 move.to = To::OntoCard;

@@ -14,7 +14,7 @@ namespace quorvel::solver {
 
 // What the estimates read of a position, in one pass over its columns; each
 // count is under 256 (cards above the next cards home: 4 * 51 at most), and
-// a position keeps its own.
+// a position keeps its own. The jokers held are read from its key.
 struct Scan {
     std::uint8_t out = kDeckSize; // cards not yet home
     std::uint8_t buried = 0;      // cards above a lower card of their own column
@@ -22,7 +22,6 @@ struct Scan {
     std::uint8_t cellsUsed = 0;
     std::uint8_t emptyColumns = 0;
     std::uint8_t underRuns = 0;   // cards under the run at the top of their column
-    std::uint8_t jokers = 0;      // jokers still held
 };
 
 Scan ScanOf(const Board& b);
@@ -97,6 +96,6 @@ inline constexpr int kJokerHeld = 20;
 inline constexpr int kJokerKept = 40;
 
 // The ranking's estimate, lower nearer a win, in the 16 bits a queue keeps.
-std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth);
+std::uint32_t Estimate(const Scan& s, int jokers, int moves, const Ranking& r, int jokerWorth);
 
 } // namespace quorvel::solver

@@ -49,7 +49,7 @@ public:
     // Keeps the position as the last node unless it was met before: then
     // the node it was kept as, else -1.
     std::int64_t Keep(const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
-                      const Move& move, int moves, std::int32_t dig);
+                      const Move& move, int moves, bool dug);
     // The node the turn expands next; -1 when none is left.
     std::int32_t Next(int turn) { return turn >= kQueues ? DiveOn(dives_[turn - kQueues]) : BestWaiting(turn); }
     // Expands the node on the turn: every child kept that was not met
@@ -77,7 +77,7 @@ private:
 };
 
 std::int64_t Frontier::Keep(const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
-                            const Move& move, int moves, std::int32_t dig)
+                            const Move& move, int moves, bool dug)
 {
     std::vector<Node>& nodes = store_.nodes;
     const auto index = static_cast<std::uint32_t>(nodes.size());
@@ -86,15 +86,15 @@ std::int64_t Frontier::Keep(const Board& board, const Packed& packed, std::uint6
     // A dive's line can outrun the count's 16 bits.
     moves = std::min(moves, 0xffff);
     const Scan scan = ScanOf(board);
-    nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false, scan, dig});
+    nodes.emplace_back(packed, parent, move, moves, scan, dug);
     for (int q = 0; q < kQueues; ++q) {
         const Ranking& r = kRankings[q];
         const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
         const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
-        open_[q].push(std::uint64_t{Estimate(scan, moves, r, Worth(q))} << 48 | tie << 32 | order);
+        open_[q].push(std::uint64_t{Estimate(scan, board.jokers, moves, r, Worth(q))} << 48 | tie << 32 | order);
     }
     for (int d = 0; d < kDives; ++d)
-        diveEstimate_[d] = Estimate(scan, 0, kDiveRankings[d], Worth(d));
+        diveEstimate_[d] = Estimate(scan, board.jokers, 0, kDiveRankings[d], Worth(d));
     return std::int64_t{-1};
 }
 
@@ -173,19 +173,19 @@ std::int32_t Frontier::Expand(std::int32_t at, int turn)
         const Child& child = children_[k];
         const bool dug = !child.dug.empty();
         const Move& move = dug ? child.dug.back() : moves_[k];
-        const auto dig = dug ? static_cast<std::int32_t>(store_.digStart.size() - 1) : -1;
         const int made = nodes[at].moves + child.made;
-        if (const std::int64_t met = Keep(child.board, child.packed, child.hash, at, move, made, dig); met >= 0) {
+        if (const std::int64_t met = Keep(child.board, child.packed, child.hash, at, move, made, dug); met >= 0) {
             // Met before but not yet expanded: the dive may still go that
             // way. Left out, a dive was turned back wherever the queues had
             // been, and its line wandered round them.
             if (dive != nullptr && !nodes[met].expanded)
-                dive->kids.emplace_back(Estimate(nodes[met].scan, 0, kDiveRankings[turn - kQueues], Worth(turn - kQueues)),
+                dive->kids.emplace_back(Estimate(nodes[met].scan, nodes[met].packed.Jokers(), 0, kDiveRankings[turn - kQueues],
+                                                 Worth(turn - kQueues)),
                                         static_cast<std::int32_t>(met));
             continue;
         }
         if (dug)
-            store_.KeepDig(child.dug);
+            store_.KeepDig(static_cast<std::int32_t>(nodes.size()) - 1, child.dug);
         if (child.board.Won()) {
             won = static_cast<std::int32_t>(nodes.size()) - 1;
             break;
@@ -209,7 +209,7 @@ std::vector<Move> MovesTo(const Store& store, const std::vector<Seed>& roots, co
 {
     std::vector<Move> moves;
     for (; store.nodes[at].parent >= 0; at = store.nodes[at].parent) {
-        const std::vector<Move> edge = store.EdgeInto(store.nodes[at]);
+        const std::vector<Move> edge = store.EdgeInto(at);
         moves.insert(moves.end(), edge.rbegin(), edge.rend());
     }
     const Seed& from = roots[seedOf[static_cast<std::size_t>(at)]];
@@ -247,13 +247,15 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
         const Board& root = roots[k].board;
         CheckTable(root);
         const Packed packed = Pack(root);
-        if (frontier.Keep(root, packed, HashOf(packed), -1, Move{}, 0, -1) >= 0)
+        if (frontier.Keep(root, packed, HashOf(packed), -1, Move{}, 0, false) >= 0)
             continue;
         seedOf.push_back(k);
         if (root.Won() && won < 0)
             won = static_cast<std::int32_t>(store.nodes.size()) - 1;
     }
     long expanded = 0;
+    // An expansion keeps a few hundred positions at most.
+    const long most = std::min(budget.positions, static_cast<long>(Seen::kMostNodes) - 4096);
     for (int turn = 0; won < 0; turn = (turn + 1) % kTurns) {
         const std::int32_t at = frontier.Next(turn);
         if (at < 0) {
@@ -270,7 +272,7 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
             if (std::chrono::steady_clock::now() > budget.deadline)
                 break;
         }
-        if (static_cast<long>(store.nodes.size()) >= budget.positions)
+        if (static_cast<long>(store.nodes.size()) >= most)
             break;
         won = frontier.Expand(at, turn);
     }

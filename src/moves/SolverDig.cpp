@@ -9,6 +9,15 @@ namespace quorvel::solver {
 int PlayAndGoHome(Board& board, const Move& move)
 {
     Apply(board, move);
+    // Every table the search moves from has sent home all it safely could,
+    // so after a move anywhere but home only the card it uncovered can go
+    // now: most moves send none, and the whole table is not read for them.
+    if (move.to != To::Foundation) {
+        const Card uncovered = move.fromColumn >= 0 ? board.Top(move.fromColumn) : 0;
+        if (uncovered == 0 || RankOf(uncovered) != board.home[SuitOf(uncovered) - 1] + 1
+            || !SafeHome(board, uncovered))
+            return 1;
+    }
     int homes = 0;
     PlayHomeSafely(board, [&homes](const Move&) { ++homes; });
     return homes + 1;

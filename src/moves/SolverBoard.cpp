@@ -39,10 +39,34 @@ int Board::FirstEmptyColumn(int other) const
     return -1;
 }
 
-// The same rule Send home plays by, on the board's foundations.
+// The rule Send home plays by, on the board's foundations.
 bool SafeHome(const Board& board, int card)
 {
     return GoesHomeSafely(RankOf(card), SuitOf(card), {board.home[0], board.home[1], board.home[2], board.home[3]});
+}
+
+// One step further: a card whose cards of the other colour one rank lower
+// are not home yet, but next to go (their foundations one lower again),
+// while the other suit of its own colour has reached two below those. Such
+// a card can still be wanted only by them, to be built on, and they in turn
+// only by that other suit's card two ranks lower; each of them can go home
+// instead, whenever a line would lay it there, so a table with the card at
+// home can follow any line the table with it here wins, with no more jokers
+// (a joker's stack laid on one of them is laid on the card beneath). Every
+// card sent home sooner is a card fewer to shuffle round the table: fewer
+// positions to search, and fewer to prove a deal lost.
+bool SafeHomeSooner(const Board& board, int card)
+{
+    const int rank = RankOf(card);
+    const int suit = SuitOf(card);
+    if (!IsNextOnFoundation(rank, board.home[suit - 1]))
+        return false;
+    for (int other = 1; other <= kSuits; ++other) {
+        const int wanted = IsRedSuit(other) != IsRedSuit(suit) ? rank - 2 : rank - 3;
+        if (other != suit && board.home[other - 1] < wanted)
+            return false;
+    }
+    return true;
 }
 
 namespace {

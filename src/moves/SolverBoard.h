@@ -108,13 +108,17 @@ void GenerateMoves(const Board& board, JokerMoves jokerMoves, std::vector<Move>&
 
 void Apply(Board& board, const Move& move);
 
-// Sends home every card that can never be wanted on the table again: one
-// whose two foundations of the other colour have reached one below it, so
-// that no card left could be built on it (aces and twos always). Calls
-// played(move) for each, in the order made.
+// Sends home every card that the table can do without: one whose two
+// foundations of the other colour have reached one below it, so that no
+// card left could be built on it (aces and twos always, as Send home sends
+// them), and, once none of those is left, one whose only takers could go
+// home as soon as they would be laid on it (SafeHomeSooner), so that a line
+// sends cards home in the order a player who pressed Send home would see.
+// Calls played(move) for each, in the order made.
 template <class Played>
 void PlayHomeSafely(Board& board, Played&& played);
 bool SafeHome(const Board& board, int card);
+bool SafeHomeSooner(const Board& board, int card);
 
 // The table's key, and the table again from it: its columns in the order of
 // their first cards, the empty ones first, and its free cells by card, the
@@ -130,34 +134,42 @@ Board BoardOf(const SolverPosition& position); // throws std::invalid_argument
 bool Locate(const Board& board, Move& move);
 LineMove ToLineMove(const Move& move);
 
-template <class Played>
-void PlayHomeSafely(Board& board, Played&& played)
+// Each card the rule lets go, from the columns' tops and the free cells;
+// whether any went.
+template <class Played, class Rule>
+bool SendHomeRound(Board& board, Played& played, Rule rule)
 {
     // Most cards on top are not the next of their foundation; that is asked
     // first, as it costs least.
     auto next = [&board](Card card) { return card != 0 && RankOf(card) == board.home[SuitOf(card) - 1] + 1; };
-    for (bool more = true; more;) {
-        more = false;
-        for (int c = 0; c < 8; ++c) {
-            const Card top = board.Top(c);
-            if (next(top) && SafeHome(board, top)) {
-                Move move{top, 1, static_cast<std::int8_t>(c), -1, To::Foundation,
-                          static_cast<std::int8_t>(SuitOf(top) - 1), 0, false};
-                Apply(board, move);
-                played(move);
-                more = true;
-            }
+    bool sent = false;
+    for (int c = 0; c < 8; ++c) {
+        const Card top = board.Top(c);
+        if (next(top) && rule(board, top)) {
+            Move move{top, 1, static_cast<std::int8_t>(c), -1, To::Foundation, static_cast<std::int8_t>(SuitOf(top) - 1),
+                      0, false};
+            Apply(board, move);
+            played(move);
+            sent = true;
         }
-        for (int i = 0; i < 4; ++i) {
-            const Card card = board.cell[i];
-            if (next(card) && SafeHome(board, card)) {
-                Move move{card, 1, -1, static_cast<std::int8_t>(i), To::Foundation,
-                          static_cast<std::int8_t>(SuitOf(card) - 1), 0, false};
-                Apply(board, move);
-                played(move);
-                more = true;
-            }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Card card = board.cell[i];
+        if (next(card) && rule(board, card)) {
+            Move move{card, 1, -1, static_cast<std::int8_t>(i), To::Foundation,
+                      static_cast<std::int8_t>(SuitOf(card) - 1), 0, false};
+            Apply(board, move);
+            played(move);
+            sent = true;
         }
+    }
+    return sent;
+}
+
+template <class Played>
+void PlayHomeSafely(Board& board, Played&& played)
+{
+    while (SendHomeRound(board, played, SafeHome) || SendHomeRound(board, played, SafeHomeSooner)) {
     }
 }
 

@@ -15,7 +15,7 @@ int PlayAndGoHome(Board& board, const Move& move)
     if (move.to != To::Foundation) {
         const Card uncovered = move.fromColumn >= 0 ? board.Top(move.fromColumn) : 0;
         if (uncovered == 0 || RankOf(uncovered) != board.home[SuitOf(uncovered) - 1] + 1
-            || !SafeHome(board, uncovered))
+            || !(SafeHome(board, uncovered) || SafeHomeSooner(board, uncovered)))
             return 1;
     }
     int homes = 0;

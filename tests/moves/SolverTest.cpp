@@ -540,7 +540,7 @@ TEST(SolverOnNumberedDeals, ALineDoesNotWanderRoundWhereTheSearchHadBeen)
 // at 20,000 positions, a search whose dives did not dive gives up.
 TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
 {
-    for (long deal : {25L, 1460L, 1821L}) {
+    for (long deal : {36L, 882L, 1509L}) {
         SCOPED_TRACE(::testing::Message() << "deal " << deal);
         const SolverPosition start = NumberedDealPosition(deal, 0);
         SolverLimits limits = CountedLimits(false);

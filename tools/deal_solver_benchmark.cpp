@@ -40,6 +40,7 @@
 //                   searches; "needless" rows for jokers spent on a deal
 //                   the ordinary rules win
 //     positions N   a budget of N positions instead of the hint's
+//     joker-positions N  the jokers' search's own budget instead of the hint's
 //     part K N      the Kth of N parts of the sample only (K from 0), for
 //                   runs side by side
 //     boards FILE   each table searched, in fc-solve's layout, for
@@ -306,6 +307,8 @@ int main(int argc, char** argv)
             hands = ParseHands(argv[++k]);
         else if (word == "positions" && k + 1 < argc)
             limits.maxPositions = std::atol(argv[++k]);
+        else if (word == "joker-positions" && k + 1 < argc)
+            limits.jokerPositions = std::atol(argv[++k]);
         else if (word == "every" && k + 1 < argc)
             every = std::max(1L, std::atol(argv[++k]));
         else if (word == "pick" && k + 2 < argc) {

@@ -47,8 +47,10 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
         // ordinary rules gave up, it tries the likeliest ones only, and its
         // end proves nothing.
         const bool proved = outcome.verdict == SolverVerdict::NoWinningLine;
-        // A budget of its own: the clock alone is shared.
-        budget.positions = limits.jokerPositions > 0 ? limits.jokerPositions : limits.maxPositions;
+        // A budget of its own, and after a proof what the ordinary rules
+        // left of theirs: the clock alone is shared.
+        budget.positions = (limits.jokerPositions > 0 ? limits.jokerPositions : limits.maxPositions / 7)
+            + (proved ? std::max(0L, limits.maxPositions - outcome.positions) : 0L);
         Outcome withJokers = proved ? Search(seeds, JokerMoves::All, {kJokerKept, true}, budget)
                                     : Search(seeds, JokerMoves::OntoBuilds, {kJokerHeld, false}, budget);
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)

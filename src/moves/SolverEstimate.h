@@ -46,11 +46,16 @@ struct Ranking {
 
 // The queues' rankings: one estimate, free cells weighed most, the moves
 // made counting a third of a card out (alone, on deals 301-600 at 100,000
-// positions, that took the searches that gave up from 12 to 3); ties taken
-// oldest first in one, newest first in the other.
+// positions, that took the searches that gave up from 12 to 3), ties taken
+// oldest first; and the same with the moves made counting half a card out,
+// ties newest first, so that the two part ways sooner. Counted a third in
+// both, fresh deals 1-32,000 and 2,000 mid-game tables (seed 2) left 56 and
+// 6, 16 and 1 with 0, 1 and 2 jokers undecided; half in the second, 50 and
+// 5, 9 and 2; half in the first instead, 42 and 6, 9 and 6; in both, worse
+// than a third in both.
 inline constexpr Ranking kRankings[] = {
     {6, 4, 2, 10, 4, 0, 2, Ties::FirstFound},
-    {6, 4, 2, 10, 4, 0, 2, Ties::NewestFirst},
+    {6, 4, 2, 10, 4, 0, 3, Ties::NewestFirst},
 };
 inline constexpr int kQueues = static_cast<int>(std::size(kRankings));
 

@@ -471,15 +471,21 @@ TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
     EXPECT_EQ(LineProblems(withJokers, won.line), "");
 }
 
-// Deal 818: the ordinary rules' search runs out of its half of the budget;
-// the jokers' search, given the rest, wins at once by spending one.
+// Deal 818, whose ordinary line takes some 5,700 positions to find: with
+// the ordinary rules' budget cut to 2,000 they run out, and the jokers'
+// search, with a budget of its own, wins at once by spending one. The line
+// may spend a joker the deal does not need, and a larger budget could tell.
 TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
 {
     const SolverPosition start = NumberedDealPosition(818, 2);
     SolverLimits limits;
+    limits.maxPositions = 2000;
+    limits.jokerPositions = 50000;
     limits.maxTime = std::chrono::minutes(1);
     const SolverResult result = FindWinningLine(start, limits);
     ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+    EXPECT_EQ(VerdictName(result.ordinary), std::string("gave up"));
+    EXPECT_TRUE(MoreBudgetCouldTell(start, result));
     EXPECT_TRUE(result.jokersCounted);
     EXPECT_EQ(LineProblems(start, result.line), "");
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));

@@ -17,7 +17,8 @@ namespace quorvel::solver {
 // again on the way back, as on the player's table); the safe plays home
 // that follow it are made again on the way back too.
 struct Node {
-    Node(const Packed& key, std::int32_t from, const Move& move, int made, const Scan& read, bool dig)
+    Node(const Packed& key, std::int32_t from, const Move& move, int made, const Scan& read, bool dig, int lay,
+         bool home)
         : packed(key)
         , parent(from)
         , card(move.card)
@@ -27,9 +28,32 @@ struct Node {
         , joker(move.joker)
         , dug(dig)
         , expanded(0)
+        , lay(static_cast<std::uint32_t>(lay))
+        , homes(home)
         , moves(static_cast<std::uint16_t>(made))
         , scan(read)
     {
+    }
+
+    // Whether the move undoes the one that reached this position from its
+    // parent: the same cards laid back where they lay, with no card gone
+    // home in between and no joker spent either way. Its position is the
+    // parent's, kept and expanded already.
+    bool UndoneBy(const Move& move) const
+    {
+        if (parent < 0 || dug || homes || joker || move.joker || move.card != card || move.count != count)
+            return false;
+        switch (move.to) {
+        case To::FreeCell:
+            return lay == Packed::kInCell;
+        case To::EmptyColumn:
+            return lay == Packed::kColumnBottom;
+        case To::OntoCard:
+            return lay == move.onto;
+        case To::Foundation:
+            break;
+        }
+        return false;
     }
 
     // The move from the parent: its card, count, kind of place and the
@@ -50,6 +74,8 @@ struct Node {
     std::uint32_t card : 6, count : 6, to : 2, onto : 6, joker : 1;
     std::uint32_t dug : 1;      // the last of a dig's moves, the others kept apart
     std::uint32_t expanded : 1;
+    std::uint32_t lay : 6;      // what the card lay on before the move (Packed's Under)
+    std::uint32_t homes : 1;    // cards went home after the move
     std::uint16_t moves = 0; // from the root, the safe plays home counted
     Scan scan;               // what its estimates read, for a dive that meets it again
 };

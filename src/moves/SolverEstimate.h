@@ -77,11 +77,24 @@ inline constexpr Ranking kDiveRankings[] = {
 };
 inline constexpr int kDives = static_cast<int>(std::size(kDiveRankings));
 
-// One round of turns: one expansion by each queue, then one by each dive.
-// Every position is still kept and expanded once only, whoever reaches it
-// first, and every one kept waits in every queue until it is expanded, so a
-// lost deal is proved lost in as many positions as by one queue alone.
+// The searchers, the queues first (0 and 1), then the dives. Every position
+// is kept and expanded once only, whoever reaches it first, and every one
+// kept waits in every queue until it is expanded, so a lost deal is proved
+// lost in as many positions as by one queue alone.
 inline constexpr int kTurns = kQueues + kDives;
+
+// The turns: until kEvenUntil positions are kept, every searcher takes one
+// in turn; after that, rounds of kRound, where each queue expands four
+// positions to each dive's one. The dives find most of the lines found in a
+// few thousand positions, the queues most of those that take a hundred
+// thousand and more. Fresh deals 1-32,000 and 2,000 mid-game tables (seed
+// 2) undecided with 0/1/2 jokers: one turn each throughout, 50 and 5/9/2;
+// the queues a third of the turns throughout, 39 and 5/11/3; a half
+// throughout, 36 and 5/8/4 (but 3 of the tuning sample's 2,000 fresh deals
+// undecided, none before); a half after the first 20,000 positions, 34 and
+// 5/8/3; after 60,000, 33 and 5/8/3, and none of those 2,000.
+inline constexpr long kEvenUntil = 60000;
+inline constexpr int kRound[] = {0, 1, 0, 1, 2, 3, 4, 5, 0, 1, 0, 1, 6, 7, 8, 9};
 
 // What a joker still held counts for in every ranking of the jokers' search
 // after the ordinary rules gave up: about two free cells. Counted as

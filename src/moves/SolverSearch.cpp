@@ -266,7 +266,9 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
     long expanded = 0;
     // An expansion keeps a few hundred positions at most.
     const long most = std::min(budget.positions, static_cast<long>(Seen::kMostNodes) - 4096);
-    for (int turn = 0; won < 0; turn = (turn + 1) % kTurns) {
+    for (std::size_t slot = 0; won < 0; ++slot) {
+        const bool even = static_cast<long>(store.nodes.size()) < kEvenUntil;
+        const int turn = even ? static_cast<int>(slot % kTurns) : kRound[slot % std::size(kRound)];
         const std::int32_t at = frontier.Next(turn);
         if (at < 0) {
             // Each queue holds every position not yet expanded: one empty,

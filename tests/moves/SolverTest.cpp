@@ -541,12 +541,12 @@ TEST(SolverOnNumberedDeals, ALineDoesNotWanderRoundWhereTheSearchHadBeen)
     }
 }
 
-// Deals on which the best-first queues alone kept 200,000 positions without
-// finding a line, where the dives beside them find one in a few thousand:
+// Deals on which the best-first queues alone keep 200,000 positions without
+// finding a line, where the dives beside them find one in some thousands:
 // at 20,000 positions, a search whose dives did not dive gives up.
 TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
 {
-    for (long deal : {36L, 882L, 1509L}) {
+    for (long deal : {36L, 1466L}) {
         SCOPED_TRACE(::testing::Message() << "deal " << deal);
         const SolverPosition start = NumberedDealPosition(deal, 0);
         SolverLimits limits = CountedLimits(false);

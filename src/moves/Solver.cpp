@@ -51,8 +51,35 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
         // left of theirs: the clock alone is shared.
         budget.positions = (limits.jokerPositions > 0 ? limits.jokerPositions : limits.maxPositions / 7)
             + (proved ? std::max(0L, limits.maxPositions - outcome.positions) : 0L);
-        Outcome withJokers = proved ? Search(seeds, JokerMoves::All, {kJokerKept, true}, budget)
-                                    : Search(seeds, JokerMoves::OntoBuilds, {kJokerHeld, false}, budget);
+        auto searchWithJokers = [&](const std::vector<Seed>& from, const Budget& within) {
+            return proved ? Search(from, JokerMoves::All, {kJokerKept, true}, within)
+                          : Search(from, JokerMoves::OntoBuilds, {kJokerHeld, false}, within);
+        };
+        // With both jokers in hand, a line that spends one is looked for
+        // first, in three quarters of the budget; the rest, and a proof,
+        // are the search with both. Searched with both first, the line
+        // spent both on 1,324 of 2,000 mid-game tables (deals 1-32,000,
+        // seed 2) where one joker wins, and left the player none for later;
+        // one joker first leaves 3 such, and fewer tables undecided (1 -> 0),
+        // since a line with one joker is found among fewer positions.
+        Outcome withJokers;
+        if (root.jokers > 1) {
+            std::vector<Seed> oneJoker = seeds;
+            for (Seed& seed : oneJoker)
+                seed.board.SetJokers(1);
+            Budget first = budget;
+            first.positions = budget.positions / 4 * 3;
+            withJokers = searchWithJokers(oneJoker, first);
+            if (withJokers.verdict != SolverVerdict::WinningLine && withJokers.verdict != SolverVerdict::Cancelled) {
+                Budget rest = budget;
+                rest.positions = budget.positions - withJokers.positions;
+                const long used = withJokers.positions;
+                withJokers = searchWithJokers(seeds, rest);
+                withJokers.positions += used;
+            }
+        } else {
+            withJokers = searchWithJokers(seeds, budget);
+        }
         if (!proved && withJokers.verdict == SolverVerdict::NoWinningLine)
             withJokers.verdict = SolverVerdict::GaveUp;
         result.positions += withJokers.positions;

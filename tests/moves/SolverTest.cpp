@@ -460,15 +460,22 @@ TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
 // Deal 617 is one of the two of deals 1-10,000 that no line wins by the
 // ordinary rules (fc-solve agrees); a joker's move saves it. Its whole
 // search is about 120,000 positions: the verdict must not be "gave up".
+// One joker is enough, so with both in hand the line spends one and leaves
+// the other for later (the first line the jokers' search finds spends both).
 TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
 {
     const SolverResult lost = FindWinningLine(NumberedDealPosition(617, 0), CountedLimits());
     EXPECT_EQ(VerdictName(lost.verdict), std::string("no winning line"));
 
-    const SolverPosition withJokers = NumberedDealPosition(617, 2);
-    const SolverResult won = FindWinningLine(withJokers, CountedLimits());
-    ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
-    EXPECT_EQ(LineProblems(withJokers, won.line), "");
+    for (int jokers : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << jokers << " jokers in hand");
+        const SolverPosition withJokers = NumberedDealPosition(617, jokers);
+        const SolverResult won = FindWinningLine(withJokers, CountedLimits());
+        ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
+        EXPECT_EQ(LineProblems(withJokers, won.line), "");
+        EXPECT_EQ(std::count_if(won.line.begin(), won.line.end(), [](const LineMove& m) { return m.spendsJoker; }),
+                  1);
+    }
 }
 
 // Deal 818, whose ordinary line takes some 5,700 positions to find: with

@@ -23,12 +23,16 @@
 //   deal_solver_benchmark FIRST LAST [options]
 //     every N       every Nth deal only: FIRST, FIRST + N, ... (a fixed sample)
 //     pick N SEED   N deals drawn from FIRST..LAST by a generator seeded with SEED
+//     deals FILE    the deals of FIRST..LAST listed in FILE, one number a line
+//                   (a set of hard ones, say)
 //     midgame SEED  from a mid-game table (see Walk) instead of the fresh one
 //     hands LIST    the counts of jokers in hand to search with, as "0,2"
 //                   (all three by default)
 //     plain         the same as hands 0; jokers: the same as hands 2
 //     along         also search from every position along the lines (slow)
 //     clock         the hint's own limits, wall clock included
+//     answer        the hint's answer only: no verdict's search after it, and
+//                   no check of the jokers spent (quick, for tuning)
 //     list          one line per search: hand, deal, verdict (won, lost,
 //                   gave-up, or lost-without: lost without the jokers in
 //                   hand, undecided with them), positions, ms,
@@ -36,6 +40,7 @@
 //                   searches; "needless" rows for jokers spent on a deal
 //                   the ordinary rules win
 //     positions N   a budget of N positions instead of the hint's
+//     joker-positions N  the jokers' search's own budget instead of the hint's
 //     part K N      the Kth of N parts of the sample only (K from 0), for
 //                   runs side by side
 //     boards FILE   each table searched, in fc-solve's layout, for
@@ -270,6 +275,7 @@ int main(int argc, char** argv)
     const long first = std::atol(argv[1]);
     const long last = std::atol(argv[2]);
     bool along = false;
+    bool answerOnly = false;
     bool list = false;
     bool midgame = false;
     std::uint64_t walkSeed = 0;
@@ -278,6 +284,7 @@ int main(int argc, char** argv)
     std::uint64_t pickSeed = 0;
     std::vector<int> hands;
     std::FILE* boards = nullptr;
+    std::string listed;
     long part = 0;
     long parts = 1;
     SolverLimits limits;
@@ -286,6 +293,8 @@ int main(int argc, char** argv)
         const std::string word = argv[k];
         if (word == "along")
             along = true;
+        else if (word == "answer")
+            answerOnly = true;
         else if (word == "clock")
             limits.maxTime = SolverLimits{}.maxTime;
         else if (word == "list")
@@ -298,6 +307,8 @@ int main(int argc, char** argv)
             hands = ParseHands(argv[++k]);
         else if (word == "positions" && k + 1 < argc)
             limits.maxPositions = std::atol(argv[++k]);
+        else if (word == "joker-positions" && k + 1 < argc)
+            limits.jokerPositions = std::atol(argv[++k]);
         else if (word == "every" && k + 1 < argc)
             every = std::max(1L, std::atol(argv[++k]));
         else if (word == "pick" && k + 2 < argc) {
@@ -309,6 +320,8 @@ int main(int argc, char** argv)
         } else if (word == "part" && k + 2 < argc) {
             part = std::atol(argv[++k]);
             parts = std::max(1L, std::atol(argv[++k]));
+        } else if (word == "deals" && k + 1 < argc) {
+            listed = argv[++k];
         } else if (word == "boards" && k + 1 < argc) {
             boards = std::fopen(argv[++k], "w");
         }
@@ -317,7 +330,17 @@ int main(int argc, char** argv)
         hands = {0, 1, 2};
 
     std::vector<long> deals;
-    if (picked > 0) {
+    if (!listed.empty()) {
+        std::FILE* in = std::fopen(listed.c_str(), "r");
+        if (in == nullptr) {
+            std::fprintf(stderr, "cannot read %s\n", listed.c_str());
+            return 2;
+        }
+        for (long deal = 0; std::fscanf(in, "%ld", &deal) == 1;)
+            if (deal >= first && deal <= last)
+                deals.push_back(deal);
+        std::fclose(in);
+    } else if (picked > 0) {
         std::mt19937_64 random(pickSeed);
         std::uniform_int_distribution<long> any(first, last);
         std::set<long> chosen;
@@ -355,6 +378,8 @@ int main(int argc, char** argv)
             // The verdict's search with its larger budget, where the window
             // runs one after the hint's answer.
             SolverResult decided = answer;
+            if (answerOnly)
+                continue;
             if (MoreBudgetCouldTell(held, answer))
                 decided = later[jokers].Time(held, verdictLimits, deal, list,
                                              (std::string("later-") + HandName(jokers)).c_str());

@@ -13,7 +13,8 @@ card or run move, each card sent home included. Where the hint's budget
 left the answer open, the verdict searches again with its larger budget:
 its column counts what is still undecided after that. "Needless" counts the
 lines that spend a joker where the ordinary rules win: the hint's answer's,
-and the verdict's after its search.
+and the verdict's after its search. Below the table, the answers with both
+jokers in hand that spend both where the search with one joker won.
 """
 import sys
 
@@ -72,6 +73,11 @@ def main():
         if verdict_needless:
             undecided.append((f"{title}, {words}: the verdict spends a joker where the ordinary rules win",
                               verdict_needless))
+    won_with_one = {r[1] for r in rows if r[0] == "one" and r[2] == "won"}
+    both_spent = [r[1] for r in rows if r[0] == "both" and r[2] == "won" and r[6] == "2" and r[1] in won_with_one]
+    if any(r[0] == "both" for r in rows) and won_with_one:
+        undecided.append((f"{title}, both jokers in hand: {len(both_spent)} answers spend both where one joker wins",
+                          both_spent or ["none"]))
     if len(args) == 2:
         verdicts, ms, lines, gave = fcsolve(args[1])
         print(row("fc-solve -l amateur-star, no joker", verdicts, ms, lines, "-", "-"))

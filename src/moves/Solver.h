@@ -69,17 +69,22 @@ enum class SolverVerdict {
 };
 
 struct SolverLimits {
-    // Positions kept at most by each search, the ordinary rules' and the
-    // jokers' after it: each costs about 140
-    // bytes (the position and what its estimates read, its slot in the
-    // seen table, its place in each of the two queues). Most searches that
-    // win keep a few thousand; a hard deal may want a hundred thousand.
-    // This budget decides, so that the verdict is the same on any machine:
-    // 200,000 take 270-380 ms of one core of a small shared processor,
-    // more while other work crowds it.
-    long maxPositions = 200000;
-    // Positions the jokers' search keeps at most, when not 0; else as many
-    // as the ordinary rules' search.
+    // Positions the ordinary rules' search keeps at most: each costs about
+    // 100 bytes (the position, the move that reached it and what its
+    // estimates read in 64, its slot in the seen table, its place in each
+    // of the two queues). Most searches that win keep a few thousand; a
+    // hard deal may want several hundred thousand. This budget decides, so
+    // that the verdict is the same on any machine.
+    long maxPositions = 350000;
+    // Positions the jokers' search keeps at most (0: a seventh of the
+    // ordinary rules'), and after a proof that the ordinary rules cannot
+    // win, what those left of theirs besides. After the ordinary rules gave
+    // up, a line that spends a joker takes a few hundred positions to find
+    // (at most 1,270 in nine cases of ten); after a proof, which mostly
+    // takes a handful, the jokers' line must be found among all the table
+    // lets them try. Both searches together, 400,000 positions at most,
+    // take about 450 ms of one core of a small shared processor, more while
+    // other work crowds it.
     long jokerPositions = 0;
     // Wall time at most, the safety net for a machine too busy to keep up:
     // a player never waits a second for a hint.
@@ -112,8 +117,8 @@ SolverResult FindWinningLine(const SolverPosition& position, const SolverLimits&
                              const std::atomic<bool>* cancel = nullptr);
 
 // The budget of a verdict that may keep searching while the player thinks,
-// after the hint's own budget left the answer open: five times the
-// positions (each search about 1.7 s of one core, some 140 MB at most),
+// after the hint's own budget left the answer open: about three times the
+// positions (each search about 1.2 s of one core, some 105 MB at most),
 // and a clock that still ends it.
 inline SolverLimits VerdictLimits()
 {

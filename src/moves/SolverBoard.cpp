@@ -4,7 +4,6 @@
 #include "moves/SolverCheck.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -40,10 +39,34 @@ int Board::FirstEmptyColumn(int other) const
     return -1;
 }
 
-// The same rule Send home plays by, on the board's foundations.
+// The rule Send home plays by, on the board's foundations.
 bool SafeHome(const Board& board, int card)
 {
     return GoesHomeSafely(RankOf(card), SuitOf(card), {board.home[0], board.home[1], board.home[2], board.home[3]});
+}
+
+// One step further: a card whose cards of the other colour one rank lower
+// are not home yet, but next to go (their foundations one lower again),
+// while the other suit of its own colour has reached two below those. Such
+// a card can still be wanted only by them, to be built on, and they in turn
+// only by that other suit's card two ranks lower; each of them can go home
+// instead, whenever a line would lay it there, so a table with the card at
+// home can follow any line the table with it here wins, with no more jokers
+// (a joker's stack laid on one of them is laid on the card beneath). Every
+// card sent home sooner is a card fewer to shuffle round the table: fewer
+// positions to search, and fewer to prove a deal lost.
+bool SafeHomeSooner(const Board& board, int card)
+{
+    const int rank = RankOf(card);
+    const int suit = SuitOf(card);
+    if (!IsNextOnFoundation(rank, board.home[suit - 1]))
+        return false;
+    for (int other = 1; other <= kSuits; ++other) {
+        const int wanted = IsRedSuit(other) != IsRedSuit(suit) ? rank - 2 : rank - 3;
+        if (other != suit && board.home[other - 1] < wanted)
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -73,7 +96,7 @@ void MovesOutOfCells(const Board& b, bool jokerHeld, std::vector<Move>& moves)
         if (card == 0)
             continue;
         for (int d = 0; d < 8; ++d)
-            if (b.height[d] != 0 && StackGoesOnto(1, CardBuildsOn(card, b.Top(d)), false))
+            if (b.height[d] != 0 && StackGoesOnto(1, BuildsOn(card, b.Top(d)), false))
                 moves.push_back(CardMove(card, 1, -1, i, To::OntoCard, d, b.Top(d)));
         if (emptyColumn >= 0) {
             if (EmptyColumnTakesRank(RankOf(card), false))
@@ -99,14 +122,14 @@ void MovesFromColumn(const Board& b, int c, bool jokerHeld, bool anyOnto, std::v
         const int headRow = h - n;
         const Card head = b.column[c][headRow];
         if (n > 1)
-            isRun = isRun && CardBuildsOn(b.column[c][headRow + 1], head);
+            isRun = isRun && BuildsOn(b.column[c][headRow + 1], head);
         const bool travels = n == 1 || StackTravels(isRun, n, open, false);
         if (!travels && !jokerHeld)
             break;
         for (int d = 0; d < 8; ++d) {
             if (d == c || b.height[d] == 0)
                 continue;
-            const bool builds = CardBuildsOn(head, b.Top(d));
+            const bool builds = BuildsOn(head, b.Top(d));
             if (!StackGoesOnto(n, builds, jokerHeld))
                 continue;
             const bool joker = n > 1 && StackMoveNeedsJoker(isRun, n, open, false, RankOf(head), builds);
@@ -154,61 +177,56 @@ void Apply(Board& b, const Move& m)
     switch (m.to) {
     case To::Foundation:
         b.home[m.toIndex] = static_cast<std::uint8_t>(RankOf(m.card));
+        b.key.SetUnder(m.card, Packed::kHome);
         break;
     case To::FreeCell:
         b.cell[m.toIndex] = m.card;
+        b.key.SetUnder(m.card, Packed::kInCell);
         break;
     case To::EmptyColumn:
     case To::OntoCard:
+        b.key.SetUnder(m.card, b.height[m.toIndex] == 0 ? Packed::kColumnBottom : b.Top(m.toIndex));
         std::copy_n(moving.begin(), m.count, b.column[m.toIndex].begin() + b.height[m.toIndex]);
         b.height[m.toIndex] = static_cast<std::uint8_t>(b.height[m.toIndex] + m.count);
         break;
     }
     if (m.joker)
-        --b.jokers;
-}
-
-Packed Pack(const Board& b)
-{
-    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
-    std::copy(b.home.begin(), b.home.end(), bytes.begin());
-    std::array<Card, 4> cells = b.cell;
-    std::sort(cells.begin(), cells.end());
-    std::copy(cells.begin(), cells.end(), bytes.begin() + 4);
-    bytes[8] = b.jokers;
-    // Every card is in one place only, so two columns never share a first
-    // card: sorting by it orders them all, the empty ones first.
-    std::array<int, 8> order{0, 1, 2, 3, 4, 5, 6, 7};
-    auto first = [&b](int c) { return b.height[c] == 0 ? 0 : b.column[c][0]; };
-    for (int i = 1; i < 8; ++i)
-        for (int j = i; j > 0 && first(order[j - 1]) > first(order[j]); --j)
-            std::swap(order[j - 1], order[j]);
-    std::size_t at = 9;
-    for (int c : order) {
-        for (int r = 0; r < b.height[c]; ++r)
-            bytes[at++] = b.column[c][r];
-        bytes[at++] = 0; // 52 cards and 8 ends at most: 69 bytes
-    }
-    Packed packed;
-    std::memcpy(packed.words.data(), bytes.data(), bytes.size());
-    return packed;
+        b.SetJokers(b.jokers - 1);
 }
 
 Board Unpack(const Packed& packed)
 {
-    std::array<std::uint8_t, sizeof(Packed::words)> bytes{};
-    std::memcpy(bytes.data(), packed.words.data(), bytes.size());
     Board b;
-    std::copy_n(bytes.begin(), 4, b.home.begin());
-    std::copy_n(bytes.begin() + 4, 4, b.cell.begin());
-    b.jokers = bytes[8];
-    std::size_t at = 9;
-    for (int c = 0; c < 8; ++c) {
-        int r = 0;
-        while (bytes[at] != 0)
-            b.column[c][r++] = bytes[at++];
-        b.height[c] = static_cast<std::uint8_t>(r);
-        ++at;
+    b.key = packed;
+    b.jokers = static_cast<std::uint8_t>(packed.Jokers());
+    // The card lying on each card, and the first card of each column, read
+    // ten entries to a word.
+    std::array<Card, kDeckSize + 1> above{};
+    std::array<Card, 8> bottoms{};
+    int columns = 0;
+    int cells = 0;
+    for (int card = 1; card <= kDeckSize;) {
+        std::uint64_t word = packed.words[(card - 1) / 10];
+        for (int k = 0; k < 10 && card <= kDeckSize; ++k, ++card, word >>= 6) {
+            const auto under = static_cast<int>(word & 63);
+            if (under == Packed::kHome)
+                ++b.home[SuitOf(card) - 1]; // a foundation's cards are its lowest
+            else if (under == Packed::kInCell)
+                b.cell[cells++] = static_cast<Card>(card);
+            else if (under == Packed::kColumnBottom)
+                bottoms[columns++] = static_cast<Card>(card);
+            else
+                above[under] = static_cast<Card>(card);
+        }
+    }
+    // The empty cells and columns first, as the cards count up.
+    std::rotate(b.cell.begin(), b.cell.begin() + cells, b.cell.end());
+    for (int k = 0; k < columns; ++k) {
+        const int c = 8 - columns + k;
+        int h = 0;
+        for (Card card = bottoms[k]; card != 0; card = above[card])
+            b.column[c][h++] = card;
+        b.height[c] = static_cast<std::uint8_t>(h);
     }
     return b;
 }
@@ -217,10 +235,10 @@ std::uint64_t HashOf(const Packed& packed)
 {
     std::uint64_t h = 0x9e3779b97f4a7c15ull;
     for (std::uint64_t w : packed.words) {
-        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xbf58476d1ce4e5b9ull;
+        h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
     }
-    return h ^ (h >> 31);
+    return h ^ (h >> 32);
 }
 
 Board BoardOf(const SolverPosition& p)
@@ -257,7 +275,13 @@ Board BoardOf(const SolverPosition& p)
         fail("cards are missing");
     if (p.jokers < 0 || p.jokers > 2)
         fail(std::to_string(p.jokers) + " jokers");
-    b.jokers = static_cast<std::uint8_t>(p.jokers);
+    b.SetJokers(p.jokers);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < b.height[c]; ++r)
+            b.key.SetUnder(b.column[c][r], r == 0 ? Packed::kColumnBottom : b.column[c][r - 1]);
+    for (Card card : b.cell)
+        if (card != 0)
+            b.key.SetUnder(card, Packed::kInCell);
     return b;
 }
 

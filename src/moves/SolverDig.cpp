@@ -2,11 +2,22 @@
 
 #include "moves/Rules.h"
 
+#include <algorithm>
+
 namespace quorvel::solver {
 
 int PlayAndGoHome(Board& board, const Move& move)
 {
     Apply(board, move);
+    // Every table the search moves from has sent home all it safely could,
+    // so after a move anywhere but home only the card it uncovered can go
+    // now: most moves send none, and the whole table is not read for them.
+    if (move.to != To::Foundation) {
+        const Card uncovered = move.fromColumn >= 0 ? board.Top(move.fromColumn) : 0;
+        if (uncovered == 0 || RankOf(uncovered) != board.home[SuitOf(uncovered) - 1] + 1
+            || !(SafeHome(board, uncovered) || SafeHomeSooner(board, uncovered)))
+            return 1;
+    }
     int homes = 0;
     PlayHomeSafely(board, [&homes](const Move&) { ++homes; });
     return homes + 1;
@@ -28,13 +39,19 @@ bool DigHome(Board& board, int suit, std::vector<Move>& steps, int& made)
     if (wanted > kKing)
         return false;
     const auto card = static_cast<Card>(13 * suit + wanted);
-    int column = -1;
-    for (int c = 0; c < 8 && column < 0; ++c)
-        for (int r = 0; r + 1 < board.height[c]; ++r)
-            if (board.column[c][r] == card)
-                column = c;
-    if (column < 0)
+    // Whether it lies in a column, and whether on top, the key and the tops
+    // tell at once; only then is it looked for.
+    const int under = board.key.Under(card);
+    if (under == Packed::kHome || under == Packed::kInCell)
         return false;
+    int column = -1;
+    for (int c = 0; c < 8; ++c) {
+        if (board.Top(c) == card)
+            return false;
+        const auto first = board.column[c].begin();
+        if (column < 0 && std::find(first, first + board.height[c], card) != first + board.height[c])
+            column = c;
+    }
     steps.clear();
     made = 0;
     while (board.home[suit] < wanted) {
@@ -43,7 +60,7 @@ bool DigHome(Board& board, int suit, std::vector<Move>& steps, int& made)
         if (top != card) {
             int onto = -1;
             for (int d = 0; d < 8 && onto < 0; ++d)
-                if (d != column && board.height[d] != 0 && CardBuildsOn(top, board.Top(d)))
+                if (d != column && board.height[d] != 0 && BuildsOn(top, board.Top(d)))
                     onto = d;
             if (onto >= 0) {
                 move.to = To::OntoCard;

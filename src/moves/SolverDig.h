@@ -9,7 +9,8 @@
 
 namespace quorvel::solver {
 
-// The move and the safe plays home after it; the number of moves made.
+// The move and the safe plays home after it, on a table that had made all
+// of its own; the number of moves made.
 int PlayAndGoHome(Board& board, const Move& move);
 
 // Digs out the next card the suit's foundation wants; its moves in steps,

@@ -29,19 +29,19 @@ Scan ScanOf(const Board& b)
                 onNext += b.height[c] - 1 - r;
         }
         int run = b.height[c] == 0 ? 0 : 1;
-        while (run < b.height[c] && CardBuildsOn(b.column[c][b.height[c] - run], b.column[c][b.height[c] - run - 1]))
+        while (run < b.height[c] && BuildsOn(b.column[c][b.height[c] - run], b.column[c][b.height[c] - run - 1]))
             ++run;
         underRuns += b.height[c] - run;
     }
     auto count = [](int n) { return static_cast<std::uint8_t>(n); };
     return Scan{count(out),          count(buried),    count(onNext), count(4 - b.OpenCells()),
-                count(emptyColumns), count(underRuns), b.jokers};
+                count(emptyColumns), count(underRuns)};
 }
 
-std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth)
+std::uint32_t Estimate(const Scan& s, int jokers, int moves, const Ranking& r, int jokerWorth)
 {
     const int value = r.out * s.out + r.buried * s.buried + r.onNext * s.onNext + r.cell * s.cellsUsed
-        - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves - jokerWorth * s.jokers;
+        - r.emptyColumn * s.emptyColumns + r.underRuns * s.underRuns + r.perMove * moves - jokerWorth * jokers;
     // The queues keep 16 bits of it; a dive's line can be long enough to
     // pass them.
     return static_cast<std::uint32_t>(std::clamp(value + 1024, 0, 0xffff));

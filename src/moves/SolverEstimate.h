@@ -14,7 +14,7 @@ namespace quorvel::solver {
 
 // What the estimates read of a position, in one pass over its columns; each
 // count is under 256 (cards above the next cards home: 4 * 51 at most), and
-// a position keeps its own.
+// a position keeps its own. The jokers held are read from its key.
 struct Scan {
     std::uint8_t out = kDeckSize; // cards not yet home
     std::uint8_t buried = 0;      // cards above a lower card of their own column
@@ -22,7 +22,6 @@ struct Scan {
     std::uint8_t cellsUsed = 0;
     std::uint8_t emptyColumns = 0;
     std::uint8_t underRuns = 0;   // cards under the run at the top of their column
-    std::uint8_t jokers = 0;      // jokers still held
 };
 
 Scan ScanOf(const Board& b);
@@ -47,11 +46,16 @@ struct Ranking {
 
 // The queues' rankings: one estimate, free cells weighed most, the moves
 // made counting a third of a card out (alone, on deals 301-600 at 100,000
-// positions, that took the searches that gave up from 12 to 3); ties taken
-// oldest first in one, newest first in the other.
+// positions, that took the searches that gave up from 12 to 3), ties taken
+// oldest first; and the same with the moves made counting half a card out,
+// ties newest first, so that the two part ways sooner. Counted a third in
+// both, fresh deals 1-32,000 and 2,000 mid-game tables (seed 2) left 56 and
+// 6, 16 and 1 with 0, 1 and 2 jokers undecided; half in the second, 50 and
+// 5, 9 and 2; half in the first instead, 42 and 6, 9 and 6; in both, worse
+// than a third in both.
 inline constexpr Ranking kRankings[] = {
     {6, 4, 2, 10, 4, 0, 2, Ties::FirstFound},
-    {6, 4, 2, 10, 4, 0, 2, Ties::NewestFirst},
+    {6, 4, 2, 10, 4, 0, 3, Ties::NewestFirst},
 };
 inline constexpr int kQueues = static_cast<int>(std::size(kRankings));
 
@@ -73,11 +77,24 @@ inline constexpr Ranking kDiveRankings[] = {
 };
 inline constexpr int kDives = static_cast<int>(std::size(kDiveRankings));
 
-// One round of turns: one expansion by each queue, then one by each dive.
-// Every position is still kept and expanded once only, whoever reaches it
-// first, and every one kept waits in every queue until it is expanded, so a
-// lost deal is proved lost in as many positions as by one queue alone.
+// The searchers, the queues first (0 and 1), then the dives. Every position
+// is kept and expanded once only, whoever reaches it first, and every one
+// kept waits in every queue until it is expanded, so a lost deal is proved
+// lost in as many positions as by one queue alone.
 inline constexpr int kTurns = kQueues + kDives;
+
+// The turns: until kEvenUntil positions are kept, every searcher takes one
+// in turn; after that, rounds of kRound, where each queue expands four
+// positions to each dive's one. The dives find most of the lines found in a
+// few thousand positions, the queues most of those that take a hundred
+// thousand and more. Fresh deals 1-32,000 and 2,000 mid-game tables (seed
+// 2) undecided with 0/1/2 jokers: one turn each throughout, 50 and 5/9/2;
+// the queues a third of the turns throughout, 39 and 5/11/3; a half
+// throughout, 36 and 5/8/4 (but 3 of the tuning sample's 2,000 fresh deals
+// undecided, none before); a half after the first 20,000 positions, 34 and
+// 5/8/3; after 60,000, 33 and 5/8/3, and none of those 2,000.
+inline constexpr long kEvenUntil = 60000;
+inline constexpr int kRound[] = {0, 1, 0, 1, 2, 3, 4, 5, 0, 1, 0, 1, 6, 7, 8, 9};
 
 // What a joker still held counts for in every ranking of the jokers' search
 // after the ordinary rules gave up: about two free cells. Counted as
@@ -97,6 +114,6 @@ inline constexpr int kJokerHeld = 20;
 inline constexpr int kJokerKept = 40;
 
 // The ranking's estimate, lower nearer a win, in the 16 bits a queue keeps.
-std::uint32_t Estimate(const Scan& s, int moves, const Ranking& r, int jokerWorth);
+std::uint32_t Estimate(const Scan& s, int jokers, int moves, const Ranking& r, int jokerWorth);
 
 } // namespace quorvel::solver

@@ -60,7 +60,7 @@ std::vector<Move> ShortenedLine(const Store& store, std::int32_t won, JokerMoves
         if (here + nodes[path[i + 1]].moves - nodes[path[i]].moves < best[i + 1]) {
             best[i + 1] = here + nodes[path[i + 1]].moves - nodes[path[i]].moves;
             cameFrom[i + 1] = i;
-            by[i + 1] = store.EdgeInto(nodes[path[i + 1]]);
+            by[i + 1] = store.EdgeInto(path[i + 1]);
         }
         const Board board = Unpack(nodes[path[i]].packed);
         GenerateMoves(board, withJokers, moves);

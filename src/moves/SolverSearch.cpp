@@ -34,6 +34,8 @@ struct Child {
     std::uint64_t hash;
     int made;
     std::vector<Move> dug; // a dig's moves; empty for a move alone
+    Move move;             // the move, or a dig's last
+    int lay;               // what the card it moved lay on before
 };
 
 // The positions waiting, as each queue and each dive ranks them.
@@ -49,7 +51,7 @@ public:
     // Keeps the position as the last node unless it was met before: then
     // the node it was kept as, else -1.
     std::int64_t Keep(const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
-                      const Move& move, int moves, std::int32_t dig);
+                      const Move& move, int moves, bool dug, int lay = Packed::kHome, bool homes = false);
     // The node the turn expands next; -1 when none is left.
     std::int32_t Next(int turn) { return turn >= kQueues ? DiveOn(dives_[turn - kQueues]) : BestWaiting(turn); }
     // Expands the node on the turn: every child kept that was not met
@@ -59,7 +61,7 @@ public:
 private:
     std::int32_t BestWaiting(int q);
     std::int32_t DiveOn(Dive& dive);
-    void MakeChildren(const Board& here);
+    void MakeChildren(const Board& here, const Node& reached);
     // What a joker held counts for in ranking number index, queues and
     // dives counted apart.
     int Worth(int index) const { return worth_.everyOther && index % 2 == 1 ? 0 : worth_.held; }
@@ -77,7 +79,7 @@ private:
 };
 
 std::int64_t Frontier::Keep(const Board& board, const Packed& packed, std::uint64_t hash, std::int32_t parent,
-                            const Move& move, int moves, std::int32_t dig)
+                            const Move& move, int moves, bool dug, int lay, bool homes)
 {
     std::vector<Node>& nodes = store_.nodes;
     const auto index = static_cast<std::uint32_t>(nodes.size());
@@ -86,15 +88,15 @@ std::int64_t Frontier::Keep(const Board& board, const Packed& packed, std::uint6
     // A dive's line can outrun the count's 16 bits.
     moves = std::min(moves, 0xffff);
     const Scan scan = ScanOf(board);
-    nodes.push_back({packed, parent, move, static_cast<std::uint16_t>(moves), false, scan, dig});
+    nodes.emplace_back(packed, parent, move, moves, scan, dug, lay, homes);
     for (int q = 0; q < kQueues; ++q) {
         const Ranking& r = kRankings[q];
         const std::uint64_t tie = r.ties == Ties::Scattered ? (hash >> r.scatter) & 0xffff : 0;
         const std::uint32_t order = r.ties == Ties::NewestFirst ? ~index : index;
-        open_[q].push(std::uint64_t{Estimate(scan, moves, r, Worth(q))} << 48 | tie << 32 | order);
+        open_[q].push(std::uint64_t{Estimate(scan, board.jokers, moves, r, Worth(q))} << 48 | tie << 32 | order);
     }
     for (int d = 0; d < kDives; ++d)
-        diveEstimate_[d] = Estimate(scan, 0, kDiveRankings[d], Worth(d));
+        diveEstimate_[d] = Estimate(scan, board.jokers, 0, kDiveRankings[d], Worth(d));
     return std::int64_t{-1};
 }
 
@@ -131,8 +133,9 @@ std::int32_t Frontier::DiveOn(Dive& dive)
 
 // Every child first, its slot in the seen table asked for at once: the
 // table is too big for the cache, and the children's slots come from memory
-// together rather than one after another.
-void Frontier::MakeChildren(const Board& here)
+// together rather than one after another. The move that undoes the one that
+// reached here is left out: its position is kept already.
+void Frontier::MakeChildren(const Board& here, const Node& reached)
 {
     GenerateMoves(here, withJokers_, moves_);
     // Never shrunk, so that each child's room for a dig's moves stays.
@@ -140,10 +143,14 @@ void Frontier::MakeChildren(const Board& here)
         children_.resize(moves_.size() + 4);
     std::size_t count = 0;
     for (const Move& move : moves_) {
+        if (reached.UndoneBy(move))
+            continue;
         Child& child = children_[count++];
         child.board = here;
         child.made = PlayAndGoHome(child.board, move);
         child.dug.clear();
+        child.move = move;
+        child.lay = here.key.Under(move.card);
         child.packed = Pack(child.board);
         child.hash = HashOf(child.packed);
         store_.seen.Prefetch(child.hash);
@@ -153,6 +160,8 @@ void Frontier::MakeChildren(const Board& here)
         child.board = here;
         if (!DigHome(child.board, suit, child.dug, child.made))
             continue;
+        child.move = child.dug.back();
+        child.lay = Packed::kHome;
         child.packed = Pack(child.board);
         child.hash = HashOf(child.packed);
         store_.seen.Prefetch(child.hash);
@@ -166,26 +175,27 @@ std::int32_t Frontier::Expand(std::int32_t at, int turn)
     std::vector<Node>& nodes = store_.nodes;
     Dive* dive = turn >= kQueues ? &dives_[turn - kQueues] : nullptr;
     nodes[at].expanded = true;
-    MakeChildren(Unpack(nodes[at].packed));
+    MakeChildren(Unpack(nodes[at].packed), nodes[at]);
     const auto begin = dive != nullptr ? static_cast<std::uint32_t>(dive->kids.size()) : 0u;
     std::int32_t won = -1;
     for (std::size_t k = 0; k < childCount_; ++k) {
         const Child& child = children_[k];
         const bool dug = !child.dug.empty();
-        const Move& move = dug ? child.dug.back() : moves_[k];
-        const auto dig = dug ? static_cast<std::int32_t>(store_.digStart.size() - 1) : -1;
         const int made = nodes[at].moves + child.made;
-        if (const std::int64_t met = Keep(child.board, child.packed, child.hash, at, move, made, dig); met >= 0) {
+        if (const std::int64_t met =
+                Keep(child.board, child.packed, child.hash, at, child.move, made, dug, child.lay, child.made > 1);
+            met >= 0) {
             // Met before but not yet expanded: the dive may still go that
             // way. Left out, a dive was turned back wherever the queues had
             // been, and its line wandered round them.
             if (dive != nullptr && !nodes[met].expanded)
-                dive->kids.emplace_back(Estimate(nodes[met].scan, 0, kDiveRankings[turn - kQueues], Worth(turn - kQueues)),
+                dive->kids.emplace_back(Estimate(nodes[met].scan, nodes[met].packed.Jokers(), 0, kDiveRankings[turn - kQueues],
+                                                 Worth(turn - kQueues)),
                                         static_cast<std::int32_t>(met));
             continue;
         }
         if (dug)
-            store_.KeepDig(child.dug);
+            store_.KeepDig(static_cast<std::int32_t>(nodes.size()) - 1, child.dug);
         if (child.board.Won()) {
             won = static_cast<std::int32_t>(nodes.size()) - 1;
             break;
@@ -209,7 +219,7 @@ std::vector<Move> MovesTo(const Store& store, const std::vector<Seed>& roots, co
 {
     std::vector<Move> moves;
     for (; store.nodes[at].parent >= 0; at = store.nodes[at].parent) {
-        const std::vector<Move> edge = store.EdgeInto(store.nodes[at]);
+        const std::vector<Move> edge = store.EdgeInto(at);
         moves.insert(moves.end(), edge.rbegin(), edge.rend());
     }
     const Seed& from = roots[seedOf[static_cast<std::size_t>(at)]];
@@ -247,14 +257,18 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
         const Board& root = roots[k].board;
         CheckTable(root);
         const Packed packed = Pack(root);
-        if (frontier.Keep(root, packed, HashOf(packed), -1, Move{}, 0, -1) >= 0)
+        if (frontier.Keep(root, packed, HashOf(packed), -1, Move{}, 0, false) >= 0)
             continue;
         seedOf.push_back(k);
         if (root.Won() && won < 0)
             won = static_cast<std::int32_t>(store.nodes.size()) - 1;
     }
     long expanded = 0;
-    for (int turn = 0; won < 0; turn = (turn + 1) % kTurns) {
+    // An expansion keeps a few hundred positions at most.
+    const long most = std::min(budget.positions, static_cast<long>(Seen::kMostNodes) - 4096);
+    for (std::size_t slot = 0; won < 0; ++slot) {
+        const bool even = static_cast<long>(store.nodes.size()) < kEvenUntil;
+        const int turn = even ? static_cast<int>(slot % kTurns) : kRound[slot % std::size(kRound)];
         const std::int32_t at = frontier.Next(turn);
         if (at < 0) {
             // Each queue holds every position not yet expanded: one empty,
@@ -270,7 +284,7 @@ Outcome Search(const std::vector<Seed>& roots, JokerMoves withJokers, JokerWorth
             if (std::chrono::steady_clock::now() > budget.deadline)
                 break;
         }
-        if (static_cast<long>(store.nodes.size()) >= budget.positions)
+        if (static_cast<long>(store.nodes.size()) >= most)
             break;
         won = frontier.Expand(at, turn);
     }

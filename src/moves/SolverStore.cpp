@@ -1,5 +1,7 @@
 #include "moves/SolverStore.h"
 
+#include <algorithm>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -14,8 +16,7 @@ void Seen::Grow()
     for (std::uint64_t slot : old) {
         if (slot == 0)
             continue;
-        const std::uint64_t hash = HashOf(nodes_[(slot & 0xffffffffu) - 1].packed);
-        std::size_t at = hash & mask;
+        std::size_t at = (slot >> kIndexBits) & mask;
         while (slots_[at] != 0)
             at = (at + 1) & mask;
         slots_[at] = slot;
@@ -31,19 +32,20 @@ Store::Store(std::size_t room)
     AskForLargePages(nodes.data(), nodes.capacity() * sizeof(Node));
 }
 
-std::vector<Move> Store::EdgeInto(const Node& node) const
+std::vector<Move> Store::EdgeInto(std::int32_t at) const
 {
-    if (node.dig < 0)
-        return {node.move};
-    const auto at = static_cast<std::size_t>(node.dig);
-    return std::vector<Move>(dugMoves.begin() + digStart[at], dugMoves.begin() + digStart[at + 1]);
+    const Node& node = nodes[static_cast<std::size_t>(at)];
+    if (!node.dug)
+        return {node.Edge()};
+    const auto k = static_cast<std::size_t>(std::lower_bound(digNode.begin(), digNode.end(), at) - digNode.begin());
+    return std::vector<Move>(dugMoves.begin() + digStart[k], dugMoves.begin() + digStart[k + 1]);
 }
 
-std::int32_t Store::KeepDig(const std::vector<Move>& steps)
+void Store::KeepDig(std::int32_t at, const std::vector<Move>& steps)
 {
     dugMoves.insert(dugMoves.end(), steps.begin(), steps.end());
+    digNode.push_back(at);
     digStart.push_back(static_cast<std::uint32_t>(dugMoves.size()));
-    return static_cast<std::int32_t>(digStart.size() - 2);
 }
 
 // A long search touches tens of megabytes of fresh memory, and at 4 KiB a

@@ -460,26 +460,39 @@ TEST_F(SolverOnDeals, AKeptLineIsCheckedMoveByMove)
 // Deal 617 is one of the two of deals 1-10,000 that no line wins by the
 // ordinary rules (fc-solve agrees); a joker's move saves it. Its whole
 // search is about 120,000 positions: the verdict must not be "gave up".
+// One joker is enough, so with both in hand the line spends one and leaves
+// the other for later (the first line the jokers' search finds spends both).
 TEST(SolverOnNumberedDeals, Deal617IsLostWithoutAJokerAndWonWithThem)
 {
     const SolverResult lost = FindWinningLine(NumberedDealPosition(617, 0), CountedLimits());
     EXPECT_EQ(VerdictName(lost.verdict), std::string("no winning line"));
 
-    const SolverPosition withJokers = NumberedDealPosition(617, 2);
-    const SolverResult won = FindWinningLine(withJokers, CountedLimits());
-    ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
-    EXPECT_EQ(LineProblems(withJokers, won.line), "");
+    for (int jokers : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << jokers << " jokers in hand");
+        const SolverPosition withJokers = NumberedDealPosition(617, jokers);
+        const SolverResult won = FindWinningLine(withJokers, CountedLimits());
+        ASSERT_EQ(VerdictName(won.verdict), std::string("a winning line"));
+        EXPECT_EQ(LineProblems(withJokers, won.line), "");
+        EXPECT_EQ(std::count_if(won.line.begin(), won.line.end(), [](const LineMove& m) { return m.spendsJoker; }),
+                  1);
+    }
 }
 
-// Deal 818: the ordinary rules' search runs out of its half of the budget;
-// the jokers' search, given the rest, wins at once by spending one.
+// Deal 818, whose ordinary line takes some 5,700 positions to find: with
+// the ordinary rules' budget cut to 2,000 they run out, and the jokers'
+// search, with a budget of its own, wins at once by spending one. The line
+// may spend a joker the deal does not need, and a larger budget could tell.
 TEST(SolverOnNumberedDeals, TheJokersAreTriedWhenTheOrdinaryRulesGiveUp)
 {
     const SolverPosition start = NumberedDealPosition(818, 2);
     SolverLimits limits;
+    limits.maxPositions = 2000;
+    limits.jokerPositions = 50000;
     limits.maxTime = std::chrono::minutes(1);
     const SolverResult result = FindWinningLine(start, limits);
     ASSERT_EQ(VerdictName(result.verdict), std::string("a winning line"));
+    EXPECT_EQ(VerdictName(result.ordinary), std::string("gave up"));
+    EXPECT_TRUE(MoreBudgetCouldTell(start, result));
     EXPECT_TRUE(result.jokersCounted);
     EXPECT_EQ(LineProblems(start, result.line), "");
     EXPECT_TRUE(std::any_of(result.line.begin(), result.line.end(), [](const LineMove& m) { return m.spendsJoker; }));
@@ -535,12 +548,12 @@ TEST(SolverOnNumberedDeals, ALineDoesNotWanderRoundWhereTheSearchHadBeen)
     }
 }
 
-// Deals on which the best-first queues alone kept 200,000 positions without
-// finding a line, where the dives beside them find one in a few thousand:
+// Deals on which the best-first queues alone keep 200,000 positions without
+// finding a line, where the dives beside them find one in some thousands:
 // at 20,000 positions, a search whose dives did not dive gives up.
 TEST(SolverOnNumberedDeals, TheDivesWinWhereTheQueuesSpreadWide)
 {
-    for (long deal : {25L, 1460L, 1821L}) {
+    for (long deal : {36L, 1466L}) {
         SCOPED_TRACE(::testing::Message() << "deal " << deal);
         const SolverPosition start = NumberedDealPosition(deal, 0);
         SolverLimits limits = CountedLimits(false);

@@ -104,14 +104,15 @@ constexpr const char* kClubsReversed = "fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 
 constexpr const char* kLongSearch =
     "1: TH QD KH 8S AC KS 4S | 2: 2S AS 5C 6D JC TD 3D | 3: 9S 3H 9D 3S 5D 9H KC | 4: 2C KD 8D 6C 4D TC JD"
     " | 5: 8C 8H JH TS 3C QS | 6: 5S QH AH 4H 7H QC | 7: AD 9C 6S 7D 7C 5H | 8: 4C 2D 2H 7S JS 6H";
-// A table reached from deal 94,462 (deal_solver_benchmark text 94462
-// midgame 9): all four free cells full and no move by the ordinary rules,
-// so lost without a joker; with both jokers the hint's budget finds no
-// line, and the verdict's larger one finds one. A stronger search may find
-// it within the hint's: then another such table takes its place here.
+// A table reached from deal 18,862 (deal_solver_benchmark text 18862
+// midgame 3): the ordinary rules find no line within the hint's budget and
+// the line shown spends a joker; the verdict's larger budget proves that
+// no line wins without one. A stronger search may decide it within the
+// hint's: then another such table takes its place here.
 constexpr const char* kDecidedLater =
-    "fc: 4D TD 3S 9D | 1: 7S TC KS 8D AH QD 4H 3C | 2: 4C 3H 8H 8C 2D JH 7D | 3: TS 7H 5C 9C 2H 6D"
-    " | 4: 7C 9H 9S QH 6C AS 2C | 5: 6S 5D AD 6H KD | 6: AC 8S KC 2S KH JC TH | 7: QC QS JS 5H 4S | 8: 3D 5S JD";
+    "fc: QC -- 8C 6C | f: 0 1 0 0 | 1: 2D AH JH 5H JD TS | 2: 7S 5S AS 6H 5C 4D | 3: QH 7D 4C"
+    " | 4: AC 3S 9D 2C 4H KS QD JC TH 9S 8D | 5: 6D 9C 3D 8H 7C | 6: 2H 7H KH TC 9H 8S"
+    " | 7: KD 2S 3C KC TD 6S 5D 4S 3H | 8: QS JS";
 
 struct ClearCase {
     const char* input;

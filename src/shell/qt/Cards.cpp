@@ -94,6 +94,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
     // Help shows the demo checked, and the status line says so, while it plays.
     mnuDemo->setCheckable(true);
+    demo_->SetCommand(mnuDemo);
     demo_->SetRunningShown([this](bool running) {
         mnuDemo->setChecked(running);
         statusLine_->SetDemoPlaying(running);

@@ -157,9 +157,15 @@ bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     bool stops = false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        stops = !IsModifier(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::KeyPress: {
+        // The table hears the Demo command's key as a press before it
+        // triggers the command, which stops the demo itself: stopped here,
+        // the command would start it again.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        stops = !IsModifier(key->key()) && !(command_ != nullptr && command_->shortcuts().contains(pressed));
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         stops = !OnTheMenuBar(window_, watched, event);

@@ -38,6 +38,8 @@ public:
 
     // Every other command stops it.
     void StopOn(std::initializer_list<QAction*> commands);
+    // The Demo command: its own key toggles the demo rather than stopping it.
+    void SetCommand(QAction* command) { command_ = command; }
     // Told each time it starts or stops, whatever stopped it, so that the
     // window can show whether it plays.
     void SetRunningShown(std::function<void(bool running)> shown) { shown_ = std::move(shown); }
@@ -57,6 +59,7 @@ private:
     QWidget& window_;
     std::function<void()> played_;
     std::function<void(bool)> shown_;
+    QAction* command_ = nullptr;
     QTimer timer_;
     bool running_ = false;
     // Which run of the demo a waiting step belongs to: one stopped and

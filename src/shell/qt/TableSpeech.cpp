@@ -142,8 +142,9 @@ void TableSpeech::Update()
     } catch (const std::exception&) {
         // The apology follows; it is a box that reads itself.
     }
-    followCursor();
-    if (!sentence.empty())
+    if (sentence.empty())
+        followCursor();
+    else
         Say(sentence);
 }
 
@@ -155,11 +156,16 @@ void TableSpeech::Update()
 // nothing, and stalled on such a change sent as the win's celebration
 // began. Each sentence is said by a notification made anew (Renew), whose
 // name no reader has kept.
+//
+// The sentence goes first, the cursor's new object after it: a screen
+// reader queues what it is told and stops only at the player's next key,
+// so a sentence told after the card's name would begin only once the name
+// had been read, and be cut with it.
 void TableSpeech::Say(const std::string& sentence)
 {
-    followCursor();
     lastSaid_ = QString::fromStdString(sentence);
     Send(RenewedNotification(table_), QAccessible::ObjectShow);
+    followCursor();
 }
 
 } // namespace quorvel

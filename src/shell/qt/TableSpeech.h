@@ -32,7 +32,7 @@ public:
     // After every input and command: the cursor's object takes the focus
     // when it moved, and what the input did is said.
     void Update();
-    // Says the sentence now.
+    // Says the sentence now, then the cursor's object when the cursor moved.
     void Say(const std::string& sentence);
     // The last sentence said: the notification's name.
     QString LastSaid() const { return lastSaid_; }

@@ -133,13 +133,26 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1
 # Deal 1, the deal every free-cell game numbers alike, chosen by keys.
 key ctrl+g
 audit "the deal-number box" '^text\|Deal number$' '^push button\|Deal$' '^push button\|Cancel$'
+# A number refused: the keyboard stays in the field, and the refusal is
+# shown as a notification in its own words.
+xdotool type --delay 50 abc
+xdotool key Return
+expect 'said: "abc" is not a deal number. Deals are numbered from 1 to 1,000,000.'
+xdotool key ctrl+a
 xdotool type --delay 50 1
 xdotool key Return
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 expect "said: Deal 1"
 
 key F1
-audit "the help window" '^text\|How to play$'
+# A frame with the rules' text in it, no frame inside it, and no Close
+# button hidden behind the text.
+audit "the help window" '^frame\|Quorvel Help$' '^text\|How to play$'
+if grep -qE '^push button\|Close$|^frame\|Frame1$|^frame\|$' "$work/tree"; then
+    echo "FAULT: the help window shows a frame inside it, or Close behind the rules:" >&2
+    cat "$work/tree" >&2
+    faults=$((faults + 1))
+fi
 wmctrl -c "Quorvel Help"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 0.5

@@ -1,10 +1,12 @@
 #include "shell/KeyboardPlay.h"
+#include "shell/qt/HintControl.h"
 #include "shell/qt/TableAccessible.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,7 +123,7 @@ TEST_F(TableAccessibleWindowTest, MovesUndoRefusalsAndThePickUpAreSaidOnTheFocus
     EXPECT_EQ(Said(), "Ace of clubs to the foundation");
     EXPECT_EQ(Focused(), "King of spades, column 4, top card");
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Said(), "Undone: ace of clubs back to the king of spades");
+    EXPECT_EQ(Said(), "Undone: ace of clubs back to the king of spades in column 4");
 
     Key(Qt::Key_1);
     Key(Qt::Key_Space);
@@ -147,9 +149,9 @@ TEST_F(TableAccessibleWindowTest, MovesUndoRefusalsAndThePickUpAreSaidOnTheFocus
     EXPECT_EQ(Said(), "Ten of spades cannot move");
 
     Key(Qt::Key_J);
-    EXPECT_EQ(Said(), "Joker taken");
-    EXPECT_EQ(table->child(16)->text(QAccessible::Name).toStdString(), "Joker, in hand");
-    EXPECT_EQ(table->child(17)->text(QAccessible::Name).toStdString(), "Joker, on the table");
+    EXPECT_EQ(Said(), "Joker 1 taken");
+    EXPECT_EQ(table->child(16)->text(QAccessible::Name).toStdString(), "Joker 1, in hand");
+    EXPECT_EQ(table->child(17)->text(QAccessible::Name).toStdString(), "Joker 2, on the table");
 }
 
 TEST_F(TableAccessibleWindowTest, TheHintIsSaidOnceItsMarksShow)
@@ -164,5 +166,48 @@ TEST_F(TableAccessibleWindowTest, TheHintIsSaidOnceItsMarksShow)
     EXPECT_EQ(Focused(), "Queen of hearts, column 1, top card");
 }
 
+// Keys and commands as the player presses them, each answered in words
+// even where the table shows no change: an arrow at the edge, Undo Mark with no mark, Redeal of a deal not yet touched; and a move
+// Redo would have made, made by Enter, is a move, not "Redone".
+TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswers)
+{
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* heard; // null: not looked at
+    };
+    const Press presses[] = {
+        {Qt::Key_3, {}, "Six of clubs, column 3, top card"},
+        {Qt::Key_Tab, {}, "Free cell 3, empty"},
+        {Qt::Key_Up, {}, "Nothing further up"},
+        {Qt::Key_1, {}, "Nine of diamonds, column 1, top card"},
+        {Qt::Key_Left, {}, "Nothing further left"},
+        {Qt::Key_U, Qt::ControlModifier, "No mark to go back to"},
+        {Qt::Key_4, {}, "Ace of clubs, column 4, top card"},
+        {Qt::Key_Return, {}, "Ace of clubs to the foundation"},
+        {Qt::Key_Z, Qt::ControlModifier, "Undone: ace of clubs back to the king of spades in column 4"},
+        {Qt::Key_4, {}, "Ace of clubs, column 4, top card"},
+        {Qt::Key_Return, {}, "Ace of clubs to the foundation"},
+        {Qt::Key_M, Qt::ControlModifier, "Position marked: mark 1 of 5"},
+        // The deal laid again; its verdict, if new, is said after.
+        {Qt::Key_R, Qt::ControlModifier, nullptr},
+        {Qt::Key_R, Qt::ControlModifier, "Deal again"},
+    };
+    // Each sentence is said by a notification made anew.
+    const auto notification = [this] { return QAccessible::uniqueId(Table()->child(Table()->childCount() - 1)); };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.heard != nullptr ? p.heard : "");
+        // What the search says of the table comes before the next key.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+        QCoreApplication::processEvents();
+        const QAccessible::Id before = notification();
+        Key(p.key, p.modifiers);
+        // A key that only moves the cursor is heard as the focus, the rest
+        // as a sentence.
+        if (p.heard != nullptr) {
+            EXPECT_EQ(notification() != before ? Said() : Focused(), p.heard);
+        }
+    }
+}
 } // namespace
 } // namespace quorvel::testing

@@ -170,10 +170,13 @@ key 3;     expect "focus: Two of hearts, column 3, top card"
 key Return; expect "said: Two of hearts to free cell 1"
 key 1 Tab;  expect "focus: Free cell 1, two of hearts"
 key 3
-key Return; expect "said: Eight of diamonds to the nine of clubs"
-key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades"
+key Return; expect "said: Eight of diamonds to the nine of clubs in column 2"
+key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades in column 3"
 key 1 space; expect "said: Six of spades picked up"
 key 2;       expect "said: Six of spades cannot go on column 2"
+
+# An arrow at the table's edge says so.
+key 8 Right; expect "said: Nothing further right"
 
 # The hint, then the demo plays the deal to its end.
 key h;      expect "~said: Hint: "

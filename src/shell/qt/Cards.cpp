@@ -129,22 +129,31 @@ void Cards::buildMenuBar()
     bar->setNativeMenuBar(false);
     // Every item but Help acts at once, from the bar itself. The letter after
     // each & is the item's Alt key.
-    // Each command's errors go to the apology, and the window shows what it did.
-    const auto command = [this](auto work) {
-        return [this, work] {
+    // Each command's errors go to the apology, and the window shows what it
+    // did; the speech is told which command it was, for the words the
+    // table's change alone cannot give.
+    const auto command = [this](SpokenCommand spoken, auto work) {
+        return [this, spoken, work] {
+            if (speech_)
+                speech_->Commanded(spoken);
             game_->RouteErrors(work);
             showStatus();
         };
     };
+    using C = SpokenCommand;
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, command([this] { game_->mnuDeal_Click(); table_->NewDeal(); }));
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this,
+                             command(C::Deal, [this] { game_->mnuDeal_Click(); table_->NewDeal(); }));
     mnuDealNumber = bar->addAction(QStringLiteral("Deal &number…"), this, [this] { askDealNumber(); });
-    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, command([this] { game_->mnuUndo_Click(); }));
-    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, command([this] { game_->mnuRedo_Click(); }));
-    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, command([this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
-    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command([this] { game_->mnuMark_Click(); }));
-    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, command([this] { game_->mnuUndoMark_Click(); }));
-    mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this, command([this] { game_->mnuSendHome_Click(); }));
+    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, command(C::Undo, [this] { game_->mnuUndo_Click(); }));
+    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, command(C::Redo, [this] { game_->mnuRedo_Click(); }));
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this,
+                               command(C::Redeal, [this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
+    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command(C::Mark, [this] { game_->mnuMark_Click(); }));
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this,
+                                 command(C::UndoMark, [this] { game_->mnuUndoMark_Click(); }));
+    mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this,
+                                 command(C::SendHome, [this] { game_->mnuSendHome_Click(); }));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
     mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] {
@@ -175,6 +184,7 @@ void Cards::buildMenuBar()
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     setShortcuts();
 }
+
 
 // A key triggers the menu item's own action, so it does exactly what choosing
 // the item does, during a drag or a celebration alike; while a message box
@@ -236,6 +246,7 @@ void Cards::askDealNumber()
     DealNumberDialog dialog(game_->table().DealNumber(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    speech_->Commanded(SpokenCommand::DealNumber);
     game_->RouteErrors([this, number = dialog.Chosen()] {
         game_->mnuDealNumber_Click(number);
         table_->NewDeal();

@@ -80,7 +80,7 @@ bool TableSpeech::eventFilter(QObject* watched, QEvent* event)
         if (keys != nullptr && PlayKeyOf(key->key())
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             pressed_ = Pressed{static_cast<int>(*PlayKeyOf(key->key())), keys->Carrying(),
-                               keys->Shown() ? keys->CursorCard() : 0};
+                               keys->Shown() ? keys->CursorCard() : 0, CursorFocus()};
         }
     } else if (watched == &table_ && event->type() == QEvent::FocusIn) {
         // The table has the keyboard again: the cursor's object is told
@@ -113,6 +113,8 @@ void TableSpeech::Update()
 {
     const std::optional<Pressed> pressed = pressed_;
     pressed_.reset();
+    const SpokenCommand command = command_;
+    command_ = SpokenCommand::None;
     std::string sentence;
     try {
         const KeyboardPlay* keys = table_.Keys();
@@ -125,20 +127,17 @@ void TableSpeech::Update()
             }
         } else {
             const SpokenTable now = SpokenTableOf(game_);
-            sentence = WhatHappened(last_, now);
+            sentence = WhatHappened(last_, now, command);
             last_ = now;
-            if (sentence.empty() && pressed && keys != nullptr) {
-                const auto key = static_cast<PlayKey>(pressed->key);
-                if (pressed->carrying && key == PlayKey::PutBack)
-                    sentence = "Put back";
-                else if (pressed->carrying && carried_ != 0)
-                    sentence = RefusedOn(game_, carried_, keys->CursorPlace());
-                else if (key == PlayKey::Play && pressed->card != 0)
-                    sentence = Refused(pressed->card);
-            }
-            if (keys == nullptr || !keys->Carrying())
-                carried_ = 0;
         }
+        // A key that changed nothing on the table still answers.
+        if (sentence.empty() && pressed && keys != nullptr) {
+            const HeardKey heard{static_cast<PlayKey>(pressed->key), pressed->carrying, keys->Carrying(),
+                                 pressed->card, CursorFocus() != pressed->focus};
+            sentence = WhatTheKeyDid(game_, heard, carried_, keys->CursorPlace());
+        }
+        if (keys == nullptr || !keys->Carrying())
+            carried_ = 0;
     } catch (const std::exception&) {
         // The apology follows; it is a box that reads itself.
     }

@@ -32,6 +32,9 @@ public:
     // After every input and command: the cursor's object takes the focus
     // when it moved, and what the input did is said.
     void Update();
+    // The command the next Update follows, for the words the table's change
+    // alone cannot give ("Deal again", "Redone: …", "No mark to go back to").
+    void Commanded(SpokenCommand command) { command_ = command; }
     // Says the sentence now, then the cursor's object when the cursor moved.
     void Say(const std::string& sentence);
     // The last sentence said: the notification's name.
@@ -68,8 +71,10 @@ private:
         int key = 0;
         bool carrying = false;
         int card = 0;
+        std::optional<Focus> focus;
     };
     std::optional<Pressed> pressed_;
+    SpokenCommand command_ = SpokenCommand::None;
     int carried_ = 0;
 };
 

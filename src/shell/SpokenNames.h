@@ -35,6 +35,18 @@ std::string CardWhereItLies(const Game& game, int card);
 // "Joker 1, on the table", "Joker 2, in hand", "Joker 1, spent".
 std::string JokerName(const Game& game, int joker);
 
+// The keys that read the table aloud, each in one sentence. The column:
+// "Column 3: king of spades, queen of hearts, seven of clubs on top",
+// "Column 5: empty".
+std::string ColumnSentence(const Game& game, int column);
+// The top row: "Free cells: queen of diamonds, empty, empty, empty.
+// Foundations: clubs empty, diamonds up to two, spades empty, hearts
+// complete".
+std::string TopRowSentence(const Game& game);
+// The status line and the verdict at its right: "Deal 617, 12 moves, 1 of 5
+// marks, joker 1 held. Can still be won".
+std::string StatusSentence(const Game& game, const std::string& verdict);
+
 // The table as the sentences compare it: where every card lies, the jokers,
 // the journal and the deal. Taken after each input; what changed between
 // two is what the input did.

@@ -257,6 +257,32 @@ TEST_F(SpokenNamesTest, AHintIntoAnEmptyColumnNamesItEmpty)
     }
 }
 
+// The reading keys' sentences, each a part of the table read whole.
+TEST_F(SpokenNamesTest, TheReadingKeysReadAColumnTheTopRowAndTheStatusLineWhole)
+{
+    EXPECT_EQ(ColumnSentence(*game, 3), "Column 3: five of spades, seven of hearts, six of clubs on top");
+    EXPECT_EQ(ColumnSentence(*game, 2), "Column 2: eight of clubs on top");
+    EXPECT_EQ(ColumnSentence(*game, 5), "Column 5: empty");
+    EXPECT_EQ(TopRowSentence(*game), "Free cells: queen of diamonds, empty, empty, empty. "
+                                     "Foundations: clubs empty, diamonds empty, spades empty, hearts up to five");
+
+    EXPECT_EQ(StatusSentence(*game, "Can still be won"), "0 moves, 0 of 5 marks. Can still be won");
+    RightClickOn("AC");
+    game->mnuMark_Click();
+    ClickJoker();
+    // The search's ellipsis is read as nothing by a voice; the words say it.
+    EXPECT_EQ(StatusSentence(*game, "Searching…"),
+              "1 move, 1 of 5 marks, joker 1 held. Searching whether it can be won");
+    game->TakeJoker();
+    EXPECT_EQ(StatusSentence(*game, ""), "1 move, 1 of 5 marks, both jokers held");
+
+    LayOut(Complete(Position::Parse("f: KC 2D | fc: -- -- -- 9S"), 6));
+    EXPECT_EQ(TopRowSentence(*game), "Free cells: empty, empty, empty, nine of spades. "
+                                     "Foundations: clubs complete, diamonds up to two, spades empty, hearts empty");
+    game->mnuDealNumber_Click(617);
+    EXPECT_EQ(StatusSentence(*game, "Cannot be won").rfind("Deal 617, 0 moves", 0), 0u);
+}
+
 // A key that changed nothing on the table still answers the player, who
 // cannot see that nothing changed.
 struct KeyCase {

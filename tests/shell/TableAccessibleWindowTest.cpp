@@ -1,5 +1,6 @@
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/HintControl.h"
+#include "shell/qt/StatusLine.h"
 #include "shell/qt/TableAccessible.h"
 #include "shell/qt/TableWidget.h"
 #include "support/Positions.h"
@@ -164,12 +165,20 @@ TEST_F(TableAccessibleWindowTest, TheHintIsSaidOnceItsMarksShow)
         QTest::qWait(50);
     EXPECT_EQ(Said(), "Hint: queen of hearts to the foundation");
     EXPECT_EQ(Focused(), "Queen of hearts, column 1, top card");
+    // Reading the table changes nothing: Enter still makes the hinted move.
+    Key(Qt::Key_C);
+    Key(Qt::Key_S);
+    Key(Qt::Key_T);
+    EXPECT_FALSE(window->table().HintMarks().empty()) << "a reading key took the hint's marks away";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Said(), "Queen of hearts to the foundation");
 }
 
 // Keys and commands as the player presses them, each answered in words
-// even where the table shows no change: an arrow at the edge, Undo Mark with no mark, Redeal of a deal not yet touched; and a move
+// even where the table shows no change: the reading keys, an arrow at the
+// edge, Undo Mark with no mark, Redeal of a deal not yet touched; and a move
 // Redo would have made, made by Enter, is a move, not "Redone".
-TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswers)
+TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswersAndTheReadingKeysReadTheTable)
 {
     struct Press {
         Qt::Key key;
@@ -178,7 +187,12 @@ TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswers)
     };
     const Press presses[] = {
         {Qt::Key_3, {}, "Six of clubs, column 3, top card"},
+        {Qt::Key_C, {}, "Column 3: five of spades, seven of hearts, six of clubs on top"},
+        {Qt::Key_T, {}, "Free cells: queen of diamonds, empty, empty, empty. "
+                        "Foundations: clubs empty, diamonds empty, spades empty, hearts up to five"},
         {Qt::Key_Tab, {}, "Free cell 3, empty"},
+        // On a slot, the column below it.
+        {Qt::Key_C, {}, "Column 3: five of spades, seven of hearts, six of clubs on top"},
         {Qt::Key_Up, {}, "Nothing further up"},
         {Qt::Key_1, {}, "Nine of diamonds, column 1, top card"},
         {Qt::Key_Left, {}, "Nothing further left"},
@@ -208,6 +222,9 @@ TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswers)
             EXPECT_EQ(notification() != before ? Said() : Focused(), p.heard);
         }
     }
+    Key(Qt::Key_S);
+    EXPECT_EQ(Said(), "0 moves, 0 of 5 marks. " + window->statusLine().Verdict().toStdString())
+        << "the status line and its verdict";
 }
 } // namespace
 } // namespace quorvel::testing

@@ -175,7 +175,11 @@ key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades i
 key 1 space; expect "said: Six of spades picked up"
 key 2;       expect "said: Six of spades cannot go on column 2"
 
-# An arrow at the table's edge says so.
+# The reading keys: the column under the cursor, the top row, the status
+# line; and an arrow at the table's edge says so.
+key c; expect "~said: Column 2: "
+key t; expect "said: Free cells: two of hearts, empty, empty, empty. Foundations: clubs empty, diamonds empty, spades empty, hearts empty"
+key s; expect "~said: Deal 1, 1 move, 0 of 5 marks"
 key 8 Right; expect "said: Nothing further right"
 
 # The hint, then the demo plays the deal to its end.

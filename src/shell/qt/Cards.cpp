@@ -2,10 +2,12 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/FocusOrder.h"
 #include "shell/qt/DealNumberDialog.h"
 #include "shell/qt/DemoPlay.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
+#include "shell/qt/PlayKeys.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableSpeech.h"
@@ -182,9 +184,34 @@ void Cards::buildMenuBar()
     mnuDemo->setObjectName(QStringLiteral("mnuDemo"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    buildReadingKeys();
     setShortcuts();
 }
 
+// A player who cannot see the table asks for it in words, a key for each
+// part: the whole column under the cursor (on a free cell or a foundation,
+// the column below it), the free cells and foundations, the status line
+// with its verdict. They change nothing, so they are commands of no menu.
+void Cards::buildReadingKeys()
+{
+    const auto say = [this](auto words) {
+        return [this, words] {
+            if (speech_)
+                game_->RouteErrors([this, &words] { speech_->Say(words()); });
+        };
+    };
+    readColumn = new QAction(QStringLiteral("Read the column"), this);
+    connect(readColumn, &QAction::triggered, this, say([this] {
+                const KeyboardPlay* keys = table_->Keys();
+                const int column = keys != nullptr ? FocusHintOf(keys->CursorPlace()).column : 1;
+                return ColumnSentence(*game_, column);
+            }));
+    readTopRow = new QAction(QStringLiteral("Read the free cells and foundations"), this);
+    connect(readTopRow, &QAction::triggered, this, say([this] { return TopRowSentence(*game_); }));
+    readStatus = new QAction(QStringLiteral("Read the status line"), this);
+    connect(readStatus, &QAction::triggered, this,
+            say([this] { return StatusSentence(*game_, statusLine_->Verdict().toStdString()); }));
+}
 
 // A key triggers the menu item's own action, so it does exactly what choosing
 // the item does, during a drag or a celebration alike; while a message box
@@ -209,12 +236,16 @@ void Cards::setShortcuts()
     mnuHint->setShortcut(QKeySequence(Qt::Key_H));
     mnuDemo->setShortcut(QKeySequence(Qt::Key_D));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    readColumn->setShortcut(QKeySequence(kReadColumnKey));
+    readTopRow->setShortcut(QKeySequence(kReadTopRowKey));
+    readStatus->setShortcut(QKeySequence(kReadStatusKey));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items; the help window, once loaded,
     // holds the same list, so that the keys work while the rules are read.
-    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo, mnuRedo,   mnuRedeal, mnuMark,
-                                   mnuUndoMark, mnuSendHome, mnuHint,       mnuDemo, mnuHelpHow};
+    const QList<QAction*> commands{mnuExit, mnuDeal,     mnuDealNumber, mnuUndo,    mnuRedo,    mnuRedeal,
+                                   mnuMark, mnuUndoMark, mnuSendHome,   mnuHint,    mnuDemo,    mnuHelpHow,
+                                   readColumn, readTopRow, readStatus};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);

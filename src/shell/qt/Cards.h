@@ -65,6 +65,11 @@ public:
     QAction* mnuDemo = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    // The keys that read the table aloud (qt/PlayKeys.h), which no menu
+    // shows: the column under the cursor, the top row, the status line.
+    QAction* readColumn = nullptr;
+    QAction* readTopRow = nullptr;
+    QAction* readStatus = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +77,7 @@ protected:
 
 private:
     void buildMenuBar();
+    void buildReadingKeys();
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
     void keysToTable();

@@ -136,14 +136,15 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
 
 namespace {
 
-// The keys that only move the keyboard's cursor: the marks stay while the
-// player finds the marked card, or looks elsewhere first.
-bool MovesTheCursorOnly(const QKeyEvent& key)
+// The keys that only move the keyboard's cursor or read the table aloud:
+// the marks stay while the player finds the marked card, or looks or
+// listens elsewhere first.
+bool LeavesTheMarks(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const std::optional<PlayKey> play = PlayKeyOf(key.key());
-    return play && MovesTheCursor(*play);
+    return (play && MovesTheCursor(*play)) || ReadsAloud(key.key());
 }
 
 bool IsEnter(const QKeyEvent& key)
@@ -165,7 +166,7 @@ bool HintControl::eventFilter(QObject* watched, QEvent* event)
         // followed the marks.
         if (IsEnter(key) && watched == window_.windowHandle() && followMarks())
             return true;
-        if (!MovesTheCursorOnly(key))
+        if (!LeavesTheMarks(key))
             ClearMarks();
         break;
     }

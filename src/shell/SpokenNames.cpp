@@ -323,6 +323,13 @@ std::string StatusSentence(const Game& game, const std::string& verdict)
     return Capital(words);
 }
 
+std::string VerdictChange(const std::string& lastTold, const std::string& now)
+{
+    if (now.empty() || now == "Searching…" || now == "Won" || now == lastTold)
+        return "";
+    return now;
+}
+
 SpokenTable SpokenTableOf(const Game& game)
 {
     SpokenTable table;

@@ -46,6 +46,11 @@ std::string TopRowSentence(const Game& game);
 // The status line and the verdict at its right: "Deal 617, 12 moves, 1 of 5
 // marks, joker 1 held. Can still be won".
 std::string StatusSentence(const Game& game, const std::string& verdict);
+// The verdict the status line now shows, as it is told to a player who
+// cannot see it change: empty when it says nothing new since lastTold. A
+// search on its way ("Searching…", or nothing yet) is no verdict, and "Won"
+// the winning move says itself.
+std::string VerdictChange(const std::string& lastTold, const std::string& now);
 
 // The table as the sentences compare it: where every card lies, the jokers,
 // the journal and the deal. Taken after each input; what changed between

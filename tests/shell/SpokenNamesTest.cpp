@@ -283,6 +283,30 @@ TEST_F(SpokenNamesTest, TheReadingKeysReadAColumnTheTopRowAndTheStatusLineWhole)
     EXPECT_EQ(StatusSentence(*game, "Cannot be won").rfind("Deal 617, 0 moves", 0), 0u);
 }
 
+// A verdict is told when it says something new; on its way to one, the
+// line says nothing worth a sentence.
+TEST(VerdictChange, OnlyANewVerdictIsTold)
+{
+    struct Case {
+        const char* lastTold;
+        const char* now;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Can still be won", "Cannot be won", "Cannot be won"},
+        {"Cannot be won", "Can still be won", "Can still be won"},
+        {"Can still be won", "Can be won with a joker", "Can be won with a joker"},
+        {"Can still be won", "Can still be won", ""},
+        {"Can still be won", "", ""},
+        {"Can still be won", "Searching…", ""},
+        {"Can still be won", "Won", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lastTold) + " -> " + c.now);
+        EXPECT_EQ(VerdictChange(c.lastTold, c.now), c.told);
+    }
+}
+
 // A key that changed nothing on the table still answers the player, who
 // cannot see that nothing changed.
 struct KeyCase {

@@ -91,6 +91,8 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     speech_ = std::make_unique<TableSpeech>(*game_, *table_);
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
+    // The verdict changes at the line's far end, out of a listener's way.
+    hint_->SetVerdictTold([this](const std::string& verdict) { speech_->Say(verdict); });
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                          mnuDemo, mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });

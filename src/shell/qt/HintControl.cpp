@@ -1,6 +1,7 @@
 #include "shell/qt/HintControl.h"
 
 #include "shell/FollowHint.h"
+#include "shell/SpokenNames.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
 #include "shell/qt/StatusLine.h"
@@ -53,7 +54,19 @@ void HintControl::PositionChanged()
     // asked for the old one is answered by pressing it again.
     hintWanted_ = false;
     ClearMarks();
-    line_.SetVerdict(QString::fromStdString(hint_.Verdict()));
+    showVerdict();
+}
+
+void HintControl::showVerdict()
+{
+    const std::string verdict = hint_.Verdict();
+    line_.SetVerdict(QString::fromStdString(verdict));
+    const std::string told = VerdictChange(lastTold_, verdict);
+    if (told.empty())
+        return;
+    lastTold_ = told;
+    if (verdictTold_)
+        verdictTold_(told);
 }
 
 void HintControl::ShowHint()
@@ -122,7 +135,7 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
     hint_.Found(position, result, more);
     if (!hint_.Known())
         return;
-    line_.SetVerdict(QString::fromStdString(hint_.Verdict()));
+    showVerdict();
     if (hintWanted_) {
         hintWanted_ = false;
         showMarks();

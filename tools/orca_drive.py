@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-SCENARIOS = ("rounds", "rounds-fresh", "help", "dealbox", "menu", "demo", "move")
+SCENARIOS = ("start", "rounds", "rounds-fresh", "help", "dealbox", "menu", "demo", "move")
 
 
 def norm(text):
@@ -244,6 +244,7 @@ class Session:
         rows = [(t, "key", name) for t, name in self.keys if since <= t <= until]
         rows += [(t, "game", text) for t, text in self.listener.since(since, "said") if t <= until]
         rows += [(t, "focus", text) for t, text in self.listener.since(since, "focus") if t <= until]
+        rows += [(t, "child", text) for t, text in self.listener.since(since, "descendant") if t <= until]
         for u in self.speech.since(since):
             if u.start > until:
                 continue
@@ -487,6 +488,28 @@ CARD = re.compile(r"\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|que
                   r"(spades|hearts|diamonds|clubs), column \d", re.IGNORECASE)
 
 
+def start(s):
+    """The game started, listened to until Orca is quiet: what is said of
+    the window, the table, the deal and the card under the cursor."""
+    since = time.time()
+    s.start_game()
+    s.quiet(gap=2.0, cap=30)
+    said = s.speech.since(since)
+    card = [u for u in said if CARD.search(u.text)]
+    deal = [x for x in s.sentences(since, time.time()) if re.match(r"^(New deal|Deal \d+)$", x[1])]
+    lines = [f"Orca said: {[u.text for u in said]}"]
+    if deal and deal[-1][2] is not None:
+        lines.append(f"  the deal, {deal[-1][1]!r}: {fate(deal[-1][2])}, begun {deal[-1][2].start - since:.2f} s after launch")
+    else:
+        lines.append("  the deal was never said")
+    if card:
+        lines.append(f"  the card under the cursor, {card[0].text!r}: {fate(card[0])}, "
+                     f"begun {card[0].start - since:.2f} s after launch")
+    else:
+        lines.append("  no card was said")
+    return lines, since, True
+
+
 def menu(s):
     s.deal_one()
     s.key("Down")
@@ -533,7 +556,7 @@ def main():
     for name in chosen:
         if name not in SCENARIOS:
             parser.error(f"no scenario {name!r}: {', '.join(SCENARIOS)}")
-    run = {"rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
+    run = {"start": start, "rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
            "dealbox": dealbox, "menu": menu, "demo": demo, "move": move}
     session = Session(args)
     failed = False

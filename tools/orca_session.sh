@@ -10,6 +10,8 @@
 #
 # The scenarios (all but the test's when none is named) are orca_drive.py's,
 # each on deal 1 in a game started afresh:
+#   start         the game started, listened to until Orca is quiet: the
+#                 window, the table, the deal and the card under the cursor
 #   rounds        ten rounds of hint and move (H, Enter), a key every -p
 #                 seconds, by a player who cuts short a card's name or a
 #                 key's echo but lets a sentence of the game's finish once

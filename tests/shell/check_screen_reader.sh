@@ -62,7 +62,7 @@ if [ -z "$address" ]; then
     exit $skip
 fi
 
-/usr/bin/python3 -u "$here/atspi_listen.py" >"$work/heard" 2>"$work/listen.log" &
+/usr/bin/python3 -u "$here/atspi_listen.py" "$work/stamped" >"$work/heard" 2>"$work/listen.log" &
 listener=$!
 for _ in $(seq 100); do grep -q '^listening' "$work/heard" && break; sleep 0.1; done
 if ! grep -q '^listening' "$work/heard"; then
@@ -123,7 +123,7 @@ audit() {
     echo "read: $what, $(wc -l <"$work/tree") objects, all named"
 }
 
-audit "the main window" '^menu item\|Exit$' '^menu item\|Deal number' '^(menu item|menu)\|Help$' '^list\|Table'
+audit "the main window" '^menu item\|Exit$' '^menu item\|Deal number' '^(menu item|menu)\|Help$' '^(list|filler)\|Table'
 # Undo with nothing to undo: the box says so.
 key ctrl+z
 audit "a message box" '^label\|.+' '^push button\|OK$'
@@ -182,11 +182,29 @@ key t; expect "said: Free cells: two of hearts, empty, empty, empty. Foundations
 key s; expect "~said: Deal 1, 1 move, 0 of 5 marks"
 key 8 Right; expect "said: Nothing further right"
 
-# The hint, then the demo plays the deal to its end.
+# The hint, then the demo, which waits for a listener to hear each move
+# before it makes the next: the second sentence comes no sooner than the
+# first takes to say (a quarter second, then 14 characters a second).
 key h;      expect "~said: Hint: "
-key d;      expect "~said: "
-for _ in $(seq 60); do grep -q '^said: .*Won$' "$work/heard" && break; sleep 1; done
-expect "~said: " >/dev/null
+shown() { grep -c '^said: ' "$work/heard"; }
+before=$(shown)
+key d
+for _ in $(seq 150); do [ "$(shown)" -ge $((before + 2)) ] && break; sleep 0.1; done
+key Escape
+paced=$(tail -n +"$((seen + 1))" "$work/stamped" | grep -m2 $'\tsaid: ' \
+    | awk -F'\t' 'NR == 1 { t = $1; n = length($2) - 6 } NR == 2 { printf "%.2f %.2f\n", $1 - t, 0.25 + n / 14 }')
+if [ -z "$paced" ] || awk -v p="$paced" 'BEGIN { split(p, a, " "); exit !(a[1] < a[2]) }'; then
+    echo "FAULT: the demo made its second move before its first was said (gap, time to say: ${paced:-none})" >&2
+    faults=$((faults + 1))
+else
+    echo "heard: the demo's moves ${paced% *} s apart, each said in ${paced#* } s"
+fi
+# Hint and Enter, as fast as the screen reader hears them, to the win.
+for _ in $(seq 150); do
+    grep -q '^said: .*Won$' "$work/heard" && break
+    key h; expect "~said: Hint: " >/dev/null || break
+    key Return; expect "~said: " >/dev/null || break
+done
 grep -q '^said: .*Won$' "$work/heard" && echo "heard: $(grep '^said: .*Won$' "$work/heard" | head -n1)" \
     || { echo "FAULT: the win was never said" >&2; faults=$((faults + 1)); }
 

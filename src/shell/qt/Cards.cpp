@@ -99,6 +99,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     // Help shows the demo checked, and the status line says so, while it plays.
     mnuDemo->setCheckable(true);
     demo_->SetCommand(mnuDemo);
+    demo_->SetListener([this] { return speech_->TimeToSayLast(); });
     demo_->SetRunningShown([this](bool running) {
         mnuDemo->setChecked(running);
         statusLine_->SetDemoPlaying(running);

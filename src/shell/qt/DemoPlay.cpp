@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quorvel {
 
 DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function<void()> played)
@@ -23,7 +25,6 @@ DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function
     , played_(std::move(played))
 {
     timer_.setSingleShot(true);
-    timer_.setInterval(std::chrono::milliseconds(330));
     connect(&timer_, &QTimer::timeout, this, [this] { game_.RouteErrors([this] { Step(); }); });
 }
 
@@ -107,9 +108,10 @@ void DemoPlay::Step()
         Stop();
         return;
     }
-    hint_.WhenAnswered([this, run = run_] {
+    const std::chrono::milliseconds heard = hearing_ ? hearing_() : std::chrono::milliseconds(0);
+    hint_.WhenAnswered([this, run = run_, wait = std::max(pace_, heard)] {
         if (running_ && run == run_)
-            timer_.start();
+            timer_.start(wait);
     });
 }
 

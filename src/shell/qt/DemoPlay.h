@@ -16,7 +16,8 @@ class Game;
 class HintControl;
 
 // The game playing the rest of the deal itself: the moves of the winning line
-// the hint holds, one at a time at a pace a player can follow, each made as a
+// the hint holds, one at a time at a pace a player can follow (one who
+// listens hears each move said before the next is made), each made as a
 // player following the hint makes it, through the journal, so Undo takes
 // them back. The move that brings the last card home ends the demo in the
 // celebration.
@@ -44,7 +45,10 @@ public:
     // window can show whether it plays.
     void SetRunningShown(std::function<void(bool running)> shown) { shown_ = std::move(shown); }
     // About three moves a second; tests play faster.
-    void SetPace(std::chrono::milliseconds pace) { timer_.setInterval(pace); }
+    void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
+    // Asked after each move how long a listener needs to hear what it said
+    // (zero when no one listens): the next move waits for it.
+    void SetListener(std::function<std::chrono::milliseconds()> hearing) { hearing_ = std::move(hearing); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +64,8 @@ private:
     std::function<void()> played_;
     std::function<void(bool)> shown_;
     QAction* command_ = nullptr;
+    std::function<std::chrono::milliseconds()> hearing_;
+    std::chrono::milliseconds pace_{330};
     QTimer timer_;
     bool running_ = false;
     // Which run of the demo a waiting step belongs to: one stopped and

@@ -84,11 +84,49 @@ bool TableSpeech::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == &table_ && event->type() == QEvent::FocusIn) {
         // The table has the keyboard again: the cursor's object is told
-        // anew, as the focus Qt gives the table itself reads no card.
+        // anew, once Qt has told of the table itself, which reads no card.
         focus_.reset();
-        QMetaObject::invokeMethod(this, [this] { followCursor(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { tableFocused(); }, Qt::QueuedConnection);
     }
     return false;
+}
+
+bool TableSpeech::Listened() { return QAccessible::isActive(); }
+
+// The first time, at start-up, the reader says what the table is (its name
+// and its count of places), then the deal and the card under the cursor,
+// which shows from the start for a player who listens. Every time after,
+// from a menu or a box, the table is known: the cursor's object alone is
+// told (TakeTableFocus).
+void TableSpeech::tableFocused()
+{
+    if (!table_.hasFocus())
+        return;
+    if (introduced_) {
+        followCursor();
+        return;
+    }
+    introduced_ = true;
+    const KeyboardPlay* keys = table_.Keys();
+    if (Listened() && keys != nullptr && !keys->Shown() && !game_.Holding()) {
+        try {
+            table_.PointAt(keys->CursorCard());
+        } catch (const std::exception&) {
+        }
+    }
+    if (!lastSaid_.isEmpty())
+        Say(lastSaid_.toStdString());
+    else
+        followCursor();
+}
+
+bool TableSpeech::TakeTableFocus()
+{
+    if (!introduced_)
+        return false;
+    focus_.reset();
+    followCursor();
+    return focus_.has_value();
 }
 
 void TableSpeech::followCursor()
@@ -105,12 +143,17 @@ void TableSpeech::followCursor()
     if (!table_.hasFocus())
         return;
     // With the cursor hidden, the table itself has the focus.
-    Send(focus_ ? RenewedPart(table_, focus_->place, focus_->card) : QAccessible::queryAccessibleInterface(&table_),
-         QAccessible::Focus);
+    QAccessibleInterface* part =
+        focus_ ? RenewedPart(table_, focus_->place, focus_->card) : QAccessible::queryAccessibleInterface(&table_);
+    if (part == nullptr)
+        return;
+    Send(part, QAccessible::Focus);
+    told_ += part->text(QAccessible::Name);
 }
 
 void TableSpeech::Update()
 {
+    told_.clear();
     const std::optional<Pressed> pressed = pressed_;
     pressed_.reset();
     const SpokenCommand command = command_;
@@ -160,11 +203,31 @@ void TableSpeech::Update()
 // reader queues what it is told and stops only at the player's next key,
 // so a sentence told after the card's name would begin only once the name
 // had been read, and be cut with it.
+//
+// Until the table first has the keyboard, the reader has not met it: the
+// last sentence waits, and is said once the reader has heard what the
+// table is.
 void TableSpeech::Say(const std::string& sentence)
 {
     lastSaid_ = QString::fromStdString(sentence);
-    Send(RenewedNotification(table_), QAccessible::ObjectShow);
+    QAccessibleInterface* notification = RenewedNotification(table_, lastSaid_);
+    if (!introduced_)
+        return;
+    Send(notification, QAccessible::ObjectShow);
+    told_ += lastSaid_;
     followCursor();
+}
+
+// A voice at a screen reader's usual rate: a quarter of a second to begin,
+// then about fourteen characters a second, for the words told and the word
+// a reader adds of its own ("notification"); then a pause a listener can
+// take a breath in before the next.
+std::chrono::milliseconds TableSpeech::TimeToSayLast() const
+{
+    if (told_.isEmpty() || !Listened())
+        return std::chrono::milliseconds(0);
+    constexpr qsizetype kReadersWord = 13;
+    return std::chrono::milliseconds(250 + (told_.size() + kReadersWord) * 1000 / 14 + 750);
 }
 
 } // namespace quorvel

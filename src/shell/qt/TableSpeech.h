@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,18 @@ public:
     void Say(const std::string& sentence);
     // The last sentence said: the notification's name.
     QString LastSaid() const { return lastSaid_; }
+    // How long a screen reader takes to say what the last input told it
+    // (its sentence and the cursor's new object), and to pause after: zero
+    // when none listens.
+    std::chrono::milliseconds TimeToSayLast() const;
+    // Whether a screen reader listens.
+    static bool Listened();
+    // Qt is telling the reader that the table itself took the keyboard:
+    // once the reader knows the table, the cursor's object takes the focus
+    // instead, and the answer is true; false leaves it to Qt.
+    bool TakeTableFocus();
+    // The reader has heard what the table is: the table had the keyboard.
+    bool Introduced() const { return introduced_; }
 
     Game& game() const { return game_; }
     TableWidget& table() const { return table_; }
@@ -59,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tableFocused();
     void followCursor();
 
     Game& game_;
@@ -66,6 +80,9 @@ private:
     SpokenTable last_;
     std::optional<Focus> focus_;
     QString lastSaid_;
+    // What the last input told a reader.
+    QString told_;
+    bool introduced_ = false;
     // The key of play the table heard last, and what stood then.
     struct Pressed {
         int key = 0;

@@ -222,6 +222,8 @@ TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswersAndTheReadingKeysRead
             EXPECT_EQ(notification() != before ? Said() : Focused(), p.heard);
         }
     }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+    QCoreApplication::processEvents();
     Key(Qt::Key_S);
     EXPECT_EQ(Said(), "0 moves, 0 of 5 marks. " + window->statusLine().Verdict().toStdString())
         << "the status line and its verdict";

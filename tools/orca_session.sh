@@ -6,10 +6,10 @@
 # that writes each text instead of sounding it (orca_speak.sh), taking as
 # long as speaking it would. Orca runs at its default settings.
 #
-#   orca_session.sh [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]
+#   orca_session.sh [-o FOLDER] [-p SECONDS] <quorvel binary> [OPTION...] [SCENARIO...]
 #
-# The scenarios (all but the test's when none is named) are orca_drive.py's,
-# each on deal 1 in a game started afresh:
+# The scenarios (all but the test's and win when none is named) are
+# orca_drive.py's, each on deal 1 in a game started afresh:
 #   start         the game started, listened to until Orca is quiet: the
 #                 window, the table, the deal and the card under the cursor
 #   rounds        ten rounds of hint and move (H, Enter), a key every -p
@@ -18,14 +18,29 @@
 #                 it has begun; the cursor shown first (Down)
 #   rounds-fresh  the same with the cursor never moved
 #   help          How to play (F1), Orca's Say All (the keypad's plus, in
-#                 Orca's desktop layout), then Escape
-#   dealbox       Deal number… (Ctrl+G), "abc", Enter: is the refusal spoken
+#                 Orca's desktop layout) listened to until it ends, then
+#                 Escape; fails unless the keyboard lands in the rules, Say
+#                 All reads their first lines and Escape closes the window
+#   about         About (Alt+H, A), Say All, Escape; fails unless the
+#                 credits are spoken on opening and by Say All and Escape
+#                 closes the window
+#   dealbox       Deal number… (Ctrl+G), "abc", Enter; fails unless the
+#                 refusal is spoken to its end
+#   read          the table learnt by ear: each column's digit and C, then
+#                 T, at the player's pace; fails unless each reading
+#                 sentence is spoken to its end
 #   menu          back to the table from a menu (Alt+H, Escape) and from a
 #                 box (Ctrl+G, Escape): what is said before the card
 #   demo          the demo (D) listened to for 20 seconds
 #   move          a move and its undo, each listened to until Orca is quiet;
-#                 fails unless both sentences are spoken to their end (the
-#                 test's scenario)
+#                 fails unless both sentences are spoken to their end
+#   win           deal 1 won by ear (orca_player.py): read with the reading
+#                 keys, every move decided from what Orca said by the
+#                 player's own search, never the game's hint, each move's
+#                 sentence checked; writes win.notes
+# OPTIONs are orca_drive.py's: --say-all SECONDS caps the listening to Say
+# All (900), --read-columns N reads the first N columns only (8); the test
+# runs move, dealbox, help and read with --say-all 25 --read-columns 2.
 # FOLDER (./orca-session when not given) receives speech.log (every text
 # Orca began and finished, time-stamped), a transcript and a summary for
 # each scenario, summary.txt for all of them, and the logs of every program.

@@ -323,12 +323,13 @@ TableAccessible* AccessibleOf(TableWidget& table)
 void FilterUpdate(QAccessibleEvent* event);
 
 // Passes the event on to the screen reader's bridge, which hears it only
-// while no handler is installed.
+// while no handler is installed; the handler in place (this one, or one
+// that listens before it) is put back after.
 void PassOn(QAccessibleEvent* event)
 {
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(FilterUpdate);
+    QAccessible::installUpdateHandler(installed);
 }
 
 // Qt tells the reader the table itself has the focus whenever it takes the

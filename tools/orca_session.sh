@@ -6,13 +6,13 @@
 # that writes each text instead of sounding it (orca_speak.sh), taking as
 # long as speaking it would. Orca runs at its default settings.
 #
-#   orca_session.sh [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]
+#   orca_session.sh [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [SCENARIO...]
 #
 # The scenarios (all but the test's when none is named) are orca_drive.py's,
 # each on deal 1 in a game started afresh:
 #   start         the game started, listened to until Orca is quiet: the
 #                 window, the table, the deal and the card under the cursor
-#   rounds        ten rounds of hint and move (H, Enter), a key every -p
+#   rounds        ten rounds (-r) of hint and move (H, Enter), a key every -p
 #                 seconds, by a player who cuts short a card's name or a
 #                 key's echo but lets a sentence of the game's finish once
 #                 it has begun; the cursor shown first (Down)
@@ -23,9 +23,13 @@
 #   menu          back to the table from a menu (Alt+H, Escape) and from a
 #                 box (Ctrl+G, Escape): what is said before the card
 #   demo          the demo (D) listened to for 20 seconds
-#   move          a move and its undo, each listened to until Orca is quiet;
-#                 fails unless both sentences are spoken to their end (the
-#                 test's scenario)
+#   move          a move and its undo, each listened to until Orca is quiet:
+#                 both sentences spoken to their end
+# Each checks what it hears and fails the run when it falls short: start,
+# the deal and the card said to their end; rounds, every sentence begun
+# and finished; menu, the card said right after the key's echo (and the
+# window's name, from a box). The test runs move, start, three rounds and
+# menu.
 # FOLDER (./orca-session when not given) receives speech.log (every text
 # Orca began and finished, time-stamped), a transcript and a summary for
 # each scenario, summary.txt for all of them, and the logs of every program.
@@ -38,15 +42,17 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$PWD/orca-session
 pace=1.5
-while getopts o:p: opt; do
+rounds=10
+while getopts o:p:r: opt; do
     case $opt in
         o) out=$OPTARG ;;
         p) pace=$OPTARG ;;
-        *) echo "usage: $0 [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]" >&2; exit 2 ;;
+        r) rounds=$OPTARG ;;
+        *) echo "usage: $0 [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [SCENARIO...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 1 ] || { echo "usage: $0 [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [SCENARIO...]" >&2; exit 2; }
 game=$(realpath "$1")
 shift
 skip=77
@@ -177,7 +183,7 @@ if ! grep -q 'Screen reader on' "$out/speech.log"; then
 fi
 
 /usr/bin/python3 -u "$here/orca_drive.py" --game "$game" --speech "$out/speech.log" \
-    --listener "$here/../tests/shell/atspi_listen.py" --out "$out" --pace "$pace" "$@"
+    --listener "$here/../tests/shell/atspi_listen.py" --out "$out" --pace "$pace" --rounds "$rounds" "$@"
 status=$?
 echo "Written to $out: summary.txt, a transcript for each scenario, speech.log"
 exit $status

@@ -98,7 +98,7 @@ public:
     QAccessible::Role role() const override
     {
         TableSpeech* s = speech();
-        return s != nullptr && s->Introduced() ? QAccessible::Client : QAccessible::List;
+        return s != nullptr && s->Known() ? QAccessible::Client : QAccessible::List;
     }
 
     int childCount() const override { return speech() != nullptr ? kSaidIndex + 1 : 0; }

@@ -91,10 +91,11 @@ public:
     TableSpeech* speech() const { return TableSpeech::Of(widget()); }
 
     // A list the first time a reader meets it, which the reader announces
-    // with its name and its count of places. After that, a container with
-    // no role of its own, which a reader passes over in silence: a list is
-    // announced again, name and count, each time the focus enters it from
-    // a menu or a box, before the card under the cursor.
+    // with its name and its count of places. After that (made anew under a
+    // new id, RenewTable), a container with no role of its own, which a
+    // reader passes over in silence: a list is announced again, name and
+    // count, each time the focus enters it from a menu or a box, before
+    // the card under the cursor.
     QAccessible::Role role() const override
     {
         TableSpeech* s = speech();
@@ -368,6 +369,12 @@ QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card)
         return nullptr;
     TablePart* part = card != 0 ? tree->CardPart(card) : tree->PlacePart(place);
     return part != nullptr ? tree->Renew(part) : nullptr;
+}
+
+void RenewTable(TableWidget& table)
+{
+    if (QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&table))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tree));
 }
 
 QAccessibleInterface* RenewedNotification(TableWidget& table, const QString& sentence)

@@ -311,7 +311,7 @@ def rounds(s, cursor=True):
     s.quiet()
     since = time.time()
     presses = []
-    for _ in range(10):
+    for _ in range(s.args.rounds):
         for key in ("h", "Return"):
             pressed = time.time()
             s.key(key)
@@ -334,7 +334,7 @@ def rounds(s, cursor=True):
             finished += u is not None and u.end is not None
     total = len(shown)
     lines[1:1] = [f"{finished} of {total} sentences finished, {begun} begun; {len(presses)} keys in {until - since:.1f} s."]
-    return lines, since, True
+    return lines, since, finished == total == len(presses)
 
 
 def demo(s):
@@ -539,11 +539,14 @@ def back_to_table(s, opening, closing, what):
         card = [u for u in s.speech.since(back) if CARD.search(u.text)]
         if card:
             before = [u.text for u in s.speech.since(back) if u.start < card[0].start]
+            # At once: after the key's echo, and the window's name where a
+            # box gave the window back, nothing of the table's.
+            at_once = all(norm(text) in ("escape", "quorvel frame") for text in before)
             return [f"{what}: opening it, Orca said {opened}",
                     f"  after {presses} × {closing}: {before} then {card[0].text!r} "
-                    f"{card[0].start - back:.2f} s after the last key"]
+                    f"{card[0].start - back:.2f} s after the last key"], at_once
     return [f"{what}: opening it, Orca said {opened}",
-            f"  after {presses} × {closing}: no card was said: {[u.text for u in s.speech.since(back)]}"]
+            f"  after {presses} × {closing}: no card was said: {[u.text for u in s.speech.since(back)]}"], False
 
 
 CARD = re.compile(r"\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
@@ -569,7 +572,9 @@ def start(s):
                      f"begun {card[0].start - since:.2f} s after launch")
     else:
         lines.append("  no card was said")
-    return lines, since, True
+    heard = bool(deal and deal[-1][2] is not None and deal[-1][2].end is not None
+                 and card and card[0].end is not None)
+    return lines, since, heard
 
 
 def read(s):
@@ -630,9 +635,9 @@ def menu(s):
     s.key("Down")
     s.quiet()
     since = time.time()
-    lines = back_to_table(s, ["alt+h"], "Escape", "Help menu (Alt+H)")
-    lines += back_to_table(s, ["ctrl+g"], "Escape", "Deal number box (Ctrl+G)")
-    return lines, since, True
+    lines, menu_ok = back_to_table(s, ["alt+h"], "Escape", "Help menu (Alt+H)")
+    more, box_ok = back_to_table(s, ["ctrl+g"], "Escape", "Deal number box (Ctrl+G)")
+    return lines + more, since, menu_ok and box_ok
 
 
 def move(s):
@@ -665,6 +670,7 @@ def main():
     parser.add_argument("--pace", type=float, default=1.5)
     parser.add_argument("--cap", type=float, default=10.0)
     parser.add_argument("--hold", type=float, default=0.1)
+    parser.add_argument("--rounds", type=int, default=10)
     # How long Say All is listened to at most; the whole of How to play
     # takes some ten minutes to say.
     parser.add_argument("--say-all", type=float, default=900.0)
@@ -672,6 +678,7 @@ def main():
     parser.add_argument("scenarios", nargs="*")
     args = parser.parse_args()
     chosen = args.scenarios or [x for x in SCENARIOS if x not in ("move", "win")]
+    # Each scenario's summary ends in whether what it checks held.
     for name in chosen:
         if name not in SCENARIOS:
             parser.error(f"no scenario {name!r}: {', '.join(SCENARIOS)}")
@@ -693,7 +700,7 @@ def main():
             failed |= not ok
             with open(os.path.join(args.out, f"{name}.transcript"), "w") as f:
                 f.write("\n".join(session.transcript(since, transcript_until)) + "\n")
-            block = [f"== {name}"] + lines + [""]
+            block = [f"== {name}"] + lines + ["heard as it should" if ok else "NOT heard as it should", ""]
             summary += block
             print("\n".join(block), flush=True)
             session.quiet(cap=15)

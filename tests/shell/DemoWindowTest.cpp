@@ -107,6 +107,27 @@ TEST_F(DemoWindowTest, PlaysANumberedDealToTheCelebration)
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// While a screen reader listens, each move waits until the listener has
+// heard what the last one said.
+TEST_F(DemoWindowTest, EachMoveWaitsForTheListenerToHearTheLast)
+{
+    game().mnuDealNumber_Click(1);
+    window->demo().SetPace(1ms);
+    int asked = 0;
+    window->demo().SetListener([&asked] {
+        ++asked;
+        return std::chrono::milliseconds(60s);
+    });
+    Press(QKeyCombination(Qt::Key_D));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 1; }, 10000)) << "the demo made no move";
+    QTest::qWait(300);
+    EXPECT_EQ(game().journal().UndoCount(), 1) << "the demo moved on before the listener had heard its first move";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->demo().Running());
+    Press(QKeyCombination(Qt::Key_B));
+    EXPECT_FALSE(window->demo().Running());
+}
+
 // Any input stops the demo between two moves: the table is whole, the moves
 // made stay made, each in the journal, and Undo takes them back one by one.
 TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)

@@ -8,9 +8,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -228,5 +231,73 @@ TEST_F(TableAccessibleWindowTest, EveryKeyAndCommandAnswersAndTheReadingKeysRead
     EXPECT_EQ(Said(), "0 moves, 0 of 5 marks. " + window->statusLine().Verdict().toStdString())
         << "the status line and its verdict";
 }
+
+// A command's key (H, Ctrl+Z) reaches the table as its own press, which a
+// screen reader hears and stops speaking at, and still does what its item
+// does; Qt takes a menu's shortcut before any widget sees the press.
+TEST_F(TableAccessibleWindowTest, ACommandsKeyIsTheTablesOwnPress)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* said;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, {}, "Ace of clubs to the foundation"},
+        {Qt::Key_Z, Qt::ControlModifier, "Undone: ace of clubs back to the king of spades"},
+        {Qt::Key_H, {}, "Hint: "},
+    };
+    Key(Qt::Key_4);
+    struct Presses final : QObject {
+        std::vector<int> keys;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+    } presses;
+    window->table().installEventFilter(&presses);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        presses.keys.clear();
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(std::count(presses.keys.begin(), presses.keys.end(), c.key), 1) << "the table never heard the press";
+        for (int waited = 0; Said().rfind(c.said, 0) != 0 && waited < 100; ++waited)
+            QTest::qWait(50);
+        EXPECT_EQ(Said().rfind(c.said, 0), 0u) << Said();
+    }
+    window->table().removeEventFilter(&presses);
+}
+
+// An object the reader was told of and the next input replaced still
+// answers, with what it was told for, for a reader that lags behind the
+// events; replaced many times over, it goes.
+TEST_F(TableAccessibleWindowTest, AReplacedObjectAnswersForAWhileThenGoes)
+{
+    Key(Qt::Key_4);
+    const QAccessible::Id card = QAccessible::uniqueId(Table()->focusChild());
+    Key(Qt::Key_Return);
+
+    const QAccessible::Id sentence = QAccessible::uniqueId(Table()->child(Table()->childCount() - 1));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_4);
+    ASSERT_EQ(Focused(), "Ace of clubs, column 4, top card");
+    ASSERT_NE(QAccessible::uniqueId(Table()->focusChild()), card) << "the card's object was not replaced";
+    ASSERT_NE(QAccessible::uniqueId(Table()->child(Table()->childCount() - 1)), sentence)
+        << "the sentence's object was not replaced";
+
+    QAccessibleInterface* lateSentence = QAccessible::accessibleInterface(sentence);
+    ASSERT_NE(lateSentence, nullptr) << "the sentence's object went at once";
+    EXPECT_EQ(lateSentence->text(QAccessible::Name).toStdString(), "Ace of clubs to the foundation");
+    QAccessibleInterface* lateCard = QAccessible::accessibleInterface(card);
+    ASSERT_NE(lateCard, nullptr) << "the card's object went at once";
+    EXPECT_EQ(lateCard->text(QAccessible::Name).toStdString(), "Ace of clubs, column 4, top card");
+
+    for (int i = 0; i < 300; ++i)
+        Key(i % 2 == 0 ? Qt::Key_1 : Qt::Key_4);
+    EXPECT_EQ(QAccessible::accessibleInterface(card), nullptr) << "replaced objects are kept for ever";
+}
+
 } // namespace
 } // namespace quorvel::testing

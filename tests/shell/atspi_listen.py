@@ -11,6 +11,12 @@
 #                                           child, on a return to the table>
 #   atspi_listen.py tree     writes every object of the game's windows that a
 #                            player reaches, one a line: <role>|<name>
+#   atspi_listen.py lag SECONDS
+#                            a reader that lags: waits SECONDS before it
+#                            handles each focus and each notification, then
+#                            reads the object the event named and writes
+#                              read: <name>
+#                              vanished: <what the bus answered instead>
 import sys
 import time
 
@@ -43,6 +49,24 @@ def on_descendant(event):
         write("descendant", event.any_data.name if event.any_data else "")
     except Exception as fault:
         write("descendant", f"(unreadable: {fault})")
+
+
+def lagging(seconds):
+    def late(event):
+        if not event.detail1:
+            return
+        time.sleep(seconds)
+        try:
+            name = event.source.name
+            event.source.getRole()
+            write("read", name)
+        except Exception as fault:
+            write("vanished", str(fault).replace("\n", " "))
+
+    pyatspi.Registry.registerEventListener(late, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(late, "object:state-changed:showing")
+    write("listening", "yes")
+    pyatspi.Registry.start()
 
 
 def listen():
@@ -78,6 +102,8 @@ def tree():
 if __name__ == "__main__":
     if sys.argv[1:] == ["tree"]:
         tree()
+    elif sys.argv[1:2] == ["lag"]:
+        lagging(float(sys.argv[2]))
     else:
         if sys.argv[1:]:
             STAMPS = open(sys.argv[1], "a")

@@ -98,6 +98,23 @@ expect() {
     return 1
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# The very next line the listener hears must be this one.
+expect_next() {
+    local line
+    for _ in $(seq 100); do
+        line=$(tail -n +"$((seen + 1))" "$work/heard" | head -n1)
+        [ -n "$line" ] && break
+        sleep 0.1
+    done
+    if [ "$line" = "$1" ]; then
+        seen=$((seen + 1))
+        echo "heard next: $line"
+        return 0
+    fi
+    echo "FAULT: heard '$line' where the next was to be '$1'" >&2
+    faults=$((faults + 1))
+    return 1
+}
 
 # Every object of a window a player reaches has a name, none an empty one
 # or a bare ellipsis: the menu bar's items, the buttons, the text boxes.
@@ -157,6 +174,32 @@ wmctrl -c "Quorvel Help"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 0.5
 
+# A reader that lags, handling each event a third of a second late, still
+# finds every object an event named, though the next events have already
+# replaced it: the cursor between two cards and back, moves and undos.
+/usr/bin/python3 -u "$here/atspi_listen.py" lag 0.3 >"$work/lagged" 2>>"$work/listen.log" &
+lagger=$!
+for _ in $(seq 100); do grep -q '^listening' "$work/lagged" && break; sleep 0.1; done
+for _ in 1 2 3 4 5 6; do key Down Up; done
+for _ in 1 2 3; do key 4 Return ctrl+z; done
+before=-1
+for _ in $(seq 200); do
+    now=$(grep -c '^read: \|^vanished: ' "$work/lagged")
+    [ "$now" -eq "$before" ] && break
+    before=$now
+    sleep 1
+done
+kill "$lagger" 2>/dev/null; wait "$lagger" 2>/dev/null
+reads=$(grep -c '^read: ' "$work/lagged") vanished=$(grep -c '^vanished: ' "$work/lagged")
+if [ "$vanished" -ne 0 ] || [ "$reads" -lt 20 ]; then
+    echo "FAULT: a reader a third of a second behind found $vanished of $((reads + vanished)) objects gone:" >&2
+    grep '^vanished: ' "$work/lagged" | sort | uniq -c >&2
+    faults=$((faults + 1))
+else
+    echo "read: a reader a third of a second behind found all $reads objects the events named"
+fi
+key 1
+
 # A walk of the cursor.
 key Down;  expect "focus: Six of spades, column 1, top card"
 key Tab;   expect "focus: Free cell 1, empty"
@@ -167,8 +210,19 @@ key Tab;   expect "focus: Free cell 2, empty"
 key 3;     expect "focus: Two of hearts, column 3, top card"
 
 # A few moves, a refusal and an undo; a place read before is read anew.
+# The sentence comes before the cursor's new card: a reader queues what it
+# is told, and the next key would cut a sentence queued behind the name.
 key Return; expect "said: Two of hearts to free cell 1"
+expect_next "focus: Eight of diamonds, column 3, top card"
 key 1 Tab;  expect "focus: Free cell 1, two of hearts"
+# Back from a menu the place under the cursor has the focus at once, not
+# the table, which the reader has met.
+key alt+h; sleep 0.5; key Escape; sleep 0.3; key Escape
+expect "focus: Free cell 1, two of hearts"
+if tail -n +"$((seen - 1))" "$work/heard" | head -n1 | grep -q '^focus: Table'; then
+    echo "FAULT: back from the Help menu, the table itself was given the focus again" >&2
+    faults=$((faults + 1))
+fi
 key 3
 key Return; expect "said: Eight of diamonds to the nine of clubs in column 2"
 key ctrl+z; expect "said: Undone: eight of diamonds back to the four of spades in column 3"

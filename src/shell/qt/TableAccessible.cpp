@@ -91,14 +91,15 @@ public:
     TableSpeech* speech() const { return TableSpeech::Of(widget()); }
 
     // A list the first time a reader meets it, which the reader announces
-    // with its name and its count of places. After that, a container with
-    // no role of its own, which a reader passes over in silence: a list is
-    // announced again, name and count, each time the focus enters it from
-    // a menu or a box, before the card under the cursor.
+    // with its name and its count of places. After that (made anew under a
+    // new id, RenewTable), a container with no role of its own, which a
+    // reader passes over in silence: a list is announced again, name and
+    // count, each time the focus enters it from a menu or a box, before
+    // the card under the cursor.
     QAccessible::Role role() const override
     {
         TableSpeech* s = speech();
-        return s != nullptr && s->Introduced() ? QAccessible::Client : QAccessible::List;
+        return s != nullptr && s->Known() ? QAccessible::Client : QAccessible::List;
     }
 
     int childCount() const override { return speech() != nullptr ? kSaidIndex + 1 : 0; }
@@ -323,12 +324,13 @@ TableAccessible* AccessibleOf(TableWidget& table)
 void FilterUpdate(QAccessibleEvent* event);
 
 // Passes the event on to the screen reader's bridge, which hears it only
-// while no handler is installed.
+// while no handler is installed; the handler in place (this one, or one
+// that listens before it) is put back after.
 void PassOn(QAccessibleEvent* event)
 {
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(FilterUpdate);
+    QAccessible::installUpdateHandler(installed);
 }
 
 // Qt tells the reader the table itself has the focus whenever it takes the
@@ -367,6 +369,12 @@ QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card)
         return nullptr;
     TablePart* part = card != 0 ? tree->CardPart(card) : tree->PlacePart(place);
     return part != nullptr ? tree->Renew(part) : nullptr;
+}
+
+void RenewTable(TableWidget& table)
+{
+    if (QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&table))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tree));
 }
 
 QAccessibleInterface* RenewedNotification(TableWidget& table, const QString& sentence)

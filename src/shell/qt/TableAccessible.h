@@ -26,6 +26,9 @@ void InstallTableAccessibility();
 // while after, for a reader that lags behind the events.
 // The column card, or the place when card is 0, where the cursor stands.
 QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card);
+// The table's own object, and every part of it, made anew on the next
+// question: the table once a reader has met it (TableAccessible.cpp).
+void RenewTable(TableWidget& table);
 // The notification whose name is the sentence.
 QAccessibleInterface* RenewedNotification(TableWidget& table, const QString& sentence);
 

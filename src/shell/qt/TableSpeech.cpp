@@ -82,6 +82,13 @@ bool TableSpeech::eventFilter(QObject* watched, QEvent* event)
             pressed_ = Pressed{static_cast<int>(*PlayKeyOf(key->key())), keys->Carrying(),
                                keys->Shown() ? keys->CursorCard() : 0, CursorFocus()};
         }
+    } else if (watched == &table_ && event->type() == QEvent::FocusOut && introduced_ && !known_) {
+        // The reader read the table's name and count as it first had the
+        // focus (it reads them late, as it comes to the event): only now
+        // that the table has let the keyboard go is it no longer a list,
+        // under a new id, as a reader keeps an object's role by its id.
+        known_ = true;
+        QMetaObject::invokeMethod(this, [this] { RenewTable(table_); }, Qt::QueuedConnection);
     } else if (watched == &table_ && event->type() == QEvent::FocusIn) {
         // The table has the keyboard again: the cursor's object is told
         // anew, once Qt has told of the table itself, which reads no card.
@@ -122,7 +129,7 @@ void TableSpeech::tableFocused()
 
 bool TableSpeech::TakeTableFocus()
 {
-    if (!introduced_)
+    if (!known_)
         return false;
     focus_.reset();
     followCursor();

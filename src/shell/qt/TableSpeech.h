@@ -50,8 +50,9 @@ public:
     // once the reader knows the table, the cursor's object takes the focus
     // instead, and the answer is true; false leaves it to Qt.
     bool TakeTableFocus();
-    // The reader has heard what the table is: the table had the keyboard.
-    bool Introduced() const { return introduced_; }
+    // The reader has heard what the table is: the table had the keyboard
+    // and has let it go since.
+    bool Known() const { return known_; }
 
     Game& game() const { return game_; }
     TableWidget& table() const { return table_; }
@@ -82,7 +83,9 @@ private:
     QString lastSaid_;
     // What the last input told a reader.
     QString told_;
+    // The table has had the keyboard: what was said before is said now.
     bool introduced_ = false;
+    bool known_ = false;
     // The key of play the table heard last, and what stood then.
     struct Pressed {
         int key = 0;

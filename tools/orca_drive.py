@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-SCENARIOS = ("start", "rounds", "rounds-fresh", "help", "about", "dealbox", "read", "menu", "demo", "move", "win")
+SCENARIOS = ("start", "rounds", "rounds-fresh", "help", "about", "dealbox", "read", "menu", "demo", "move", "win", "answers")
 
 
 def norm(text):
@@ -282,7 +282,11 @@ class Session:
                     last = j
                     if norm(text) in norm(joined) or len(joined) > len(text) + 40:
                         break
-                if norm(text) in norm(joined) and norm(text)[:8] in norm(u.text):
+                # The first text must be needed: a card's name that
+                # begins with the sentence's words ("Eight of clubs,
+                # column 7") only stands before it.
+                rest = " ".join(said[j].text for j in range(i + 1, last + 1))
+                if norm(text) in norm(joined) and norm(text)[:8] in norm(u.text) and norm(text) not in norm(rest):
                     match = Utterance(joined.strip(), u.start)
                     match.end, match.cut = said[last].end, said[last].cut
                     used.update(range(i, last + 1))
@@ -484,7 +488,8 @@ def dealbox(s):
     refusal = [f"label named {name!r}, text {text!r}" for name, text in labels
                if "not a deal number" in f"{name} {text}".lower()]
     after = [u for u in s.speech.since(enter)]
-    spoken = [u for u in after if "not a deal number" in u.text.lower()]
+    # The whole refusal, which Orca says as two texts split at its full stop.
+    spoken = [u for _, text, u in s.sentences(enter, time.time()) if "not a deal number" in text.lower() and u]
     s.key("Escape")
     s.quiet(cap=15)
     lines = [
@@ -623,11 +628,70 @@ def win(s):
     won, moves_made = player.win()
     s.quiet(gap=1.0, cap=20)
     minutes = (time.time() - since) / 60
+    # A key after the win answers with the way on.
+    after_win = "no key pressed after the win"
+    way_on = False
+    if won:
+        pressed = time.time()
+        s.key("Left")
+        s.quiet(gap=1.2, cap=20)
+        shown = [x for x in s.sentences(pressed, time.time()) if x[1].startswith("Won. ")]
+        way_on = bool(shown) and shown[0][2] is not None and shown[0][2].end is not None
+        after_win = f"Left after the win: {shown[0][1]!r}, {fate(shown[0][2])}" if shown else \
+            "Left after the win showed no sentence"
     with open(os.path.join(s.args.out, "win.notes"), "w") as f:
         f.write("\n".join(notes) + "\n")
     lines = [f"{'Won' if won else 'Not won'} by ear: {moves_made} moves, {player.keys} keys, "
-             f"{player.reads} readings of the table, {minutes:.1f} minutes (the player's notes: win.notes)."]
-    return lines, since, won
+             f"{player.reads} readings of the table, {minutes:.1f} minutes (the player's notes: win.notes).",
+             after_win]
+    return lines, since, won and way_on
+
+
+# What the player hears of commands a sighted player would see answer,
+# each said in full: (keys, the sentence's words as a pattern).
+ANSWERS = (
+    (["1", "Left"], r"^Nothing further left$"),
+    (["ctrl+u"], r"^No mark to go back to$"),
+    (["ctrl+r"], r"^Deal again$"),
+    (["ctrl+m"], r"^Position marked: mark 1 of \d+$"),
+    (["h"], r"^Hint: .+ to (the .+ in column \d|empty column \d|free cell \d|the foundation)$"),
+    (["Return"], r"^.+ to (the .+ in column \d|empty column \d|free cell \d|the foundation)"),
+    (["h"], r"^Hint: "),
+    (["Return"], r" to "),
+    (["h"], r"^Hint: "),
+    (["Return"], r" to "),
+    (["ctrl+u"], r"^Back to mark 1: 3 moves undone\. Last undone: .+ back to "),
+    (["j"], r"^Joker 1 taken$"),
+    (["j"], r"^Joker 2 taken: both jokers held$"),
+    (["j"], r"^Both jokers held$"),
+    (["s"], r"^Deal 1, \d+ moves?, \d+ of \d+ marks, both jokers held\. "),
+)
+
+
+def answers(s):
+    """Commands a sighted player sees answer, each listened to until Orca
+    is quiet: each must show its sentence and Orca say it to its end."""
+    s.deal_one()
+    s.key("Down")
+    s.quiet()
+    since = time.time()
+    lines = []
+    ok = True
+    for keys, pattern in ANSWERS:
+        pressed = time.time()
+        for key in keys:
+            s.key(key)
+            s.quiet(gap=1.2, cap=20)
+        shown = [x for x in s.sentences(pressed, time.time()) if x[0] >= pressed]
+        heard = [(text, u) for _, text, u in shown if re.search(pattern, text)]
+        if heard:
+            text, u = heard[0]
+            lines.append(f"{' '.join(keys):10}  {text!r}: {fate(u)}")
+            ok &= u is not None and u.end is not None
+        else:
+            lines.append(f"{' '.join(keys):10}  no sentence like {pattern!r}; shown: {[t for _, t, _ in shown]}")
+            ok = False
+    return lines, since, ok
 
 
 def menu(s):
@@ -683,7 +747,8 @@ def main():
         if name not in SCENARIOS:
             parser.error(f"no scenario {name!r}: {', '.join(SCENARIOS)}")
     run = {"start": start, "rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
-           "about": about, "dealbox": dealbox, "read": read, "menu": menu, "demo": demo, "move": move, "win": win}
+           "about": about, "dealbox": dealbox, "read": read, "menu": menu, "demo": demo, "move": move, "win": win,
+           "answers": answers}
     session = Session(args)
     failed = False
     summary = []

@@ -34,14 +34,21 @@
 #   demo          the demo (D) listened to for 20 seconds
 #   move          a move and its undo, each listened to until Orca is quiet:
 #                 both sentences spoken to their end
+#   answers       commands that answer in words, each listened to until
+#                 Orca is quiet: an arrow at the edge, Undo Mark with no
+#                 mark, Redeal, Mark, hints and moves naming their column,
+#                 Undo Mark back over three moves, J three times, S; fails
+#                 unless each sentence is spoken to its end
 #   win           deal 1 won by ear (orca_player.py): read with the reading
 #                 keys, every move decided from what Orca said by the
 #                 player's own search, never the game's hint, each move's
-#                 sentence checked; writes win.notes
+#                 sentence checked, then a key after the win; writes
+#                 win.notes
 # Each checks what it hears and fails the run when it falls short: start,
 # the deal and the card said to their end; rounds, every sentence begun
 # and finished; menu, the card said right after the key's echo (and the
-# window's name, from a box); help, about, dealbox and read as said above.
+# window's name, from a box); help, about, dealbox, read, answers and win
+# as said above.
 # OPTIONs are orca_drive.py's: --say-all SECONDS caps the listening to Say
 # All (900), --read-columns N reads the first N columns only (8). One test
 # runs move, start, three rounds and menu; another dealbox, help and read

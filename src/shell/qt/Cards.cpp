@@ -104,6 +104,7 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
         mnuDemo->setChecked(running);
         statusLine_->SetDemoPlaying(running);
     });
+    demo_->SetStoppedTold([this] { speech_->Say("Demo stopped"); });
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                    mnuHint, mnuHelpHow, mnuHelpAbout});
     table_->SetPlayedHandler([this] { showStatus(); });

@@ -31,15 +31,24 @@ DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function
 void DemoPlay::StopOn(std::initializer_list<QAction*> commands)
 {
     for (QAction* command : commands)
-        connect(command, &QAction::triggered, this, [this] { Stop(); });
+        connect(command, &QAction::triggered, this, [this] { stoppedByPlayer(); });
 }
 
 void DemoPlay::Toggle()
 {
     if (running_)
-        Stop();
+        stoppedByPlayer();
     else
         Start();
+}
+
+void DemoPlay::stoppedByPlayer()
+{
+    if (!running_)
+        return;
+    Stop();
+    if (stoppedTold_)
+        stoppedTold_();
 }
 
 void DemoPlay::setRunning(bool running)
@@ -176,7 +185,7 @@ bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     if (stops && IsForWindow(window_, watched))
-        Stop();
+        stoppedByPlayer();
     return false;
 }
 

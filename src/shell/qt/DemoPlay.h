@@ -44,6 +44,9 @@ public:
     // Told each time it starts or stops, whatever stopped it, so that the
     // window can show whether it plays.
     void SetRunningShown(std::function<void(bool running)> shown) { shown_ = std::move(shown); }
+    // Told when the player stops it, by an input or a command, rather than
+    // the demo ending itself: a listener cannot see the status line change.
+    void SetStoppedTold(std::function<void()> told) { stoppedTold_ = std::move(told); }
     // About three moves a second; tests play faster.
     void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
     // Asked after each move how long a listener needs to hear what it said
@@ -57,12 +60,14 @@ private:
     void Start();
     void Step();
     void setRunning(bool running);
+    void stoppedByPlayer();
 
     Game& game_;
     HintControl& hint_;
     QWidget& window_;
     std::function<void()> played_;
     std::function<void(bool)> shown_;
+    std::function<void()> stoppedTold_;
     QAction* command_ = nullptr;
     std::function<std::chrono::milliseconds()> hearing_;
     std::chrono::milliseconds pace_{330};

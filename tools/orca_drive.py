@@ -285,8 +285,12 @@ class Session:
                 # The first text must be needed: a card's name that
                 # begins with the sentence's words ("Eight of clubs,
                 # column 7") only stands before it.
+                # Its words begin the sentence, after Orca's own word:
+                # "notification Won." begins "Won. F2 deals a new deal…".
+                first = re.sub(r"^notification ", "", norm(u.text))
+                begins = norm(text)[:8] in norm(u.text) or (first != "" and norm(text).startswith(first[:8]))
                 rest = " ".join(said[j].text for j in range(i + 1, last + 1))
-                if norm(text) in norm(joined) and norm(text)[:8] in norm(u.text) and norm(text) not in norm(rest):
+                if norm(text) in norm(joined) and begins and norm(text) not in norm(rest):
                     match = Utterance(joined.strip(), u.start)
                     match.end, match.cut = said[last].end, said[last].cut
                     used.update(range(i, last + 1))

@@ -52,7 +52,7 @@
 # OPTIONs are orca_drive.py's: --say-all SECONDS caps the listening to Say
 # All (900), --read-columns N reads the first N columns only (8). One test
 # runs move, start, three rounds and menu; another dealbox, help and read
-# with --say-all 25 --read-columns 2.
+# with --say-all 25 --read-columns 2; a third answers.
 # FOLDER (./orca-session when not given) receives speech.log (every text
 # Orca began and finished, time-stamped), a transcript and a summary for
 # each scenario, summary.txt for all of them, and the logs of every program.

@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-SCENARIOS = ("rounds", "rounds-fresh", "help", "dealbox", "menu", "demo", "move")
+SCENARIOS = ("start", "rounds", "rounds-fresh", "help", "about", "dealbox", "read", "menu", "demo", "move", "win", "answers")
 
 
 def norm(text):
@@ -156,7 +156,9 @@ class Session:
             self.game = None
 
     def open_window(self, name):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid),
+        # --all: xdotool's criteria are otherwise any of them, and the
+        # game's own window has its pid.
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.game.pid),
                                 "--name", f"^{name}$"], capture_output=True, text=True)
         return found.stdout.split()
 
@@ -244,6 +246,7 @@ class Session:
         rows = [(t, "key", name) for t, name in self.keys if since <= t <= until]
         rows += [(t, "game", text) for t, text in self.listener.since(since, "said") if t <= until]
         rows += [(t, "focus", text) for t, text in self.listener.since(since, "focus") if t <= until]
+        rows += [(t, "child", text) for t, text in self.listener.since(since, "descendant") if t <= until]
         for u in self.speech.since(since):
             if u.start > until:
                 continue
@@ -259,7 +262,10 @@ class Session:
 
     def sentences(self, since, until):
         """Each sentence the game showed between the two moments, with the
-        text Orca spoke it in (None when never begun before `until`)."""
+        text Orca spoke it in (None when never begun before `until`). Orca
+        speaks a sentence with a full stop inside it as two texts: those
+        that together hold its words stand for it, begun with the first and
+        finished or cut with the last."""
         said = [u for u in self.speech.since(since) if u.start <= until]
         used = set()
         result = []
@@ -268,9 +274,26 @@ class Session:
                 continue
             match = None
             for i, u in enumerate(said):
-                if i not in used and u.start >= shown - 0.5 and norm(text) in norm(u.text):
-                    match = u
-                    used.add(i)
+                if i in used or u.start < shown - 0.5:
+                    continue
+                joined, last = "", i
+                for j in range(i, min(i + 4, len(said))):
+                    joined += " " + said[j].text
+                    last = j
+                    if norm(text) in norm(joined) or len(joined) > len(text) + 40:
+                        break
+                # The first text must be needed: a card's name that
+                # begins with the sentence's words ("Eight of clubs,
+                # column 7") only stands before it.
+                # Its words begin the sentence, after Orca's own word:
+                # "notification Won." begins "Won. F2 deals a new deal…".
+                first = re.sub(r"^notification ", "", norm(u.text))
+                begins = norm(text)[:8] in norm(u.text) or (first != "" and norm(text).startswith(first[:8]))
+                rest = " ".join(said[j].text for j in range(i + 1, last + 1))
+                if norm(text) in norm(joined) and begins and norm(text) not in norm(rest):
+                    match = Utterance(joined.strip(), u.start)
+                    match.end, match.cut = said[last].end, said[last].cut
+                    used.update(range(i, last + 1))
                     break
             result.append((shown, text, match))
         return result
@@ -296,7 +319,7 @@ def rounds(s, cursor=True):
     s.quiet()
     since = time.time()
     presses = []
-    for _ in range(10):
+    for _ in range(s.args.rounds):
         for key in ("h", "Return"):
             pressed = time.time()
             s.key(key)
@@ -319,7 +342,7 @@ def rounds(s, cursor=True):
             finished += u is not None and u.end is not None
     total = len(shown)
     lines[1:1] = [f"{finished} of {total} sentences finished, {begun} begun; {len(presses)} keys in {until - since:.1f} s."]
-    return lines, since, True
+    return lines, since, finished == total == len(presses)
 
 
 def demo(s):
@@ -344,6 +367,10 @@ def demo(s):
 
 
 def help_window(s):
+    """How to play (F1), then Orca's Say All, listened to until it ends
+    (or for --say-all seconds), then Escape. Holds when the keyboard landed
+    in the rules, the rules' first lines were spoken by Say All, and
+    Escape closed the window."""
     s.deal_one()
     s.quiet()
     since = time.time()
@@ -353,8 +380,9 @@ def help_window(s):
     opened_said = [u.text for u in s.speech.since(since)]
     say_all = time.time()
     s.key("KP_Add")
-    s.quiet(gap=3.0, cap=180)
+    s.quiet(gap=3.0, cap=s.args.say_all)
     spoken = [u for u in s.speech.since(say_all)]
+    listened = time.time() - say_all
     escape = time.time()
     s.key("Escape")
     s.quiet(cap=10)
@@ -363,19 +391,62 @@ def help_window(s):
         subprocess.run(["wmctrl", "-c", "Quorvel Help"])
         s.quiet(cap=15)
     heard = norm(" ".join(u.text for u in spoken))
-    rule_lines = [line for line in (norm(x) for x in rules.split("\n")) if len(line) > 3]
+    # The rules come first, the keys after their own title.
+    text_lines = [norm(x) for x in rules.split("\n")]
+    keys_at = next((i for i, line in enumerate(text_lines) if line == "keys"), len(text_lines))
+    rule_lines = [line for line in text_lines[:keys_at] if len(line) > 3]
+    key_lines = [line for line in text_lines[keys_at:] if len(line) > 3]
     found = [line for line in rule_lines if line in heard]
+    keys_found = [line for line in key_lines if line in heard]
+    missed = [line for line in rule_lines if line not in heard]
+    in_text = any("how to play" in norm(t) and "text" in norm(t) for t in opened_said)
     lines = [
         "Desktop layout: Say All is the keypad's plus (KP_Add).",
         f"Opening How to play (F1), Orca said: {opened_said}",
-        f"Say All spoke {len(spoken)} texts, {sum(len(u.text) for u in spoken)} characters: "
-        f"{[u.text for u in spoken][:12]}",
-        f"How to play's text on the bus: {len(rules)} characters, {len(rule_lines)} lines; "
-        f"{len(found)} of {len(rule_lines)} lines spoken by Say All.",
-        f"Escape {'left How to play open (closed by the window manager)' if still_open else 'closed How to play'}; "
-        f"after it Orca said: {[u.text for u in s.speech.since(escape)][:8]}",
+        f"Say All, listened to for {listened:.0f} s, spoke {len(spoken)} texts, "
+        f"{sum(len(u.text) for u in spoken)} characters: {[u.text for u in spoken][:8]}",
+        f"How to play's text on the bus: {len(rules)} characters; the rules' {len(rule_lines)} lines: "
+        f"{len(found)} spoken by Say All; the keys' {len(key_lines)} lines: {len(keys_found)} spoken.",
     ]
-    return lines, since, True
+    if missed and len(found) > 0:
+        lines.append(f"  the first rules line not spoken: {missed[0]!r}")
+    lines.append(f"Escape {'left How to play open (closed by the window manager)' if still_open else 'closed How to play'}; "
+                 f"after it Orca said: {[u.text for u in s.speech.since(escape)][:8]}")
+    ok = in_text and len(found) >= min(5, len(rule_lines)) and rule_lines[:3] == [x for x in rule_lines[:3] if x in heard] \
+        and not still_open
+    return lines, since, ok
+
+
+def about(s):
+    """About (Alt+H, A), listened to, then Orca's Say All, then Escape.
+    Holds when the credits were spoken on opening and by Say All, and
+    Escape closed the window."""
+    s.deal_one()
+    s.quiet()
+    since = time.time()
+    s.key("alt+h")
+    s.quiet(cap=10)
+    s.key("a")
+    s.quiet(cap=20)
+    opened_said = [u.text for u in s.speech.since(since)]
+    say_all = time.time()
+    s.key("KP_Add")
+    s.quiet(gap=2.0, cap=60)
+    spoken = [u.text for u in s.speech.since(say_all)]
+    escape = time.time()
+    s.key("Escape")
+    s.quiet(cap=10)
+    still_open = bool(s.open_window("About Quorvel"))
+    if still_open:
+        subprocess.run(["wmctrl", "-c", "About Quorvel"])
+        s.quiet(cap=15)
+    credits = "for his card library"
+    lines = [f"Opening About, Orca said: {opened_said}",
+             f"Say All spoke: {spoken}",
+             f"Escape {'left About open (closed by the window manager)' if still_open else 'closed About'}; "
+             f"after it Orca said: {[u.text for u in s.speech.since(escape)][:4]}"]
+    ok = credits in norm(" ".join(opened_said)) and credits in norm(" ".join(spoken)) and not still_open
+    return lines, since, ok
 
 
 def help_text():
@@ -421,7 +492,8 @@ def dealbox(s):
     refusal = [f"label named {name!r}, text {text!r}" for name, text in labels
                if "not a deal number" in f"{name} {text}".lower()]
     after = [u for u in s.speech.since(enter)]
-    spoken = [u for u in after if "not a deal number" in u.text.lower()]
+    # The whole refusal, which Orca says as two texts split at its full stop.
+    spoken = [u for _, text, u in s.sentences(enter, time.time()) if "not a deal number" in text.lower() and u]
     s.key("Escape")
     s.quiet(cap=15)
     lines = [
@@ -429,7 +501,7 @@ def dealbox(s):
         f"After Enter Orca said: {[u.text for u in after]}",
         f"The refusal was {'spoken: ' + repr(spoken[0].text) + ' (' + fate(spoken[0]) + ')' if spoken else 'never spoken'}.",
     ]
-    return lines, since, True
+    return lines, since, bool(spoken) and spoken[0].end is not None
 
 
 def dialog_labels():
@@ -476,15 +548,154 @@ def back_to_table(s, opening, closing, what):
         card = [u for u in s.speech.since(back) if CARD.search(u.text)]
         if card:
             before = [u.text for u in s.speech.since(back) if u.start < card[0].start]
+            # At once: after the key's echo, and the window's name where a
+            # box gave the window back, nothing of the table's.
+            at_once = all(norm(text) in ("escape", "quorvel frame") for text in before)
             return [f"{what}: opening it, Orca said {opened}",
                     f"  after {presses} × {closing}: {before} then {card[0].text!r} "
-                    f"{card[0].start - back:.2f} s after the last key"]
+                    f"{card[0].start - back:.2f} s after the last key"], at_once
     return [f"{what}: opening it, Orca said {opened}",
-            f"  after {presses} × {closing}: no card was said: {[u.text for u in s.speech.since(back)]}"]
+            f"  after {presses} × {closing}: no card was said: {[u.text for u in s.speech.since(back)]}"], False
 
 
 CARD = re.compile(r"\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
                   r"(spades|hearts|diamonds|clubs), column \d", re.IGNORECASE)
+
+
+def start(s):
+    """The game started, listened to until Orca is quiet: what is said of
+    the window, the table, the deal and the card under the cursor."""
+    since = time.time()
+    s.start_game()
+    s.quiet(gap=2.0, cap=30)
+    said = s.speech.since(since)
+    card = [u for u in said if CARD.search(u.text)]
+    deal = [x for x in s.sentences(since, time.time()) if re.match(r"^(New deal|Deal \d+)$", x[1])]
+    lines = [f"Orca said: {[u.text for u in said]}"]
+    if deal and deal[-1][2] is not None:
+        lines.append(f"  the deal, {deal[-1][1]!r}: {fate(deal[-1][2])}, begun {deal[-1][2].start - since:.2f} s after launch")
+    else:
+        lines.append("  the deal was never said")
+    if card:
+        lines.append(f"  the card under the cursor, {card[0].text!r}: {fate(card[0])}, "
+                     f"begun {card[0].start - since:.2f} s after launch")
+    else:
+        lines.append("  no card was said")
+    heard = bool(deal and deal[-1][2] is not None and deal[-1][2].end is not None
+                 and card and card[0].end is not None)
+    return lines, since, heard
+
+
+def read(s):
+    """Learning the table by ear: each column's digit and C, then T, at a
+    player's pace (a key every -p seconds, letting each begun sentence of
+    the game's finish). Holds when every reading sentence was spoken to
+    its end. --read-columns reads fewer columns (the test's)."""
+    s.deal_one()
+    s.quiet()
+    since = time.time()
+    presses = []
+    keys = [k for c in range(1, s.args.read_columns + 1) for k in (str(c), "c")] + ["t"]
+    for key in keys:
+        pressed = time.time()
+        s.key(key)
+        presses.append((pressed, key))
+        s.player_pause(pressed, since)
+    s.quiet(gap=1.0, cap=20)
+    until = time.time()
+    reading = [x for x in s.sentences(since, until) if re.match(r"^(Column \d: |Free cells: )", x[1])]
+    finished = sum(u is not None and u.end is not None for _, _, u in reading)
+    lines = [f"{len(presses)} keys ({' '.join(k for _, k in presses)}) in {until - since:.1f} s; "
+             f"{finished} of {len(reading)} reading sentences finished, of {s.args.read_columns + 1} asked for."]
+    for shown, text, u in reading:
+        lines.append(f"  {text!r}: {fate(u)}" + ("" if u is None else f", spoken as {u.text!r}"))
+    ok = len(reading) == s.args.read_columns + 1 and finished == len(reading)
+    return lines, since, ok
+
+
+def win(s):
+    """A whole deal won by ear: orca_player.py's player reads deal 1 with
+    the reading keys, decides every move from what Orca said (its own
+    search on the table it heard, never the game's hint), and plays it."""
+    import orca_player
+
+    s.deal_one()
+    s.quiet()
+    since = time.time()
+    notes = []
+
+    def log(line):
+        notes.append(f"{time.time() - since:7.1f}  {line}")
+        print(notes[-1], flush=True)
+
+    player = orca_player.Player(s, log)
+    won, moves_made = player.win()
+    s.quiet(gap=1.0, cap=20)
+    minutes = (time.time() - since) / 60
+    # A key after the win answers with the way on.
+    after_win = "no key pressed after the win"
+    way_on = False
+    if won:
+        pressed = time.time()
+        s.key("Left")
+        s.quiet(gap=1.2, cap=20)
+        shown = [x for x in s.sentences(pressed, time.time()) if x[1].startswith("Won. ")]
+        way_on = bool(shown) and shown[0][2] is not None and shown[0][2].end is not None
+        after_win = f"Left after the win: {shown[0][1]!r}, {fate(shown[0][2])}" if shown else \
+            "Left after the win showed no sentence"
+    with open(os.path.join(s.args.out, "win.notes"), "w") as f:
+        f.write("\n".join(notes) + "\n")
+    lines = [f"{'Won' if won else 'Not won'} by ear: {moves_made} moves, {player.keys} keys, "
+             f"{player.reads} readings of the table, {minutes:.1f} minutes (the player's notes: win.notes).",
+             after_win]
+    return lines, since, won and way_on
+
+
+# What the player hears of commands a sighted player would see answer,
+# each said in full: (keys, the sentence's words as a pattern).
+ANSWERS = (
+    (["1", "Left"], r"^Nothing further left$"),
+    (["ctrl+u"], r"^No mark to go back to$"),
+    (["ctrl+r"], r"^Deal again$"),
+    (["ctrl+m"], r"^Position marked: mark 1 of \d+$"),
+    (["h"], r"^Hint: .+ to (the .+ in column \d|empty column \d|free cell \d|the foundation)$"),
+    (["Return"], r"^.+ to (the .+ in column \d|empty column \d|free cell \d|the foundation)"),
+    (["h"], r"^Hint: "),
+    (["Return"], r" to "),
+    (["h"], r"^Hint: "),
+    (["Return"], r" to "),
+    (["ctrl+u"], r"^Back to mark 1: 3 moves undone\. Last undone: .+ back to "),
+    (["j"], r"^Joker 1 taken$"),
+    (["j"], r"^Joker 2 taken: both jokers held$"),
+    (["j"], r"^Both jokers held$"),
+    (["s"], r"^Deal 1, \d+ moves?, \d+ of \d+ marks, both jokers held\. "),
+)
+
+
+def answers(s):
+    """Commands a sighted player sees answer, each listened to until Orca
+    is quiet: each must show its sentence and Orca say it to its end."""
+    s.deal_one()
+    s.key("Down")
+    s.quiet()
+    since = time.time()
+    lines = []
+    ok = True
+    for keys, pattern in ANSWERS:
+        pressed = time.time()
+        for key in keys:
+            s.key(key)
+            s.quiet(gap=1.2, cap=20)
+        shown = [x for x in s.sentences(pressed, time.time()) if x[0] >= pressed]
+        heard = [(text, u) for _, text, u in shown if re.search(pattern, text)]
+        if heard:
+            text, u = heard[0]
+            lines.append(f"{' '.join(keys):10}  {text!r}: {fate(u)}")
+            ok &= u is not None and u.end is not None
+        else:
+            lines.append(f"{' '.join(keys):10}  no sentence like {pattern!r}; shown: {[t for _, t, _ in shown]}")
+            ok = False
+    return lines, since, ok
 
 
 def menu(s):
@@ -492,9 +703,9 @@ def menu(s):
     s.key("Down")
     s.quiet()
     since = time.time()
-    lines = back_to_table(s, ["alt+h"], "Escape", "Help menu (Alt+H)")
-    lines += back_to_table(s, ["ctrl+g"], "Escape", "Deal number box (Ctrl+G)")
-    return lines, since, True
+    lines, menu_ok = back_to_table(s, ["alt+h"], "Escape", "Help menu (Alt+H)")
+    more, box_ok = back_to_table(s, ["ctrl+g"], "Escape", "Deal number box (Ctrl+G)")
+    return lines + more, since, menu_ok and box_ok
 
 
 def move(s):
@@ -527,14 +738,21 @@ def main():
     parser.add_argument("--pace", type=float, default=1.5)
     parser.add_argument("--cap", type=float, default=10.0)
     parser.add_argument("--hold", type=float, default=0.1)
+    parser.add_argument("--rounds", type=int, default=10)
+    # How long Say All is listened to at most; the whole of How to play
+    # takes some ten minutes to say.
+    parser.add_argument("--say-all", type=float, default=900.0)
+    parser.add_argument("--read-columns", type=int, default=8)
     parser.add_argument("scenarios", nargs="*")
     args = parser.parse_args()
-    chosen = args.scenarios or [x for x in SCENARIOS if x != "move"]
+    chosen = args.scenarios or [x for x in SCENARIOS if x not in ("move", "win")]
+    # Each scenario's summary ends in whether what it checks held.
     for name in chosen:
         if name not in SCENARIOS:
             parser.error(f"no scenario {name!r}: {', '.join(SCENARIOS)}")
-    run = {"rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
-           "dealbox": dealbox, "menu": menu, "demo": demo, "move": move}
+    run = {"start": start, "rounds": rounds, "rounds-fresh": lambda s: rounds(s, cursor=False), "help": help_window,
+           "about": about, "dealbox": dealbox, "read": read, "menu": menu, "demo": demo, "move": move, "win": win,
+           "answers": answers}
     session = Session(args)
     failed = False
     summary = []
@@ -551,7 +769,7 @@ def main():
             failed |= not ok
             with open(os.path.join(args.out, f"{name}.transcript"), "w") as f:
                 f.write("\n".join(session.transcript(since, transcript_until)) + "\n")
-            block = [f"== {name}"] + lines + [""]
+            block = [f"== {name}"] + lines + ["heard as it should" if ok else "NOT heard as it should", ""]
             summary += block
             print("\n".join(block), flush=True)
             session.quiet(cap=15)

@@ -6,24 +6,53 @@
 # that writes each text instead of sounding it (orca_speak.sh), taking as
 # long as speaking it would. Orca runs at its default settings.
 #
-#   orca_session.sh [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]
+#   orca_session.sh [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [OPTION...] [SCENARIO...]
 #
-# The scenarios (all but the test's when none is named) are orca_drive.py's,
-# each on deal 1 in a game started afresh:
-#   rounds        ten rounds of hint and move (H, Enter), a key every -p
+# The scenarios (all but the test's and win when none is named) are
+# orca_drive.py's, each on deal 1 in a game started afresh:
+#   start         the game started, listened to until Orca is quiet: the
+#                 window, the table, the deal and the card under the cursor
+#   rounds        ten rounds (-r) of hint and move (H, Enter), a key every -p
 #                 seconds, by a player who cuts short a card's name or a
 #                 key's echo but lets a sentence of the game's finish once
 #                 it has begun; the cursor shown first (Down)
 #   rounds-fresh  the same with the cursor never moved
 #   help          How to play (F1), Orca's Say All (the keypad's plus, in
-#                 Orca's desktop layout), then Escape
-#   dealbox       Deal number… (Ctrl+G), "abc", Enter: is the refusal spoken
+#                 Orca's desktop layout) listened to until it ends, then
+#                 Escape; fails unless the keyboard lands in the rules, Say
+#                 All reads their first lines and Escape closes the window
+#   about         About (Alt+H, A), Say All, Escape; fails unless the
+#                 credits are spoken on opening and by Say All and Escape
+#                 closes the window
+#   dealbox       Deal number… (Ctrl+G), "abc", Enter; fails unless the
+#                 refusal is spoken to its end
+#   read          the table learnt by ear: each column's digit and C, then
+#                 T, at the player's pace; fails unless each reading
+#                 sentence is spoken to its end
 #   menu          back to the table from a menu (Alt+H, Escape) and from a
 #                 box (Ctrl+G, Escape): what is said before the card
 #   demo          the demo (D) listened to for 20 seconds
-#   move          a move and its undo, each listened to until Orca is quiet;
-#                 fails unless both sentences are spoken to their end (the
-#                 test's scenario)
+#   move          a move and its undo, each listened to until Orca is quiet:
+#                 both sentences spoken to their end
+#   answers       commands that answer in words, each listened to until
+#                 Orca is quiet: an arrow at the edge, Undo Mark with no
+#                 mark, Redeal, Mark, hints and moves naming their column,
+#                 Undo Mark back over three moves, J three times, S; fails
+#                 unless each sentence is spoken to its end
+#   win           deal 1 won by ear (orca_player.py): read with the reading
+#                 keys, every move decided from what Orca said by the
+#                 player's own search, never the game's hint, each move's
+#                 sentence checked, then a key after the win; writes
+#                 win.notes
+# Each checks what it hears and fails the run when it falls short: start,
+# the deal and the card said to their end; rounds, every sentence begun
+# and finished; menu, the card said right after the key's echo (and the
+# window's name, from a box); help, about, dealbox, read, answers and win
+# as said above.
+# OPTIONs are orca_drive.py's: --say-all SECONDS caps the listening to Say
+# All (900), --read-columns N reads the first N columns only (8). One test
+# runs move, start, three rounds and menu; another dealbox, help and read
+# with --say-all 25 --read-columns 2; a third answers.
 # FOLDER (./orca-session when not given) receives speech.log (every text
 # Orca began and finished, time-stamped), a transcript and a summary for
 # each scenario, summary.txt for all of them, and the logs of every program.
@@ -36,15 +65,17 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$PWD/orca-session
 pace=1.5
-while getopts o:p: opt; do
+rounds=10
+while getopts o:p:r: opt; do
     case $opt in
         o) out=$OPTARG ;;
         p) pace=$OPTARG ;;
-        *) echo "usage: $0 [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]" >&2; exit 2 ;;
+        r) rounds=$OPTARG ;;
+        *) echo "usage: $0 [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [SCENARIO...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 1 ] || { echo "usage: $0 [-o FOLDER] [-p SECONDS] <quorvel binary> [SCENARIO...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 [-o FOLDER] [-p SECONDS] [-r ROUNDS] <quorvel binary> [SCENARIO...]" >&2; exit 2; }
 game=$(realpath "$1")
 shift
 skip=77
@@ -175,7 +206,7 @@ if ! grep -q 'Screen reader on' "$out/speech.log"; then
 fi
 
 /usr/bin/python3 -u "$here/orca_drive.py" --game "$game" --speech "$out/speech.log" \
-    --listener "$here/../tests/shell/atspi_listen.py" --out "$out" --pace "$pace" "$@"
+    --listener "$here/../tests/shell/atspi_listen.py" --out "$out" --pace "$pace" --rounds "$rounds" "$@"
 status=$?
 echo "Written to $out: summary.txt, a transcript for each scenario, speech.log"
 exit $status

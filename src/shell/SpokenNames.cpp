@@ -58,13 +58,16 @@ std::string PlaceWords(Place place)
     return "the table";
 }
 
-// Where a move goes, after "to": the card it lands on, the empty column, the
-// free cell or the foundation. covering is the card it lands on, 0 for none.
+// Where a move goes, after "to": the card it lands on and its column, the
+// empty column, the free cell or the foundation. covering is the card it
+// lands on, 0 for none. The column is named with the card, so that the
+// player need not remember where that card lies.
 std::string Destination(Place place, int covering)
 {
     if (!place.IsColumn())
         return PlaceWords(place);
-    return covering != 0 ? "the " + Lower(CardName(covering)) : "empty column " + std::to_string(place.index);
+    const std::string column = "column " + std::to_string(place.index);
+    return covering != 0 ? "the " + Lower(CardName(covering)) + " in " + column : "empty " + column;
 }
 
 int RunLength(const Game& game, int card)
@@ -86,6 +89,31 @@ struct OneMove {
     int covering = 0;
 };
 
+// The card a column card lies on in a table, 0 for none.
+int CardBelow(const SpokenTable& table, int card)
+{
+    const Place at = table.place[card - 1];
+    if (!at.IsColumn())
+        return 0;
+    const int below = table.row[card - 1] - 1;
+    for (int i = 0; i < kDeckSize; ++i)
+        if (table.place[i] == at && table.row[i] == below)
+            return i + 1;
+    return 0;
+}
+
+// The cards from a column card to the column's top, as a move takes them.
+int RunFrom(const SpokenTable& table, int card)
+{
+    const Place at = table.place[card - 1];
+    if (!at.IsColumn())
+        return 1;
+    int count = 0;
+    for (int i = 0; i < kDeckSize; ++i)
+        count += table.place[i] == at && table.row[i] >= table.row[card - 1] ? 1 : 0;
+    return count;
+}
+
 OneMove MoveBetween(const SpokenTable& before, const SpokenTable& after)
 {
     OneMove move;
@@ -101,12 +129,7 @@ OneMove MoveBetween(const SpokenTable& before, const SpokenTable& after)
     }
     if (move.count == 0)
         return {};
-    if (move.to.IsColumn()) {
-        const int below = after.row[move.head - 1] - 1;
-        for (int i = 0; i < kDeckSize; ++i)
-            if (after.place[i] == move.to && after.row[i] == below)
-                move.covering = i + 1;
-    }
+    move.covering = CardBelow(after, move.head);
     return move;
 }
 
@@ -127,12 +150,53 @@ int CardsSentHome(const SpokenTable& before, const SpokenTable& after)
 
 std::string MoveWords(const OneMove& move) { return CardAndRun(move.head, move.count) + " to " + Destination(move.to, move.covering); }
 
+int JokerNumber(int joker) { return joker == kJoker1 ? 1 : 2; }
+
+std::string JokerWord(int index) { return "joker " + std::to_string(index + 1); }
+
+// Several moves undone at once: how many, and the last of them, which is
+// the move Redo would make first, where the table now stands.
+std::string MovesUndone(const SpokenTable& before, const SpokenTable& after)
+{
+    const int undone = before.movesMade - after.movesMade;
+    std::string words = std::to_string(undone) + (undone == 1 ? " move" : " moves") + " undone";
+    if (after.redoCard != 0 && IsDeckCard(after.redoCard))
+        words += ". Last undone: " + CardAndRun(after.redoCard, RunFrom(after, after.redoCard)) + " back to "
+            + Destination(after.place[after.redoCard - 1], CardBelow(after, after.redoCard));
+    return words;
+}
+
+// What is in the hand of jokers, for a J that found none left to take.
+std::string JokersLeft(const Game& game)
+{
+    const JokerState first = game.hand().StateOf(kJoker1);
+    const JokerState second = game.hand().StateOf(kJoker2);
+    if (first == JokerState::Held && second == JokerState::Held)
+        return "Both jokers held";
+    if (first == JokerState::Spent && second == JokerState::Spent)
+        return "No joker left: both spent";
+    const bool firstHeld = first == JokerState::Held;
+    return "No joker left to take: joker " + std::string(firstHeld ? "1" : "2") + " held, joker "
+        + (firstHeld ? "2" : "1") + " spent";
+}
+
+std::string NothingFurther(PlayKey key)
+{
+    switch (key) {
+    case PlayKey::Left: return "Nothing further left";
+    case PlayKey::Right: return "Nothing further right";
+    case PlayKey::Up: return "Nothing further up";
+    case PlayKey::Down: return "Nothing further down";
+    default: return "";
+    }
+}
+
 } // namespace
 
 std::string CardName(int card)
 {
     if (IsJoker(card))
-        return "Joker";
+        return "Joker " + std::to_string(JokerNumber(card));
     if (!IsDeckCard(card))
         return "No card";
     return Capital(std::string(kRankWords[RankOf(card)]) + " of " + kSuitWords[SuitOf(card)]);
@@ -191,15 +255,79 @@ std::string CardWhereItLies(const Game& game, int card)
 
 std::string JokerName(const Game& game, int joker)
 {
+    const std::string name = CardName(joker);
     switch (game.hand().StateOf(joker)) {
     case JokerState::Held:
-        return "Joker, in hand";
+        return name + ", in hand";
     case JokerState::Spent:
-        return "Joker, spent";
+        return name + ", spent";
     case JokerState::OnTable:
         break;
     }
-    return "Joker, on the table";
+    return name + ", on the table";
+}
+
+std::string ColumnSentence(const Game& game, int column)
+{
+    const Table& table = game.table();
+    const int height = table.ColumnHeight(column);
+    std::string words = "Column " + std::to_string(column) + ": ";
+    if (height == 0)
+        return words + "empty";
+    for (int row = 1; row <= height; ++row)
+        words += Lower(CardName(table.Tableau(row, column))) + (row < height ? ", " : " on top");
+    return words;
+}
+
+std::string TopRowSentence(const Game& game)
+{
+    const Table& table = game.table();
+    std::string words = "Free cells: ";
+    for (int cell = 1; cell <= kFreeCells; ++cell) {
+        const int card = table.FreeCellCard(cell);
+        words += (card != 0 ? Lower(CardName(card)) : "empty") + (cell < kFreeCells ? ", " : ". ");
+    }
+    words += "Foundations: ";
+    for (int suit = 1; suit <= kFoundations; ++suit) {
+        const int value = table.Foundation(1, suit);
+        words += Lower(SuitName(suit)) + " "
+            + (value == 0                       ? std::string("empty")
+                   : IsFoundationComplete(value) ? std::string("complete")
+                                                 : "up to " + std::string(kRankWords[value]))
+            + (suit < kFoundations ? ", " : "");
+    }
+    return words;
+}
+
+std::string StatusSentence(const Game& game, const std::string& verdict)
+{
+    std::string words;
+    if (const long number = game.table().DealNumber(); number != 0)
+        words = "Deal " + std::to_string(number) + ", ";
+    const JournalStore& journal = game.journal();
+    const int moves = journal.MovesMade();
+    words += std::to_string(moves) + (moves == 1 ? " move, " : " moves, ");
+    words += std::to_string(journal.MarksSet()) + " of " + std::to_string(JournalStore::kMarks) + " marks";
+    const bool first = game.hand().IsHeld(kJoker1);
+    const bool second = game.hand().IsHeld(kJoker2);
+    if (first && second)
+        words += ", both jokers held";
+    else if (first || second)
+        words += ", joker " + std::string(first ? "1" : "2") + " held";
+    // The words the line shows, but for the search's ellipsis, which a
+    // voice reads as nothing.
+    if (verdict == "Searching…")
+        words += ". Searching whether it can be won";
+    else if (!verdict.empty())
+        words += ". " + verdict;
+    return Capital(words);
+}
+
+std::string VerdictChange(const std::string& lastTold, const std::string& now)
+{
+    if (now.empty() || now == "Searching…" || now == "Won" || now == lastTold)
+        return "";
+    return now;
 }
 
 SpokenTable SpokenTableOf(const Game& game)
@@ -225,7 +353,7 @@ SpokenTable SpokenTableOf(const Game& game)
     return table;
 }
 
-std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
+std::string WhatHappened(const SpokenTable& before, const SpokenTable& after, SpokenCommand command)
 {
     std::vector<std::string> said;
     const OneMove move = MoveBetween(before, after);
@@ -234,37 +362,54 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
         return before.joker[j] != JokerState::OnTable && after.joker[j] == JokerState::OnTable;
     };
     const bool jokersBack = backOnTable(0) || backOnTable(1);
-    const bool dealt = after.movesMade == 0 && after.redoable == 0
-        && (before.dealNumber != after.dealNumber || before.movesMade != 0 || before.redoable != 0 || cardsMoved
-            || jokersBack);
+    const bool dealt = command == SpokenCommand::Redeal || command == SpokenCommand::DealNumber
+        || (after.movesMade == 0 && after.redoable == 0
+            && (before.dealNumber != after.dealNumber || before.movesMade != 0 || before.redoable != 0 || cardsMoved
+                || jokersBack));
     if (dealt) {
-        said.push_back(after.dealNumber != 0 ? "Deal " + std::to_string(after.dealNumber) : "New deal");
+        // Redeal lays the same deal again, whether it was played or not.
+        if (command == SpokenCommand::Redeal)
+            said.push_back("Deal again");
+        else
+            said.push_back(after.dealNumber != 0 ? "Deal " + std::to_string(after.dealNumber) : "New deal");
+    } else if (command == SpokenCommand::UndoMark) {
+        if (before.marks == 0)
+            said.push_back("No mark to go back to");
+        else if (after.movesMade < before.movesMade)
+            said.push_back("Back to mark " + std::to_string(before.marks) + ": " + MovesUndone(before, after));
+        else
+            said.push_back("Back to mark " + std::to_string(before.marks) + ": no move made since it");
     } else if (after.movesMade < before.movesMade) {
         const int undone = before.movesMade - after.movesMade;
         if (undone == 1 && move.head != 0)
             said.push_back("Undone: " + CardAndRun(move.head, move.count) + " back to "
                            + Destination(move.to, move.covering));
         else
-            said.push_back(std::to_string(undone) + (undone == 1 ? " move" : " moves") + " undone");
+            said.push_back(MovesUndone(before, after));
     } else if (after.movesMade > before.movesMade || cardsMoved) {
         const int home = CardsSentHome(before, after);
         const std::string words = home > 1 ? std::to_string(home) + " cards to the foundations"
             : move.head != 0              ? MoveWords(move)
                                           : "Cards moved";
-        // A new move empties the list of moves to redo as well: only the
-        // move Redo was to make is made again.
-        const bool redone = after.redoable < before.redoable && move.head != 0 && move.head == before.redoCard;
-        said.push_back(redone ? "Redone: " + words : Capital(words));
+        // Only Redo makes a move again: a move made anew is never "redone",
+        // though it be the very move Redo would have made.
+        said.push_back(command == SpokenCommand::Redo ? "Redone: " + words : Capital(words));
+    } else if (command == SpokenCommand::SendHome) {
+        said.push_back("No card to send home");
     }
     if (!dealt) {
+        const auto held = [](const SpokenTable& t, int j) { return t.joker[j] == JokerState::Held; };
         for (int j = 0; j < 2; ++j) {
-            if (before.joker[j] == JokerState::OnTable && after.joker[j] == JokerState::Held)
-                said.push_back("Joker taken");
-            else if (before.joker[j] != JokerState::Spent && after.joker[j] == JokerState::Spent)
-                said.push_back("Joker spent");
+            if (before.joker[j] == JokerState::OnTable && held(after, j)) {
+                const bool both = held(after, 0) && held(after, 1);
+                said.push_back(Capital(JokerWord(j)) + " taken" + (both ? ": both jokers held" : ""));
+            } else if (before.joker[j] != JokerState::Spent && after.joker[j] == JokerState::Spent) {
+                said.push_back(Capital(JokerWord(j)) + " spent");
+            }
         }
         if (after.marks > before.marks)
-            said.push_back("Position marked");
+            said.push_back("Position marked: mark " + std::to_string(after.marks) + " of "
+                           + std::to_string(JournalStore::kMarks));
     }
     if (after.won && !before.won)
         said.push_back("Won");
@@ -272,6 +417,34 @@ std::string WhatHappened(const SpokenTable& before, const SpokenTable& after)
     for (const std::string& words : said)
         sentence += (sentence.empty() ? "" : ". ") + words;
     return sentence;
+}
+
+std::string WhatTheKeyDid(const Game& game, const HeardKey& heard, int carried, Place cursor)
+{
+    // The celebration answers no key of play: the player hears the way on.
+    if (IsWon(game))
+        return "Won. F2 deals a new deal, Ctrl+R deals this one again";
+    if (heard.carriedBefore && !heard.carriedAfter) {
+        if (heard.key == PlayKey::PutBack)
+            return "Put back";
+        if (carried != 0)
+            return RefusedOn(game, carried, cursor);
+    }
+    if (heard.carriedBefore != heard.carriedAfter)
+        return "";
+    switch (heard.key) {
+    case PlayKey::Joker:
+        return JokersLeft(game);
+    case PlayKey::Play:
+    case PlayKey::LiftOrDrop:
+        if (heard.carriedBefore)
+            return "";
+        return heard.card != 0 ? Refused(heard.card) : "Nothing here to move";
+    case PlayKey::PutBack:
+        return heard.carriedBefore ? "" : "Nothing carried to put back";
+    default:
+        return heard.cursorMoved ? "" : NothingFurther(heard.key);
+    }
 }
 
 std::string Refused(int card) { return CardName(card) + " cannot move"; }

@@ -7,6 +7,7 @@
 
 #include "common/CardIdentity.h"
 #include "shell/Hint.h"
+#include "shell/KeyboardPlay.h"
 #include "table/HandState.h"
 #include "table/Place.h"
 
@@ -17,7 +18,8 @@ namespace quorvel {
 
 class Game;
 
-// "Seven of hearts", "Ace of spades", "Joker"; the deck's ids and the jokers'.
+// "Seven of hearts", "Ace of spades", "Joker 1", "Joker 2"; the deck's ids
+// and the jokers'.
 std::string CardName(int card);
 // "Clubs", "Diamonds", "Spades", "Hearts" for suit 1..4.
 std::string SuitName(int suit);
@@ -30,8 +32,25 @@ std::string PlaceName(const Game& game, Place place);
 // clubs, column 3, under 2 cards"; a free cell's or a foundation's card is
 // named with its place.
 std::string CardWhereItLies(const Game& game, int card);
-// "Joker, on the table", "Joker, in hand", "Joker, spent".
+// "Joker 1, on the table", "Joker 2, in hand", "Joker 1, spent".
 std::string JokerName(const Game& game, int joker);
+
+// The keys that read the table aloud, each in one sentence. The column:
+// "Column 3: king of spades, queen of hearts, seven of clubs on top",
+// "Column 5: empty".
+std::string ColumnSentence(const Game& game, int column);
+// The top row: "Free cells: queen of diamonds, empty, empty, empty.
+// Foundations: clubs empty, diamonds up to two, spades empty, hearts
+// complete".
+std::string TopRowSentence(const Game& game);
+// The status line and the verdict at its right: "Deal 617, 12 moves, 1 of 5
+// marks, joker 1 held. Can still be won".
+std::string StatusSentence(const Game& game, const std::string& verdict);
+// The verdict the status line now shows, as it is told to a player who
+// cannot see it change: empty when it says nothing new since lastTold. A
+// search on its way ("Searching…", or nothing yet) is no verdict, and "Won"
+// the winning move says itself.
+std::string VerdictChange(const std::string& lastTold, const std::string& now);
 
 // The table as the sentences compare it: where every card lies, the jokers,
 // the journal and the deal. Taken after each input; what changed between
@@ -54,13 +73,38 @@ struct SpokenTable {
 };
 SpokenTable SpokenTableOf(const Game& game);
 
+// The commands whose words the change of the table alone cannot tell: the
+// same deal dealt again, a move made again rather than made anew, a command
+// that found nothing to do.
+enum class SpokenCommand { None, Deal, DealNumber, Redeal, Undo, Redo, Mark, UndoMark, SendHome };
+
 // What happened between two tables, as one short sentence, empty when
 // nothing a player would be told of changed: "Seven of hearts to the eight
-// of spades", "Nine of clubs with 2 cards to empty column 4", "Undone: ...",
-// "Redone: ...", "Deal 1234", "New deal", "Joker taken", "Position marked",
-// "3 moves undone", "4 cards to the foundations" after Send home, and "Won"
-// after the move that won.
-std::string WhatHappened(const SpokenTable& before, const SpokenTable& after);
+// of spades in column 5", "Nine of clubs with 2 cards to empty column 4",
+// "Undone: ...", "Redone: ..." (after Redo only), "Deal 1234", "New deal",
+// "Deal again" (after Redeal, even of a deal not yet touched), "Joker 1
+// taken", "Position marked: mark 2 of 5", "Back to mark 2: 3 moves undone.
+// Last undone: ...", "4 cards to the foundations" after Send home, and
+// "Won" after the move that won. A command that changed nothing says so:
+// "No mark to go back to", "No card to send home".
+std::string WhatHappened(const SpokenTable& before, const SpokenTable& after,
+                         SpokenCommand command = SpokenCommand::None);
+
+// A key of play as the table heard it, for what it says when the table
+// did not change.
+struct HeardKey {
+    PlayKey key = PlayKey::Play;
+    bool carriedBefore = false; // cards were carried when it was pressed
+    bool carriedAfter = false;
+    int card = 0;               // the card under the cursor then, 0 for none
+    bool cursorMoved = false;
+};
+// What such a key says: a refusal ("Seven of hearts cannot move", "Seven of
+// hearts cannot go on column 4"), "Put back", an edge of the table
+// ("Nothing further left"), the jokers when none is left to take, and the
+// way on once the deal is won. carried: the card the keys carried, cursor:
+// where the cursor stands now. Empty when the key needs no answer.
+std::string WhatTheKeyDid(const Game& game, const HeardKey& heard, int carried, Place cursor);
 
 // An input that moved nothing: "Seven of hearts cannot move", or, for cards
 // let go on a place that refused them, "Seven of hearts cannot go on column

@@ -8,6 +8,7 @@
 #include "table/Game.h"
 #include "table/NumberedDeal.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -94,8 +95,10 @@ protected:
     }
 
     // Presses key, then answers the box it opens by typing each text in turn
-    // and pressing Enter, noting what the box says after each.
-    std::vector<std::string> Answer(QKeyCombination key, const std::vector<QString>& texts, bool cancelLast = false)
+    // and pressing Enter, noting what the box says after each (and handing
+    // the box to `after`, when given).
+    std::vector<std::string> Answer(QKeyCombination key, const std::vector<QString>& texts, bool cancelLast = false,
+                                    const std::function<void(DealNumberDialog&)>& after = {})
     {
         const AnswersBoxes answering;
         std::vector<std::string> said;
@@ -124,6 +127,8 @@ protected:
             else
                 QTest::keyClick(box->number, Qt::Key_Return);
             said.push_back(box->problem->isVisible() ? box->problem->text().toStdString() : "");
+            if (after)
+                after(*box);
         });
         answer.start();
         QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
@@ -165,6 +170,37 @@ TEST_F(DealNumberWindow, DealsTheNumberAskedForAndRefusesOthersInTheBox)
     window.mnuDeal->trigger();
     EXPECT_EQ(game().table().DealNumber(), 0);
     EXPECT_EQ(Line().rfind("Moves: 0", 0), 0u) << "a shuffled deal shown with a number: " << Line();
+}
+
+// The keyboard stays in the field, so a screen reader hears the refusal
+// only as a notification shown with its words as its name; and it keeps
+// what it read of an object by its id, so each refusal, even the same one
+// again, is an object it has never read.
+TEST_F(DealNumberWindow, EachRefusalIsShownAsANewNotificationNamedByItsWords)
+{
+    struct Heard {
+        QAccessible::Id id;
+        QAccessible::Role role;
+        std::string name;
+        std::string shown;
+    };
+    std::vector<Heard> heard;
+    Answer(Qt::CTRL | Qt::Key_G, {QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("0")}, false,
+           [&](DealNumberDialog& box) {
+               QAccessibleInterface* refusal = QAccessible::queryAccessibleInterface(box.problem);
+               ASSERT_NE(refusal, nullptr);
+               heard.push_back({QAccessible::uniqueId(refusal), refusal->role(),
+                                refusal->text(QAccessible::Name).toStdString(), box.problem->text().toStdString()});
+           });
+    ASSERT_EQ(heard.size(), 3u) << "the box closed before the third try";
+    for (const Heard& h : heard) {
+        SCOPED_TRACE(h.shown);
+        EXPECT_EQ(h.role, QAccessible::Notification) << "a screen reader reads a label only when it has the focus";
+        EXPECT_EQ(h.name, h.shown) << "a screen reader would hear another name than the words shown";
+    }
+    EXPECT_EQ(heard[0].name.rfind("\"abc\" is not a deal number", 0), 0u) << heard[0].name;
+    EXPECT_NE(heard[0].id, heard[1].id) << "the same refusal again would be heard as nothing new";
+    EXPECT_NE(heard[1].id, heard[2].id) << "a new refusal would be heard in the old one's words";
 }
 
 TEST_F(DealNumberWindow, CancelDealsNothing)

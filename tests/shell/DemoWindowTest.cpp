@@ -15,6 +15,7 @@
 #include "support/TableProblems.h"
 #include "table/Game.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,6 +71,14 @@ public:
     // item checked, or the status line's first word.
     bool ShowsTheDemo() { return window->mnuDemo->isChecked() || StatusSaysDemo(); }
     bool StatusSaysDemo() { return window->statusLine().Text().startsWith(QStringLiteral("Demo")); }
+    // The last sentence a screen reader was told: the table's notification.
+    std::string Said()
+    {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window->table());
+        QAccessibleInterface* said = table->child(table->childCount() - 1);
+        EXPECT_EQ(said->role(), QAccessible::Notification);
+        return said->text(QAccessible::Name).toStdString();
+    }
     // Both of them, and the line says how to stop it.
     void ExpectShownPlaying()
     {
@@ -107,26 +116,51 @@ TEST_F(DemoWindowTest, PlaysANumberedDealToTheCelebration)
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// While a screen reader listens, each move waits until the listener has
+// heard what the last one said.
+TEST_F(DemoWindowTest, EachMoveWaitsForTheListenerToHearTheLast)
+{
+    game().mnuDealNumber_Click(1);
+    window->demo().SetPace(1ms);
+    int asked = 0;
+    window->demo().SetListener([&asked] {
+        ++asked;
+        return std::chrono::milliseconds(60s);
+    });
+    Press(QKeyCombination(Qt::Key_D));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return game().journal().UndoCount() >= 1; }, 10000)) << "the demo made no move";
+    QTest::qWait(300);
+    EXPECT_EQ(game().journal().UndoCount(), 1) << "the demo moved on before the listener had heard its first move";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->demo().Running());
+    Press(QKeyCombination(Qt::Key_B));
+    EXPECT_FALSE(window->demo().Running());
+}
+
 // Any input stops the demo between two moves: the table is whole, the moves
 // made stay made, each in the journal, and Undo takes them back one by one.
 TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
 {
+    // told: what a listener hears last; a command's own sentence may come
+    // after the demo's.
     struct Stopper {
         const char* input;
         std::function<void(DemoWindowTest&)> give;
+        const char* told;
     };
     const Stopper stoppers[] = {
-        {"a key of no command", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_B)); }},
-        {"the Demo key again", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_D)); }},
+        {"a key of no command", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_B)); }, "Demo stopped"},
+        {"the Demo key again", [](DemoWindowTest& t) { t.Press(QKeyCombination(Qt::Key_D)); }, "Demo stopped"},
         {"a click on the bare table",
          [](DemoWindowTest& t) {
              QTest::mouseClick(t.window->windowHandle(), Qt::LeftButton, {},
                                t.window->table().mapTo(t.window.get(), QPoint(5, t.window->table().height() - 5)));
              QCoreApplication::processEvents();
-         }},
-        {"a command", [](DemoWindowTest& t) { t.window->mnuMark->trigger(); }},
-        {"a command's key", [](DemoWindowTest& t) { t.Press(Qt::CTRL | Qt::Key_M); }},
-        {"Demo chosen again", [](DemoWindowTest& t) { t.window->mnuDemo->trigger(); }},
+         },
+         "Demo stopped"},
+        {"a command", [](DemoWindowTest& t) { t.window->mnuMark->trigger(); }, nullptr},
+        {"a command's key", [](DemoWindowTest& t) { t.Press(Qt::CTRL | Qt::Key_M); }, nullptr},
+        {"Demo chosen again", [](DemoWindowTest& t) { t.window->mnuDemo->trigger(); }, "Demo stopped"},
     };
     for (const Stopper& s : stoppers) {
         SCOPED_TRACE(s.input);
@@ -140,6 +174,9 @@ TEST_F(DemoWindowTest, AnyInputStopsItWithTheTableWhole)
         ASSERT_FALSE(window->demo().Running()) << "the input did not stop the demo";
         EXPECT_FALSE(window->mnuDemo->isChecked()) << "Help still shows the stopped demo checked";
         EXPECT_FALSE(StatusSaysDemo()) << "the status line still says the demo plays";
+        if (s.told != nullptr) {
+            EXPECT_EQ(Said(), s.told) << "a listener is not told the demo stopped";
+        }
         const std::string stopped = Table();
         const int moves = game().journal().UndoCount();
         QTest::qWait(50);

@@ -10,6 +10,7 @@
 #include "support/RatioTwo.h"
 #include "support/ScriptedWindowSystem.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -281,6 +282,65 @@ TEST_F(HelpAboutWindow, AboutOverTheRulesShrinksToTheAboutView)
     EXPECT_EQ(&about, &rules) << "a second help window opened";
     ExpectAboutView(about);
     EXPECT_EQ(VisibleHelpWindows(), 1);
+}
+
+// Every accessible object in the window, the window's own first.
+void CollectAccessible(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& all)
+{
+    all.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        CollectAccessible(iface->child(i), all);
+}
+
+// A screen reader reads either view as it reads a document window: the
+// window is a window on the accessibility bus and holds none of its own
+// (Orca takes the innermost for the window, and drops the focus events of
+// one that never becomes active), the keyboard lands in the view's text,
+// and Tab reaches only what shows.
+TEST_F(HelpAboutWindow, EitherViewIsReadAsADocumentWindowWithOnlyWhatShowsInTheTabOrder)
+{
+    struct Case {
+        const char* view;
+        std::vector<bool> about; // the views opened, in turn
+    };
+    const Case cases[] = {
+        {"How to play", {false}},
+        {"About", {true}},
+        {"How to play over About", {true, false}},
+        {"About over How to play", {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        HelpAbout* opened = nullptr;
+        for (const bool about : c.about)
+            opened = about ? &About() : &HowToPlay();
+        HelpAbout& help = *opened;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        const bool about = c.about.back();
+        QWidget* const text = about ? static_cast<QWidget*>(help.Label1) : help.Text1;
+        QWidget* const button = about ? help.Command2 : help.Command1;
+        EXPECT_EQ(QApplication::focusWidget(), text) << "the keyboard is not in the text";
+
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        std::vector<QAccessibleInterface*> all;
+        CollectAccessible(window, all);
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            // Qt's bridge tells a screen reader that a Border is a frame.
+            EXPECT_NE(all[i]->role(), QAccessible::Window) << all[i]->text(QAccessible::Name).toStdString();
+            EXPECT_NE(all[i]->role(), QAccessible::Border) << all[i]->text(QAccessible::Name).toStdString();
+        }
+
+        std::vector<QWidget*> reached{QApplication::focusWidget()};
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(help.windowHandle(), Qt::Key_Tab);
+            reached.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected{text, button, text, button, text};
+        EXPECT_EQ(reached, expected) << "Tab reaches a control that does not show, or skips one that does";
+        help.close();
+    }
 }
 
 TEST_F(HelpAboutWindow, ClosingDiscardsTheWindowSoTheNextCommandLoadsItAfresh)

@@ -9,6 +9,7 @@
 #include "shell/qt/HintControl.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
+#include "shell/qt/TableSpeech.h"
 #include "shell/qt/TableWidget.h"
 #include "support/AnsweringWindowFixture.h"
 #include "support/LayPosition.h"
@@ -459,6 +460,39 @@ TEST_F(HintWindowTest, TheVerdictFollowsTheTable)
     EXPECT_EQ(verdict(), "Searching…") << "while the verdict's search goes on";
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->hint().Deciding(); }, 30000));
     EXPECT_EQ(verdict(), "Can be won with a joker");
+}
+
+// A player who cannot see the line's far end hears its verdict when it
+// says something new: a deal found lost, or saved by a joker, and winnable
+// again after an undo. A deal that can still be won, as most can, and the
+// search on its way to a verdict, go unsaid.
+TEST_F(HintWindowTest, TheVerdictIsToldWhenItSaysSomethingNew)
+{
+    TableSpeech& speech = *TableSpeech::Of(&table());
+    const auto told = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->hint().Searching(); }, 5000));
+        QCoreApplication::processEvents();
+        return speech.LastSaid().toStdString();
+    };
+    struct Case {
+        const char* position;
+        const char* told; // the verdict said once it is known, "" for none
+    };
+    const Case cases[] = {
+        {kThreeFromHome, ""},
+        {"fc: 9C TC JC QC | f: 1 13 13 13 | 1: 2C 3C 4C 5C 6C 7C 8C | 2: KC", "Cannot be won"},
+        {"fc: 3H 4H 5H 6H | f: 13 13 13 1 | 1: 2H QH | 2: KH JH TH 9H 8H 7H", "Can be won with a joker"},
+        {kThreeFromHome, "Can still be won"},
+        // The same verdict again is nothing new.
+        {"f: 13 13 13 11 | 1: QH | 2: KH", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Lay(c.position);
+        // Whatever laying the table said comes first; a verdict would follow.
+        const std::string laid = speech.LastSaid().toStdString();
+        EXPECT_EQ(told(), *c.told != 0 ? c.told : laid);
+    }
 }
 
 } // namespace

@@ -294,6 +294,16 @@ TEST(Keys, TheHelpNamesOnlyKeysThatWork)
         }
         EXPECT_GT(found, 0) << "the help names no key for the command";
     }
+    // The keys that read the table aloud are named as the keys of play
+    // are, each at the head of its own line.
+    for (QAction* reading : {w.readColumn, w.readTopRow, w.readStatus}) {
+        SCOPED_TRACE(reading->text().toStdString());
+        ASSERT_EQ(reading->shortcuts().size(), 1);
+        const QString key = reading->shortcut().toString();
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^%1: ").arg(key))).size(), 1)
+            << "the help has no line for " << key.toStdString();
+        EXPECT_TRUE(w.actions().contains(reading)) << "the window does not hold the key";
+    }
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 73) << "wider than the box: " << line.toStdString();
     EXPECT_TRUE(keys.endsWith(QStringLiteral("\r\n")));

@@ -2,10 +2,12 @@
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
+#include "shell/FocusOrder.h"
 #include "shell/qt/DealNumberDialog.h"
 #include "shell/qt/DemoPlay.h"
 #include "shell/qt/HelpAbout.h"
 #include "shell/qt/HintControl.h"
+#include "shell/qt/PlayKeys.h"
 #include "shell/qt/QtWindowSystem.h"
 #include "shell/qt/StatusLine.h"
 #include "shell/qt/TableSpeech.h"
@@ -90,15 +92,20 @@ Cards::Cards(CardLibrary* cardlib, WindowSystem* windows, Random* random)
     speech_ = std::make_unique<TableSpeech>(*game_, *table_);
     hint_ = std::make_unique<HintControl>(*game_, *windows_, *this, *table_, *statusLine_);
     hint_->SetStepShown([this](const Hint::Step& step) { speech_->Say(HintSentence(*game_, step)); });
+    // The verdict changes at the line's far end, out of a listener's way.
+    hint_->SetVerdictTold([this](const std::string& verdict) { speech_->Say(verdict); });
     hint_->ClearMarksOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                          mnuDemo, mnuUndoToWinnable, mnuHelpHow, mnuHelpAbout});
     demo_ = std::make_unique<DemoPlay>(*game_, *hint_, *this, [this] { showStatus(); });
     // Help shows the demo checked, and the status line says so, while it plays.
     mnuDemo->setCheckable(true);
+    demo_->SetCommand(mnuDemo);
+    demo_->SetListener([this] { return speech_->TimeToSayLast(); });
     demo_->SetRunningShown([this](bool running) {
         mnuDemo->setChecked(running);
         statusLine_->SetDemoPlaying(running);
     });
+    demo_->SetStoppedTold([this] { speech_->Say("Demo stopped"); });
     demo_->StopOn({mnuExit, mnuDeal, mnuDealNumber, mnuUndo, mnuRedo, mnuRedeal, mnuMark, mnuUndoMark, mnuSendHome,
                    mnuHint, mnuUndoToWinnable, mnuHelpHow, mnuHelpAbout});
     winnable_ = std::make_unique<WinnableControl>(
@@ -133,22 +140,31 @@ void Cards::buildMenuBar()
     bar->setNativeMenuBar(false);
     // Every item but Help acts at once, from the bar itself. The letter after
     // each & is the item's Alt key.
-    // Each command's errors go to the apology, and the window shows what it did.
-    const auto command = [this](auto work) {
-        return [this, work] {
+    // Each command's errors go to the apology, and the window shows what it
+    // did; the speech is told which command it was, for the words the
+    // table's change alone cannot give.
+    const auto command = [this](SpokenCommand spoken, auto work) {
+        return [this, spoken, work] {
+            if (speech_)
+                speech_->Commanded(spoken);
             game_->RouteErrors(work);
             showStatus();
         };
     };
+    using C = SpokenCommand;
     mnuExit = bar->addAction(QStringLiteral("E&xit"), this, [this] { game_->mnuExit_Click(); });
-    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this, command([this] { game_->mnuDeal_Click(); table_->NewDeal(); }));
+    mnuDeal = bar->addAction(QStringLiteral("&Deal"), this,
+                             command(C::Deal, [this] { game_->mnuDeal_Click(); table_->NewDeal(); }));
     mnuDealNumber = bar->addAction(QStringLiteral("Deal &number…"), this, [this] { askDealNumber(); });
-    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, command([this] { game_->mnuUndo_Click(); }));
-    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, command([this] { game_->mnuRedo_Click(); }));
-    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this, command([this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
-    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command([this] { game_->mnuMark_Click(); }));
-    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this, command([this] { game_->mnuUndoMark_Click(); }));
-    mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this, command([this] { game_->mnuSendHome_Click(); }));
+    mnuUndo = bar->addAction(QStringLiteral("&UnDo"), this, command(C::Undo, [this] { game_->mnuUndo_Click(); }));
+    mnuRedo = bar->addAction(QStringLiteral("R&edo"), this, command(C::Redo, [this] { game_->mnuRedo_Click(); }));
+    mnuRedeal = bar->addAction(QStringLiteral("&Redeal"), this,
+                               command(C::Redeal, [this] { game_->mnuRedeal_Click(); table_->NewDeal(); }));
+    mnuMark = bar->addAction(QStringLiteral("&Mark"), this, command(C::Mark, [this] { game_->mnuMark_Click(); }));
+    mnuUndoMark = bar->addAction(QStringLiteral("Undo Mar&k"), this,
+                                 command(C::UndoMark, [this] { game_->mnuUndoMark_Click(); }));
+    mnuSendHome = bar->addAction(QStringLiteral("&Send home"), this,
+                                 command(C::SendHome, [this] { game_->mnuSendHome_Click(); }));
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     // Alt+H opens Help itself, so the hint's letter is the i.
     mnuHint = mnuHelp->addAction(QStringLiteral("H&int"), this, [this] {
@@ -184,7 +200,33 @@ void Cards::buildMenuBar()
     mnuUndoToWinnable->setObjectName(QStringLiteral("mnuUndoToWinnable"));
     mnuHelpHow->setObjectName(QStringLiteral("mnuHelpHow"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    buildReadingKeys();
     setShortcuts();
+}
+
+// A player who cannot see the table asks for it in words, a key for each
+// part: the whole column under the cursor (on a free cell or a foundation,
+// the column below it), the free cells and foundations, the status line
+// with its verdict. They change nothing, so they are commands of no menu.
+void Cards::buildReadingKeys()
+{
+    const auto say = [this](auto words) {
+        return [this, words] {
+            if (speech_)
+                game_->RouteErrors([this, &words] { speech_->Say(words()); });
+        };
+    };
+    readColumn = new QAction(QStringLiteral("Read the column"), this);
+    connect(readColumn, &QAction::triggered, this, say([this] {
+                const KeyboardPlay* keys = table_->Keys();
+                const int column = keys != nullptr ? FocusHintOf(keys->CursorPlace()).column : 1;
+                return ColumnSentence(*game_, column);
+            }));
+    readTopRow = new QAction(QStringLiteral("Read the free cells and foundations"), this);
+    connect(readTopRow, &QAction::triggered, this, say([this] { return TopRowSentence(*game_); }));
+    readStatus = new QAction(QStringLiteral("Read the status line"), this);
+    connect(readStatus, &QAction::triggered, this,
+            say([this] { return StatusSentence(*game_, statusLine_->Verdict().toStdString()); }));
 }
 
 // A key triggers the menu item's own action, so it does exactly what choosing
@@ -211,14 +253,17 @@ void Cards::setShortcuts()
     mnuDemo->setShortcut(QKeySequence(Qt::Key_D));
     mnuUndoToWinnable->setShortcut(QKeySequence(Qt::Key_W));
     mnuHelpHow->setShortcuts(DesktopKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    readColumn->setShortcut(QKeySequence(kReadColumnKey));
+    readTopRow->setShortcut(QKeySequence(kReadTopRowKey));
+    readStatus->setShortcut(QKeySequence(kReadStatusKey));
     // Keys work while the window is active. The Help menu's items sit in a
     // menu that is shown only while it is open, so the window holds them
     // too, and with them the bar's own items; the help window, once loaded,
     // holds the same list, so that the keys work while the rules are read.
-    const QList<QAction*> commands{mnuExit,     mnuDeal,     mnuDealNumber, mnuUndo,
-                                   mnuRedo,     mnuRedeal,   mnuMark,       mnuUndoMark,
-                                   mnuSendHome, mnuHint,     mnuDemo,       mnuUndoToWinnable,
-                                   mnuHelpHow};
+    const QList<QAction*> commands{mnuExit,     mnuDeal,           mnuDealNumber, mnuUndo,    mnuRedo,
+                                   mnuRedeal,   mnuMark,           mnuUndoMark,   mnuSendHome, mnuHint,
+                                   mnuDemo,     mnuUndoToWinnable, mnuHelpHow,    readColumn, readTopRow,
+                                   readStatus};
     for (QAction* command : commands)
         command->setShortcutContext(Qt::WindowShortcut);
     addActions(commands);
@@ -252,6 +297,7 @@ void Cards::askDealNumber()
     DealNumberDialog dialog(game_->table().DealNumber(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    speech_->Commanded(SpokenCommand::DealNumber);
     game_->RouteErrors([this, number = dialog.Chosen()] {
         game_->mnuDealNumber_Click(number);
         table_->NewDeal();

@@ -70,6 +70,11 @@ public:
     QAction* mnuUndoToWinnable = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    // The keys that read the table aloud (qt/PlayKeys.h), which no menu
+    // shows: the column under the cursor, the top row, the status line.
+    QAction* readColumn = nullptr;
+    QAction* readTopRow = nullptr;
+    QAction* readStatus = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,7 @@ protected:
 
 private:
     void buildMenuBar();
+    void buildReadingKeys();
     void setShortcuts();
     HelpAbout& LoadedHelpAbout();
     void keysToTable();

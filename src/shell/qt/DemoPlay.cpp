@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quorvel {
 
 DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function<void()> played)
@@ -23,22 +25,30 @@ DemoPlay::DemoPlay(Game& game, HintControl& hint, QWidget& window, std::function
     , played_(std::move(played))
 {
     timer_.setSingleShot(true);
-    timer_.setInterval(std::chrono::milliseconds(330));
     connect(&timer_, &QTimer::timeout, this, [this] { game_.RouteErrors([this] { Step(); }); });
 }
 
 void DemoPlay::StopOn(std::initializer_list<QAction*> commands)
 {
     for (QAction* command : commands)
-        connect(command, &QAction::triggered, this, [this] { Stop(); });
+        connect(command, &QAction::triggered, this, [this] { stoppedByPlayer(); });
 }
 
 void DemoPlay::Toggle()
 {
     if (running_)
-        Stop();
+        stoppedByPlayer();
     else
         Start();
+}
+
+void DemoPlay::stoppedByPlayer()
+{
+    if (!running_)
+        return;
+    Stop();
+    if (stoppedTold_)
+        stoppedTold_();
 }
 
 void DemoPlay::setRunning(bool running)
@@ -107,9 +117,10 @@ void DemoPlay::Step()
         Stop();
         return;
     }
-    hint_.WhenAnswered([this, run = run_] {
+    const std::chrono::milliseconds heard = hearing_ ? hearing_() : std::chrono::milliseconds(0);
+    hint_.WhenAnswered([this, run = run_, wait = std::max(pace_, heard)] {
         if (running_ && run == run_)
-            timer_.start();
+            timer_.start(wait);
     });
 }
 
@@ -157,9 +168,15 @@ bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     bool stops = false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        stops = !IsModifier(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::KeyPress: {
+        // The table hears the Demo command's key as a press before it
+        // triggers the command, which stops the demo itself: stopped here,
+        // the command would start it again.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        stops = !IsModifier(key->key()) && !(command_ != nullptr && command_->shortcuts().contains(pressed));
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         stops = !OnTheMenuBar(window_, watched, event);
@@ -168,7 +185,7 @@ bool DemoPlay::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     if (stops && IsForWindow(window_, watched))
-        Stop();
+        stoppedByPlayer();
     return false;
 }
 

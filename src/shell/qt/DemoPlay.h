@@ -16,7 +16,8 @@ class Game;
 class HintControl;
 
 // The game playing the rest of the deal itself: the moves of the winning line
-// the hint holds, one at a time at a pace a player can follow, each made as a
+// the hint holds, one at a time at a pace a player can follow (one who
+// listens hears each move said before the next is made), each made as a
 // player following the hint makes it, through the journal, so Undo takes
 // them back. The move that brings the last card home ends the demo in the
 // celebration.
@@ -38,11 +39,19 @@ public:
 
     // Every other command stops it.
     void StopOn(std::initializer_list<QAction*> commands);
+    // The Demo command: its own key toggles the demo rather than stopping it.
+    void SetCommand(QAction* command) { command_ = command; }
     // Told each time it starts or stops, whatever stopped it, so that the
     // window can show whether it plays.
     void SetRunningShown(std::function<void(bool running)> shown) { shown_ = std::move(shown); }
+    // Told when the player stops it, by an input or a command, rather than
+    // the demo ending itself: a listener cannot see the status line change.
+    void SetStoppedTold(std::function<void()> told) { stoppedTold_ = std::move(told); }
     // About three moves a second; tests play faster.
-    void SetPace(std::chrono::milliseconds pace) { timer_.setInterval(pace); }
+    void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
+    // Asked after each move how long a listener needs to hear what it said
+    // (zero when no one listens): the next move waits for it.
+    void SetListener(std::function<std::chrono::milliseconds()> hearing) { hearing_ = std::move(hearing); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,12 +60,17 @@ private:
     void Start();
     void Step();
     void setRunning(bool running);
+    void stoppedByPlayer();
 
     Game& game_;
     HintControl& hint_;
     QWidget& window_;
     std::function<void()> played_;
     std::function<void(bool)> shown_;
+    std::function<void()> stoppedTold_;
+    QAction* command_ = nullptr;
+    std::function<std::chrono::milliseconds()> hearing_;
+    std::chrono::milliseconds pace_{330};
     QTimer timer_;
     bool running_ = false;
     // Which run of the demo a waiting step belongs to: one stopped and

@@ -5,11 +5,12 @@
 #include "shell/KeysText.h"
 #include "shell/RulesText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,6 +92,17 @@ QString ShownText(const std::string& text)
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A screen reader treats a window by its role. Qt gives a plain widget
+// window a filler's, and Orca then takes the nearest frame inside it for the
+// window, which is never active, and drops every focus event in it; the
+// window is a frame as the table's window is, and nothing inside is one.
+QAccessibleInterface* HelpAboutAccessible(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<HelpAbout*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
@@ -100,6 +112,12 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                          | Qt::WindowCloseButtonHint)
 {
+    // Once, for every help window to come: Qt asks the factory for each
+    // object a screen reader reaches.
+    [[maybe_unused]] static const bool readable = [] {
+        QAccessible::installFactory(HelpAboutAccessible);
+        return true;
+    }();
     // A table shown smaller than pixel for pixel still gets the design's
     // text: it is the smallest that reads comfortably.
     if (tableZoom)
@@ -118,21 +136,32 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     setFont(SansSerif(true, fontPixels));
 
     // The label and the Close button belong to the About view and lie under
-    // the frame, which is made last so that it covers them in the rules view.
+    // the frame, which is made last so that it covers them in the rules view;
+    // they are hidden there, so that Tab never reaches a button out of sight.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAutoFillBackground(true);
+    // The keyboard lands in the credits, as in the rules' text, so that a
+    // screen reader reads them when the window opens and again on request.
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A label takes the keyboard only when clicked; Tab goes between it and
+    // Close, as between the rules and OK.
+    Label1->setFocusPolicy(Qt::StrongFocus);
+    Label1->hide();
     Label1->setGeometry(QRect(QPoint(Pixels(kLabel.left), Pixels(kLabel.top)),
                               DesignSize(kLabel.width, kLabel.height)));
 
     Command2 = new QPushButton(QStringLiteral("Close"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(SansSerif(false, fontPixels));
+    Command2->hide();
 
     // The text box starts at the frame's top edge and would cover a caption
-    // drawn there, so the frame draws none: its caption is only a name.
-    Frame1 = new QFrame(this);
+    // drawn there, so the frame draws none: its caption is only a name. It
+    // is a plain container, not a QFrame, which a screen reader is told is a
+    // window of its own.
+    Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setWindowTitle(QStringLiteral("Frame1"));
     Frame1->setFont(SansSerif(false, fontPixels));
@@ -141,6 +170,9 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    // A caret the arrows move line by line, which a screen reader follows
+    // and reads from; read-only text has none of its own.
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A screen reader names the box by this, not by its first line.
     Text1->setAccessibleName(QStringLiteral("How to play"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -169,13 +201,18 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
 
 void HelpAbout::ShowRules()
 {
+    Label1->hide();
+    Command2->hide();
     Frame1->show();
     ShowNonModal();
+    Text1->setFocus();
 }
 
 void HelpAbout::ShowAbout()
 {
     Frame1->hide();
+    Label1->show();
+    Command2->show();
     setWindowTitle(QStringLiteral("About Quorvel"));
     Label1->setText(ShownText(Credits() + "\r\n\r\n" + VersionAndLicence()));
     Label1->adjustSize();
@@ -187,6 +224,9 @@ void HelpAbout::ShowAbout()
                         std::max(design.height(), closeBottom + Pixels(kBelowClose))),
                   kAboutWindow.left, kAboutWindow.top);
     ShowNonModal();
+    Label1->setFocus();
+    // Read from the first line, as the rules are.
+    Label1->setSelection(0, 0);
 }
 
 void HelpAbout::ShowNonModal()

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +15,10 @@ namespace quorvel {
 // own window: it stays above the table while open, and opens centred over
 // it. A new one always has the design layout: frame hidden, design size,
 // caption "Quorvel Help", label empty. Escape closes it, as Close and OK do.
+//
+// A screen reader reads it as it reads any document window: the keyboard
+// lands in the text of the view that shows (the rules, or the credits), and
+// the controls of the other view are hidden, out of the Tab order.
 //
 // The design is laid out in twips for a table shown pixel for pixel; the
 // window grows it by the table's zoom, so its text reads beside the cards on
@@ -39,7 +42,7 @@ public:
     // when the window loaded, never less than one.
     qreal Scale() const { return scale_; }
 
-    QFrame* Frame1 = nullptr;
+    QWidget* Frame1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/qt/HintControl.h"
 
 #include "shell/FollowHint.h"
+#include "shell/SpokenNames.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
 #include "shell/qt/StatusLine.h"
@@ -53,7 +54,19 @@ void HintControl::PositionChanged()
     // asked for the old one is answered by pressing it again.
     hintWanted_ = false;
     ClearMarks();
-    line_.SetVerdict(QString::fromStdString(hint_.Verdict()));
+    showVerdict();
+}
+
+void HintControl::showVerdict()
+{
+    const std::string verdict = hint_.Verdict();
+    line_.SetVerdict(QString::fromStdString(verdict));
+    const std::string told = VerdictChange(lastTold_, verdict);
+    if (told.empty())
+        return;
+    lastTold_ = told;
+    if (verdictTold_)
+        verdictTold_(told);
 }
 
 void HintControl::ShowHint()
@@ -123,7 +136,7 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
     known_.Note(position, result);
     if (!hint_.Known())
         return;
-    line_.SetVerdict(QString::fromStdString(hint_.Verdict()));
+    showVerdict();
     if (hintWanted_) {
         hintWanted_ = false;
         showMarks();
@@ -137,14 +150,15 @@ void HintControl::found(const SolverPosition& position, const SolverResult& resu
 
 namespace {
 
-// The keys that only move the keyboard's cursor: the marks stay while the
-// player finds the marked card, or looks elsewhere first.
-bool MovesTheCursorOnly(const QKeyEvent& key)
+// The keys that only move the keyboard's cursor or read the table aloud:
+// the marks stay while the player finds the marked card, or looks or
+// listens elsewhere first.
+bool LeavesTheMarks(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const std::optional<PlayKey> play = PlayKeyOf(key.key());
-    return play && MovesTheCursor(*play);
+    return (play && MovesTheCursor(*play)) || ReadsAloud(key.key());
 }
 
 bool IsEnter(const QKeyEvent& key)
@@ -166,7 +180,7 @@ bool HintControl::eventFilter(QObject* watched, QEvent* event)
         // followed the marks.
         if (IsEnter(key) && watched == window_.windowHandle() && followMarks())
             return true;
-        if (!MovesTheCursorOnly(key))
+        if (!LeavesTheMarks(key))
             ClearMarks();
         break;
     }

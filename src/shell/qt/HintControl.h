@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     void ClearMarksOn(std::initializer_list<QAction*> commands);
     // Told of each step the marks show, once they show it.
     void SetStepShown(std::function<void(const Hint::Step&)> shown) { stepShown_ = std::move(shown); }
+    // Told of the verdict when it says something new (shell/SpokenNames.h,
+    // VerdictChange): a deal that turns out lost, or that a joker can still
+    // save, is said, not only shown.
+    void SetVerdictTold(std::function<void(const std::string&)> told) { verdictTold_ = std::move(told); }
 
     // After every command and every move: a new position clears the marks
     // and the verdict, and sets the search going unless the rest of the last
@@ -63,6 +68,7 @@ protected:
 
 private:
     void found(const SolverPosition& position, const SolverResult& result, bool more);
+    void showVerdict();
     void showMarks();
     bool followMarks();
 
@@ -76,6 +82,10 @@ private:
     bool hintWanted_ = false;
     std::vector<std::function<void()>> whenAnswered_;
     std::function<void(const Hint::Step&)> stepShown_;
+    std::function<void(const std::string&)> verdictTold_;
+    // The verdict last told; a deal is expected to be winnable, so that
+    // is taken as told.
+    std::string lastTold_ = "Can still be won";
     // Last, so that it is destroyed first: its thread is joined before
     // anything its outcome would reach.
     HintSearch search_;

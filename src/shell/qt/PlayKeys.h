@@ -35,4 +35,15 @@ inline std::optional<PlayKey> PlayKeyOf(int key)
     }
 }
 
+// The keys that read the table aloud and change nothing: the column under
+// the cursor, the free cells and foundations along the top, the status line.
+// Each is the initial of what it reads, and free: no key of play, no
+// command's key (A, D, H and the Ctrl keys) and no key Orca keeps for
+// itself (its own go with Insert or on the keypad) is a plain C, T or S.
+inline constexpr Qt::Key kReadColumnKey = Qt::Key_C;
+inline constexpr Qt::Key kReadTopRowKey = Qt::Key_T;
+inline constexpr Qt::Key kReadStatusKey = Qt::Key_S;
+
+inline bool ReadsAloud(int key) { return key == kReadColumnKey || key == kReadTopRowKey || key == kReadStatusKey; }
+
 } // namespace quorvel

@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 
 #include <array>
+#include <deque>
 #include <exception>
 
 namespace quorvel {
@@ -35,8 +36,8 @@ class TableAccessible;
 class TablePart final : public QAccessibleInterface {
 public:
     enum class Kind { Place, Card, Joker, Said };
-    TablePart(TableAccessible& table, Kind kind, Place place, int card)
-        : table_(table), kind_(kind), place_(place), card_(card)
+    TablePart(TableAccessible& table, Kind kind, Place place, int card, QString said = {})
+        : table_(table), kind_(kind), place_(place), card_(card), said_(std::move(said))
     {
     }
 
@@ -69,6 +70,9 @@ private:
     Kind kind_;
     Place place_;
     int card_;
+    // A notification's sentence, which it keeps: a reader that comes to it
+    // late hears what it was shown for, not a later sentence.
+    QString said_;
 };
 
 // The table widget: its children are made once and registered with Qt's
@@ -80,9 +84,23 @@ public:
     {
         for (QAccessible::Id id : ids_)
             QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : retired_)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     TableSpeech* speech() const { return TableSpeech::Of(widget()); }
+
+    // A list the first time a reader meets it, which the reader announces
+    // with its name and its count of places. After that (made anew under a
+    // new id, RenewTable), a container with no role of its own, which a
+    // reader passes over in silence: a list is announced again, name and
+    // count, each time the focus enters it from a menu or a box, before
+    // the card under the cursor.
+    QAccessible::Role role() const override
+    {
+        TableSpeech* s = speech();
+        return s != nullptr && s->Known() ? QAccessible::Client : QAccessible::List;
+    }
 
     int childCount() const override { return speech() != nullptr ? kSaidIndex + 1 : 0; }
     QAccessibleInterface* child(int index) const override
@@ -132,19 +150,32 @@ public:
     // 6.4 tells it of a new name without the words, so a name read before
     // (the notification's last sentence, a free cell once empty) would be
     // heard again as it was.
-    TablePart* Renew(TablePart* part)
+    //
+    // The part it replaces is kept for a while, out of the tree but still
+    // answering: a reader handles each event in turn, and one a sentence or
+    // two behind asks of an object the next event has already replaced.
+    // Deleted at once, it was gone ("No such object path") for one read in
+    // twenty with a reader that lags.
+    TablePart* Renew(TablePart* part, const QString& said = {})
     {
         parts();
         for (std::size_t i = 0; i < parts_.size(); ++i) {
             if (parts_[i] != part)
                 continue;
-            parts_[i] = new TablePart(*this, part->kind(), part->place(), part->card());
-            QAccessible::deleteAccessibleInterface(ids_[static_cast<qsizetype>(i)]);
+            parts_[i] = new TablePart(*this, part->kind(), part->place(), part->card(), said);
+            retired_.push_back(ids_[static_cast<qsizetype>(i)]);
+            while (retired_.size() > kRetiredKept) {
+                QAccessible::deleteAccessibleInterface(retired_.front());
+                retired_.pop_front();
+            }
             ids_[static_cast<qsizetype>(i)] = QAccessible::registerAccessibleInterface(parts_[i]);
             return parts_[i];
         }
         return part;
     }
+    // A few minutes of play at a key a second and a half, each key
+    // replacing a part or two: more than any reader lags.
+    static constexpr std::size_t kRetiredKept = 256;
 
 private:
     const std::array<TablePart*, kSaidIndex + 1 + kDeckSize>& parts() const
@@ -166,6 +197,8 @@ private:
 
     mutable std::array<TablePart*, kSaidIndex + 1 + kDeckSize> parts_{};
     mutable QList<QAccessible::Id> ids_;
+    // The ids of replaced parts, oldest first.
+    std::deque<QAccessible::Id> retired_;
 };
 
 TableSpeech* TablePart::speech() const { return table_.speech(); }
@@ -218,7 +251,7 @@ QString TablePart::text(QAccessible::Text t) const
             case Kind::Place: return QString::fromStdString(PlaceName(s->game(), place_));
             case Kind::Card: return QString::fromStdString(CardWhereItLies(s->game(), card_));
             case Kind::Joker: return QString::fromStdString(JokerName(s->game(), card_));
-            case Kind::Said: return s->LastSaid();
+            case Kind::Said: return said_;
             }
             break;
         default:
@@ -288,13 +321,44 @@ TableAccessible* AccessibleOf(TableWidget& table)
     return static_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
 }
 
+void FilterUpdate(QAccessibleEvent* event);
+
+// Passes the event on to the screen reader's bridge, which hears it only
+// while no handler is installed; the handler in place (this one, or one
+// that listens before it) is put back after.
+void PassOn(QAccessibleEvent* event)
+{
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+// Qt tells the reader the table itself has the focus whenever it takes the
+// keyboard back from a menu or a box, and the reader, which queues what it
+// is told, reads the table's name and count of places before the card. Once
+// the reader knows the table, the speech tells of the cursor's object in
+// its place.
+void FilterUpdate(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        if (auto* table = qobject_cast<TableWidget*>(event->object())) {
+            TableSpeech* speech = TableSpeech::Of(table);
+            if (speech != nullptr && speech->TakeTableFocus())
+                return;
+        }
+    }
+    PassOn(event);
+}
+
 } // namespace
 
 void InstallTableAccessibility()
 {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         QAccessible::installFactory(TableFactory);
+        QAccessible::installUpdateHandler(FilterUpdate);
+    }
     installed = true;
 }
 
@@ -307,10 +371,16 @@ QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card)
     return part != nullptr ? tree->Renew(part) : nullptr;
 }
 
-QAccessibleInterface* RenewedNotification(TableWidget& table)
+void RenewTable(TableWidget& table)
+{
+    if (QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&table))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tree));
+}
+
+QAccessibleInterface* RenewedNotification(TableWidget& table, const QString& sentence)
 {
     TableAccessible* tree = AccessibleOf(table);
-    return tree != nullptr ? tree->Renew(tree->SaidPart()) : nullptr;
+    return tree != nullptr ? tree->Renew(tree->SaidPart(), sentence) : nullptr;
 }
 
 } // namespace quorvel

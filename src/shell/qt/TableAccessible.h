@@ -11,6 +11,7 @@
 #include "table/Place.h"
 
 class QAccessibleInterface;
+class QString;
 
 namespace quorvel {
 
@@ -21,10 +22,14 @@ void InstallTableAccessibility();
 
 // The objects the speech tells a screen reader of, each made anew under an
 // id no reader has seen before it is told of them; null while the table has
-// no accessible object.
+// no accessible object. The object each replaces keeps answering for a
+// while after, for a reader that lags behind the events.
 // The column card, or the place when card is 0, where the cursor stands.
 QAccessibleInterface* RenewedPart(TableWidget& table, Place place, int card);
-// The notification whose name is the last sentence said.
-QAccessibleInterface* RenewedNotification(TableWidget& table);
+// The table's own object, and every part of it, made anew on the next
+// question: the table once a reader has met it (TableAccessible.cpp).
+void RenewTable(TableWidget& table);
+// The notification whose name is the sentence.
+QAccessibleInterface* RenewedNotification(TableWidget& table, const QString& sentence);
 
 } // namespace quorvel

@@ -80,15 +80,60 @@ bool TableSpeech::eventFilter(QObject* watched, QEvent* event)
         if (keys != nullptr && PlayKeyOf(key->key())
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             pressed_ = Pressed{static_cast<int>(*PlayKeyOf(key->key())), keys->Carrying(),
-                               keys->Shown() ? keys->CursorCard() : 0};
+                               keys->Shown() ? keys->CursorCard() : 0, CursorFocus()};
         }
+    } else if (watched == &table_ && event->type() == QEvent::FocusOut && introduced_ && !known_) {
+        // The reader read the table's name and count as it first had the
+        // focus (it reads them late, as it comes to the event): only now
+        // that the table has let the keyboard go is it no longer a list,
+        // under a new id, as a reader keeps an object's role by its id.
+        known_ = true;
+        QMetaObject::invokeMethod(this, [this] { RenewTable(table_); }, Qt::QueuedConnection);
     } else if (watched == &table_ && event->type() == QEvent::FocusIn) {
         // The table has the keyboard again: the cursor's object is told
-        // anew, as the focus Qt gives the table itself reads no card.
+        // anew, once Qt has told of the table itself, which reads no card.
         focus_.reset();
-        QMetaObject::invokeMethod(this, [this] { followCursor(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { tableFocused(); }, Qt::QueuedConnection);
     }
     return false;
+}
+
+bool TableSpeech::Listened() { return QAccessible::isActive(); }
+
+// The first time, at start-up, the reader says what the table is (its name
+// and its count of places), then the deal and the card under the cursor,
+// which shows from the start for a player who listens. Every time after,
+// from a menu or a box, the table is known: the cursor's object alone is
+// told (TakeTableFocus).
+void TableSpeech::tableFocused()
+{
+    if (!table_.hasFocus())
+        return;
+    if (introduced_) {
+        followCursor();
+        return;
+    }
+    introduced_ = true;
+    const KeyboardPlay* keys = table_.Keys();
+    if (Listened() && keys != nullptr && !keys->Shown() && !game_.Holding()) {
+        try {
+            table_.PointAt(keys->CursorCard());
+        } catch (const std::exception&) {
+        }
+    }
+    if (!lastSaid_.isEmpty())
+        Say(lastSaid_.toStdString());
+    else
+        followCursor();
+}
+
+bool TableSpeech::TakeTableFocus()
+{
+    if (!known_)
+        return false;
+    focus_.reset();
+    followCursor();
+    return focus_.has_value();
 }
 
 void TableSpeech::followCursor()
@@ -105,14 +150,21 @@ void TableSpeech::followCursor()
     if (!table_.hasFocus())
         return;
     // With the cursor hidden, the table itself has the focus.
-    Send(focus_ ? RenewedPart(table_, focus_->place, focus_->card) : QAccessible::queryAccessibleInterface(&table_),
-         QAccessible::Focus);
+    QAccessibleInterface* part =
+        focus_ ? RenewedPart(table_, focus_->place, focus_->card) : QAccessible::queryAccessibleInterface(&table_);
+    if (part == nullptr)
+        return;
+    Send(part, QAccessible::Focus);
+    told_ += part->text(QAccessible::Name);
 }
 
 void TableSpeech::Update()
 {
+    told_.clear();
     const std::optional<Pressed> pressed = pressed_;
     pressed_.reset();
+    const SpokenCommand command = command_;
+    command_ = SpokenCommand::None;
     std::string sentence;
     try {
         const KeyboardPlay* keys = table_.Keys();
@@ -125,25 +177,23 @@ void TableSpeech::Update()
             }
         } else {
             const SpokenTable now = SpokenTableOf(game_);
-            sentence = WhatHappened(last_, now);
+            sentence = WhatHappened(last_, now, command);
             last_ = now;
-            if (sentence.empty() && pressed && keys != nullptr) {
-                const auto key = static_cast<PlayKey>(pressed->key);
-                if (pressed->carrying && key == PlayKey::PutBack)
-                    sentence = "Put back";
-                else if (pressed->carrying && carried_ != 0)
-                    sentence = RefusedOn(game_, carried_, keys->CursorPlace());
-                else if (key == PlayKey::Play && pressed->card != 0)
-                    sentence = Refused(pressed->card);
-            }
-            if (keys == nullptr || !keys->Carrying())
-                carried_ = 0;
         }
+        // A key that changed nothing on the table still answers.
+        if (sentence.empty() && pressed && keys != nullptr) {
+            const HeardKey heard{static_cast<PlayKey>(pressed->key), pressed->carrying, keys->Carrying(),
+                                 pressed->card, CursorFocus() != pressed->focus};
+            sentence = WhatTheKeyDid(game_, heard, carried_, keys->CursorPlace());
+        }
+        if (keys == nullptr || !keys->Carrying())
+            carried_ = 0;
     } catch (const std::exception&) {
         // The apology follows; it is a box that reads itself.
     }
-    followCursor();
-    if (!sentence.empty())
+    if (sentence.empty())
+        followCursor();
+    else
         Say(sentence);
 }
 
@@ -155,17 +205,43 @@ void TableSpeech::Update()
 // nothing, and stalled on such a change sent as the win's celebration
 // began. Each sentence is said by a notification made anew (Renew), whose
 // name no reader has kept.
+//
+// The sentence goes first, the cursor's new object after it: a screen
+// reader queues what it is told and stops only at the player's next key,
+// so a sentence told after the card's name would begin only once the name
+// had been read, and be cut with it.
+//
+// Until the table first has the keyboard, the reader has not met it: the
+// last sentence waits, and is said once the reader has heard what the
+// table is.
 void TableSpeech::Say(const std::string& sentence)
 {
+    // The sentence stands for all the table did since the last update.
     if (!game_.Holding()) {
         try {
             last_ = SpokenTableOf(game_);
         } catch (const std::exception&) {
         }
     }
-    followCursor();
     lastSaid_ = QString::fromStdString(sentence);
-    Send(RenewedNotification(table_), QAccessible::ObjectShow);
+    QAccessibleInterface* notification = RenewedNotification(table_, lastSaid_);
+    if (!introduced_)
+        return;
+    Send(notification, QAccessible::ObjectShow);
+    told_ += lastSaid_;
+    followCursor();
+}
+
+// A voice at a screen reader's usual rate: a quarter of a second to begin,
+// then about fourteen characters a second, for the words told and the word
+// a reader adds of its own ("notification"); then a pause a listener can
+// take a breath in before the next.
+std::chrono::milliseconds TableSpeech::TimeToSayLast() const
+{
+    if (told_.isEmpty() || !Listened())
+        return std::chrono::milliseconds(0);
+    constexpr qsizetype kReadersWord = 13;
+    return std::chrono::milliseconds(250 + (told_.size() + kReadersWord) * 1000 / 14 + 750);
 }
 
 } // namespace quorvel

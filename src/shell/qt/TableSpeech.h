@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -32,11 +33,28 @@ public:
     // After every input and command: the cursor's object takes the focus
     // when it moved, and what the input did is said.
     void Update();
-    // Says the sentence now. It stands for whatever the table did since the
-    // last update: the next update tells only what changes after it.
+    // The command the next Update follows, for the words the table's change
+    // alone cannot give ("Deal again", "Redone: …", "No mark to go back to").
+    void Commanded(SpokenCommand command) { command_ = command; }
+    // Says the sentence now, then the cursor's object when the cursor moved.
+    // It stands for whatever the table did since the last update: the next
+    // update tells only what changes after it.
     void Say(const std::string& sentence);
     // The last sentence said: the notification's name.
     QString LastSaid() const { return lastSaid_; }
+    // How long a screen reader takes to say what the last input told it
+    // (its sentence and the cursor's new object), and to pause after: zero
+    // when none listens.
+    std::chrono::milliseconds TimeToSayLast() const;
+    // Whether a screen reader listens.
+    static bool Listened();
+    // Qt is telling the reader that the table itself took the keyboard:
+    // once the reader knows the table, the cursor's object takes the focus
+    // instead, and the answer is true; false leaves it to Qt.
+    bool TakeTableFocus();
+    // The reader has heard what the table is: the table had the keyboard
+    // and has let it go since.
+    bool Known() const { return known_; }
 
     Game& game() const { return game_; }
     TableWidget& table() const { return table_; }
@@ -57,6 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tableFocused();
     void followCursor();
 
     Game& game_;
@@ -64,13 +83,20 @@ private:
     SpokenTable last_;
     std::optional<Focus> focus_;
     QString lastSaid_;
+    // What the last input told a reader.
+    QString told_;
+    // The table has had the keyboard: what was said before is said now.
+    bool introduced_ = false;
+    bool known_ = false;
     // The key of play the table heard last, and what stood then.
     struct Pressed {
         int key = 0;
         bool carrying = false;
         int card = 0;
+        std::optional<Focus> focus;
     };
     std::optional<Pressed> pressed_;
+    SpokenCommand command_ = SpokenCommand::None;
     int carried_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "shell/qt/TableZoom.h"
 #include "table/Game.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -281,10 +282,44 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 // top row; the table is the window's one widget that takes the keyboard.
 bool TableWidget::focusNextPrevChild(bool) { return false; }
 
-// The keys of play go to the game while no mouse button holds anything;
-// every other key, and any with Ctrl, Alt or Meta, is the window's.
+// The window's command whose key this is, null when none is: the table
+// hears its commands' keys (H, Ctrl+Z, F1…) as its own presses.
+QAction* TableWidget::commandOf(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* command : window()->actions()) {
+        if (command->isEnabled() && command->shortcuts().contains(pressed))
+            return command;
+    }
+    return nullptr;
+}
+
+// A key Qt takes as a command's shortcut never reaches the table as a press,
+// and Qt's accessibility bridge then passes the screen reader only its
+// release: the reader, which stops speaking on a press, goes on reading the
+// card under the cursor, and what the command says (the hint) waits behind
+// it, for the player's next key to cut. Taken as the table's own press, the
+// key reaches the reader first, which stops, and the command follows.
+bool TableWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && commandOf(*static_cast<QKeyEvent*>(event)) != nullptr) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// The window's commands' keys do what their items do, during a drag or a
+// celebration alike. The keys of play go to the game while no mouse button
+// holds anything; every other key, and any with Ctrl, Alt or Meta, is the
+// window's.
 void TableWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (QAction* command = commandOf(*event)) {
+        event->accept();
+        command->trigger();
+        return;
+    }
     const std::optional<PlayKey> key = PlayKeyOf(event->key());
     if (game_ == nullptr || !key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QWidget::keyPressEvent(event);

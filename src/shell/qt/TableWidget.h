@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QKeyEvent;
 class QPainter;
 
 namespace quorvel {
@@ -109,6 +111,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -124,6 +127,7 @@ private:
     void tableChanged(const QRect& area);
     void pickUpLost();
     void played();
+    QAction* commandOf(const QKeyEvent& key) const;
 
     // The table painted into the window a band of rows at a time
     // (TableBand.cpp).

@@ -23,6 +23,11 @@ class Game;
 std::string CardName(int card);
 // "Clubs", "Diamonds", "Spades", "Hearts" for suit 1..4.
 std::string SuitName(int suit);
+// The same words inside a sentence: "king of spades", "joker 1", "clubs";
+// a rank from 1, ace, to 13, king.
+std::string CardWords(int card);
+std::string SuitWords(int suit);
+std::string RankWords(int rank);
 
 // A place as the player finds it: "Free cell 2, empty", "Free cell 2, seven
 // of hearts", "Foundation, hearts, up to five", "Column 3, empty", "Column 3,
@@ -34,23 +39,6 @@ std::string PlaceName(const Game& game, Place place);
 std::string CardWhereItLies(const Game& game, int card);
 // "Joker 1, on the table", "Joker 2, in hand", "Joker 1, spent".
 std::string JokerName(const Game& game, int joker);
-
-// The keys that read the table aloud, each in one sentence. The column:
-// "Column 3: king of spades, queen of hearts, seven of clubs on top",
-// "Column 5: empty".
-std::string ColumnSentence(const Game& game, int column);
-// The top row: "Free cells: queen of diamonds, empty, empty, empty.
-// Foundations: clubs empty, diamonds up to two, spades empty, hearts
-// complete".
-std::string TopRowSentence(const Game& game);
-// The status line and the verdict at its right: "Deal 617, 12 moves, 1 of 5
-// marks, joker 1 held. Can still be won".
-std::string StatusSentence(const Game& game, const std::string& verdict);
-// The verdict the status line now shows, as it is told to a player who
-// cannot see it change: empty when it says nothing new since lastTold. A
-// search on its way ("Searching…", or nothing yet) is no verdict, and "Won"
-// the winning move says itself.
-std::string VerdictChange(const std::string& lastTold, const std::string& now);
 
 // The table as the sentences compare it: where every card lies, the jokers,
 // the journal and the deal. Taken after each input; what changed between

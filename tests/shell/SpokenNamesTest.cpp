@@ -1,5 +1,6 @@
 #include "moves/MovesFixture.h"
 #include "shell/SpokenNames.h"
+#include "shell/SpokenReadings.h"
 #include "support/Positions.h"
 #include "table/Game.h"
 

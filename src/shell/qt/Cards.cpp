@@ -3,6 +3,7 @@
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "shell/FocusOrder.h"
+#include "shell/SpokenReadings.h"
 #include "shell/qt/DealNumberDialog.h"
 #include "shell/qt/DemoPlay.h"
 #include "shell/qt/HelpAbout.h"

@@ -2,6 +2,7 @@
 
 #include "shell/FollowHint.h"
 #include "shell/SpokenNames.h"
+#include "shell/SpokenReadings.h"
 #include "shell/KeyboardPlay.h"
 #include "shell/qt/PlayKeys.h"
 #include "shell/qt/StatusLine.h"

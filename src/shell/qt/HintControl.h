@@ -35,7 +35,7 @@ public:
     void ClearMarksOn(std::initializer_list<QAction*> commands);
     // Told of each step the marks show, once they show it.
     void SetStepShown(std::function<void(const Hint::Step&)> shown) { stepShown_ = std::move(shown); }
-    // Told of the verdict when it says something new (shell/SpokenNames.h,
+    // Told of the verdict when it says something new (shell/SpokenReadings.h,
     // VerdictChange): a deal that turns out lost, or that a joker can still
     // save, is said, not only shown.
     void SetVerdictTold(std::function<void(const std::string&)> told) { verdictTold_ = std::move(told); }

@@ -136,8 +136,24 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     setFont(SansSerif(true, fontPixels));
 
     // The label and the Close button belong to the About view and lie under
-    // the frame, which is made last so that it covers them in the rules view;
-    // they are hidden there, so that Tab never reaches a button out of sight.
+    // the frame, which is made last so that it covers them in the rules view.
+    BuildAboutView(fontPixels);
+    const QFont rules = BuildRulesView(fontPixels);
+
+    // Wide enough for the rules' longest line at their full size, which the
+    // design's width is not once the text is grown to read beside the table.
+    QSize window = DesignSize(kWindow.width, kWindow.height);
+    window.setWidth(std::max(window.width(), Pixels(kTextLeft) + RulesWidth(rules)));
+    PlaceOnScreen(window, kWindow.left, kWindow.top);
+
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HelpAbout::BuildAboutView(int fontPixels)
+{
+    // Hidden in the rules view, so that Tab never reaches a button out of
+    // sight.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
@@ -156,7 +172,11 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(SansSerif(false, fontPixels));
     Command2->hide();
+}
 
+// The rules' frame, its text and OK; the rules' font, for the window's width.
+QFont HelpAbout::BuildRulesView(int fontPixels)
+{
     // The text box starts at the frame's top edge and would cover a caption
     // drawn there, so the frame draws none: its caption is only a name. It
     // is a plain container, not a QFrame, which a screen reader is told is a
@@ -188,15 +208,7 @@ HelpAbout::HelpAbout(QWidget* owner, const std::function<qreal()>& tableZoom)
     Command1 = new QPushButton(QStringLiteral("OK"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-
-    // Wide enough for the rules' longest line at their full size, which the
-    // design's width is not once the text is grown to read beside the table.
-    QSize window = DesignSize(kWindow.width, kWindow.height);
-    window.setWidth(std::max(window.width(), Pixels(kTextLeft) + RulesWidth(rules)));
-    PlaceOnScreen(window, kWindow.left, kWindow.top);
-
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    return rules;
 }
 
 void HelpAbout::ShowRules()

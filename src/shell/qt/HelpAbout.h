@@ -61,6 +61,8 @@ protected:
 private:
     int Pixels(int twips) const;
     QSize DesignSize(int widthTwips, int heightTwips) const;
+    void BuildAboutView(int fontPixels);
+    QFont BuildRulesView(int fontPixels);
     void PlaceOnScreen(QSize size, int leftTwips, int topTwips);
     void LayOut();
     void FitRulesFont();

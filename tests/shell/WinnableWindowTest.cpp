@@ -96,11 +96,13 @@ TEST_F(WinnableWindowTest, WTakesALostGameBackToWhereItCouldStillBeWon)
     ASSERT_EQ(Verdict(), "Cannot be won");
 
     EXPECT_EQ(PressW(), "Took back 4 moves: the deal can be won from here");
-    EXPECT_EQ(Said(), "Took back 4 moves: the deal can be won from here") << "the screen reader heard otherwise";
     EXPECT_EQ(Describe(game()), winnable);
     EXPECT_EQ(game().journal().MovesMade(), 2);
     EXPECT_EQ(game().journal().RedoList().size(), 4u) << "the moves were not taken back as Undo takes them";
     EXPECT_EQ(Verdict(), "Can still be won");
+    // Once the verdict has caught up, what was heard last is still the
+    // command's sentence: the verdict says nothing it has not said.
+    EXPECT_EQ(Said(), "Took back 4 moves: the deal can be won from here") << "the screen reader heard otherwise";
 
     Press(Qt::CTRL | Qt::Key_Y);
     EXPECT_EQ(game().table().WhereIs(Id("3C")), FreeCellPlace(1)) << "Redo made another move";

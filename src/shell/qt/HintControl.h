@@ -39,6 +39,9 @@ public:
     // VerdictChange): a deal that turns out lost, or that a joker can still
     // save, is said, not only shown.
     void SetVerdictTold(std::function<void(const std::string&)> told) { verdictTold_ = std::move(told); }
+    // A sentence has just told the player the deal can be won from here
+    // (Undo to winnable's): the verdict need not say it again.
+    void WinnableToldAlready() { lastTold_ = kStillWinnable; }
 
     // After every command and every move: a new position clears the marks
     // and the verdict, and sets the search going unless the rest of the last
@@ -85,7 +88,8 @@ private:
     std::function<void(const std::string&)> verdictTold_;
     // The verdict last told; a deal is expected to be winnable, so that
     // is taken as told.
-    std::string lastTold_ = "Can still be won";
+    static constexpr const char* kStillWinnable = "Can still be won";
+    std::string lastTold_ = kStillWinnable;
     // Last, so that it is destroyed first: its thread is joined before
     // anything its outcome would reach.
     HintSearch search_;

@@ -81,8 +81,10 @@ void WinnableControl::found(const NewestWinnable& outcome)
         return;
     }
     asked_.reset();
-    if (outcome.found == NewestWinnable::Found::Position)
+    if (outcome.found == NewestWinnable::Found::Position) {
         game_.UndoMoves(outcome.movesBack);
+        hint_.WinnableToldAlready();
+    }
     tell(BackToWinnableText(outcome));
     if (played_)
         played_();

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "moves/Solver.h"
+#include "shell/qt/SearchThread.h"
 
-#include <QObject>
-
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace quorvel {
 
@@ -20,24 +13,17 @@ namespace quorvel {
 // the position again with the verdict's larger budget while the player
 // thinks, and hands on that outcome too.
 //
-// Threads: Start, Searching, the destructor and the found handler belong to
-// the event thread. The worker thread touches only the search's own copy of
-// the position (never the Game, never a widget), the job and outcome slots
-// under mutex_, and the cancel flag. A new Start raises the flag, so the
-// search still running stops soon; each job carries a generation number, and
-// an outcome whose generation is not the latest is dropped on arrival. The
-// worker hands its outcome over under mutex_ and only then posts an event
-// asking the event thread to collect it: a plain event, which the worker lets
-// go of as it posts, where a queued functor would still be the worker's to
-// release while the event thread runs it. The destructor cancels and joins.
-class HintSearch final : public QObject {
+// Threads: Start, Stop, Searching, the destructor and the found handler
+// belong to the event thread; the search runs on a SearchThread, with its
+// own copy of the position and the limits, and its outcomes are handed back
+// as SearchThread hands answers back.
+class HintSearch final {
 public:
     // The outcome for the position; more: a search with the verdict's
     // budget follows, whose outcome comes next.
     using FoundHandler = std::function<void(const SolverPosition&, const SolverResult&, bool more)>;
 
     explicit HintSearch(FoundHandler found, SolverLimits limits = {}, SolverLimits verdictLimits = VerdictLimits());
-    ~HintSearch() override;
 
     // Searches position from now on; whatever search runs is cancelled.
     void Start(const SolverPosition& position);
@@ -48,40 +34,23 @@ public:
     // Whether the search with the verdict's budget runs for it.
     bool Deciding() const { return deciding_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    struct Job {
-        SolverPosition position;
-        std::uint64_t generation = 0;
-    };
-    struct Outcome {
-        Job job;
-        SolverResult result;
-        bool more = false;
-    };
-
-    void Work();
-    // Hands the outcome to the event thread; false when cancelled.
-    bool Post(const Job& job, SolverResult result, bool more);
-    void Collect();
+    // An outcome, on its way to the event thread; more as for FoundHandler.
+    using Tell = std::function<void(SolverResult, bool more)>;
+    // On the worker: the hint's search, and the verdict's after it where the
+    // hint's leaves the answer open. Reads only the position and the limits.
+    void Search(const SolverPosition& position, const std::atomic<bool>& cancel, const Tell& tell) const;
+    // On the event thread, with each outcome of the latest position.
+    void Found(const SolverPosition& position, const SolverResult& result, bool more);
 
     FoundHandler found_;
     const SolverLimits limits_;
     const SolverLimits verdictLimits_;
     // Event thread only.
-    std::uint64_t generation_ = 0;
     bool searching_ = false;
     bool deciding_ = false;
-    // Shared with the worker.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Job> pending_;
-    std::optional<Outcome> finished_;
-    bool stopping_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    // Last, so that it is gone, its job joined, before what the job reads.
+    SearchThread thread_;
 };
 
 } // namespace quorvel

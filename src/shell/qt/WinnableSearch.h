@@ -3,15 +3,9 @@
 #include "history/JournalPositions.h"
 #include "shell/BackToWinnable.h"
 
-#include <QObject>
+#include "shell/qt/SearchThread.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace quorvel {
 
@@ -19,20 +13,13 @@ namespace quorvel {
 // window keeps answering and painting while its probes run.
 //
 // Threads: Start, Stop, Searching, the destructor and the found handler
-// belong to the event thread. The worker thread touches only its own copy
-// of the journal's positions (never the Game, never a widget), the job and
-// outcome slots under mutex_, and the cancel flag, as the hint's search
-// does (HintSearch.h): a new Start or a Stop raises the flag, each job
-// carries a generation number, an outcome whose generation is not the
-// latest is dropped on arrival, and the worker posts a plain event only
-// after handing its outcome over under mutex_. The destructor cancels and
-// joins.
-class WinnableSearch final : public QObject {
+// belong to the event thread; the look runs on a SearchThread, with its own
+// copy of the journal's positions and of what is known along them.
+class WinnableSearch final {
 public:
     using FoundHandler = std::function<void(const NewestWinnable&)>;
 
     explicit WinnableSearch(FoundHandler found, WinnableLimits limits = {});
-    ~WinnableSearch() override;
 
     // Looks back along these positions from now on; any look under way is
     // cancelled.
@@ -43,36 +30,13 @@ public:
     void Stop();
     bool Searching() const { return searching_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    struct Job {
-        JournalPositions positions;
-        KnownAlong known;
-        std::uint64_t generation = 0;
-    };
-    struct Outcome {
-        std::uint64_t generation = 0;
-        NewestWinnable found;
-    };
-
-    void Work();
-    void Collect();
-
     FoundHandler found_;
     const WinnableLimits limits_;
     // Event thread only.
-    std::uint64_t generation_ = 0;
     bool searching_ = false;
-    // Shared with the worker.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Job> pending_;
-    std::optional<Outcome> finished_;
-    bool stopping_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    // Last, so that it is gone, its job joined, before what the job reads.
+    SearchThread thread_;
 };
 
 } // namespace quorvel

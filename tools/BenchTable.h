@@ -31,6 +31,16 @@ inline void OffscreenUnlessSet()
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+// The value below which the given share (0 to 1) of the values lie: 0.5
+// the median, 1 the largest; 0 for none.
+inline double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
 inline void PrintTitle(const std::string& title)
 {
     std::printf("\n%s\n", title.c_str());

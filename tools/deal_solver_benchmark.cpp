@@ -66,15 +66,6 @@ using namespace quorvel;
 
 namespace {
 
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
-
 long JokersSpent(const SolverResult& result)
 {
     return static_cast<long>(
@@ -154,13 +145,13 @@ struct Tally {
         if (!needless.empty())
             std::printf("  a joker spent where the ordinary rules win: %zu (%s )\n", needless.size(),
                         Deals(needless).c_str());
-        std::printf("  time       median %.2f ms  p95 %.1f ms  worst %.1f ms (deal %ld)\n", Percentile(ms, 0.5),
-                    Percentile(ms, 0.95), Percentile(ms, 1.0), worstDeal);
-        std::printf("  positions  median %.0f  p95 %.0f  most %.0f\n", Percentile(positions, 0.5),
-                    Percentile(positions, 0.95), Percentile(positions, 1.0));
+        std::printf("  time       median %.2f ms  p95 %.1f ms  worst %.1f ms (deal %ld)\n", bench::Percentile(ms, 0.5),
+                    bench::Percentile(ms, 0.95), bench::Percentile(ms, 1.0), worstDeal);
+        std::printf("  positions  median %.0f  p95 %.0f  most %.0f\n", bench::Percentile(positions, 0.5),
+                    bench::Percentile(positions, 0.95), bench::Percentile(positions, 1.0));
         if (!lineLengths.empty())
             std::printf("  moves in the line (every card or run move, home moves included): median %.0f\n",
-                        Percentile(lineLengths, 0.5));
+                        bench::Percentile(lineLengths, 0.5));
     }
 };
 

@@ -12,6 +12,7 @@
 //   hint_benchmark [deals] [fresh]     (default 100 deals; "fresh": the fresh
 //                                       deals only)
 #include "BenchTable.h"
+#include "QuietWindows.h"
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
@@ -46,23 +47,6 @@ public:
 
 private:
     std::mt19937 engine_;
-};
-
-class QuietWindowSystem final : public WindowSystem {
-public:
-    explicit QuietWindowSystem(TableSurface& surface) : surface_(surface) {}
-    MsgAnswer MsgBox(const std::string&, MsgButtons, const std::string&) override { return MsgAnswer::Ok; }
-    void DoEvents() override {}
-    void WaitForNextFrame() override {}
-    std::uint64_t TableChanges() const override { return surface_.Changes(); }
-    void Cls() override { surface_.Clear(); }
-    int ScaleWidth() const override { return kWidth; }
-    int ScaleHeight() const override { return kHeight; }
-    void SizeToScreen() override {}
-    void End() override { std::exit(0); }
-
-private:
-    TableSurface& surface_;
 };
 
 struct Tally {
@@ -129,7 +113,7 @@ int main(int argc, char** argv)
     TableSurface surface;
     surface.Resize(QSize(kWidth, kHeight));
     CardTable lib;
-    QuietWindowSystem windows(surface);
+    bench::QuietWindowSystem windows(surface, kWidth, kHeight);
     NumberedDeals random;
     Game game(lib, windows, random, &surface);
     game.Load();

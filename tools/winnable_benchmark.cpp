@@ -26,11 +26,13 @@
 //     deal D      that deal's journal alone, and every position along it
 //                 searched with growing budgets
 #include "BenchTable.h"
+#include "QuietWindows.h"
 
 #include "cardlib/CardTable.h"
 #include "cardlib/TableSurface.h"
 #include "history/JournalPositions.h"
 #include "moves/GamePosition.h"
+#include "moves/Mover.h"
 #include "moves/Solver.h"
 #include "shell/BackToWinnable.h"
 #include "shell/KnownVerdicts.h"
@@ -59,23 +61,6 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kMostMoves = 300;
-
-class QuietWindowSystem final : public WindowSystem {
-public:
-    explicit QuietWindowSystem(TableSurface& surface) : surface_(surface) {}
-    MsgAnswer MsgBox(const std::string&, MsgButtons, const std::string&) override { return MsgAnswer::Ok; }
-    void DoEvents() override {}
-    void WaitForNextFrame() override {}
-    std::uint64_t TableChanges() const override { return surface_.Changes(); }
-    void Cls() override { surface_.Clear(); }
-    int ScaleWidth() const override { return kWidth; }
-    int ScaleHeight() const override { return kHeight; }
-    void SizeToScreen() override {}
-    void End() override { std::exit(0); }
-
-private:
-    TableSurface& surface_;
-};
 
 class NoRandom final : public Random {
 public:
@@ -124,22 +109,6 @@ bool PlayOne(Game& game, std::mt19937_64& random, int& lastCard)
     const TableMove& move = moves[pick(random)];
     lastCard = move.card;
     return game.DropOn(static_cast<Int16>(move.card), PlaceOf(game, move));
-}
-
-bool AllHome(const Game& game)
-{
-    for (int f = 1; f <= kFoundations; ++f)
-        if (game.table().Foundation(1, f) != kKing)
-            return false;
-    return true;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 // The king of clubs from its column to the next, round columns 3 to 8.
@@ -197,8 +166,8 @@ SolverResult Verdict(const SolverPosition& position, const SolverLimits& hintLim
 
 std::string Figures(const std::vector<double>& values, const char* format)
 {
-    return bench::Format(format, Percentile(values, 0.5)) + " / " + bench::Format(format, Percentile(values, 0.95))
-        + " / " + bench::Format(format, Percentile(values, 1.0));
+    return bench::Format(format, bench::Percentile(values, 0.5)) + " / " + bench::Format(format, bench::Percentile(values, 0.95))
+        + " / " + bench::Format(format, bench::Percentile(values, 1.0));
 }
 
 } // namespace
@@ -236,7 +205,7 @@ int main(int argc, char** argv)
     TableSurface surface;
     surface.Resize(QSize(kWidth, kHeight));
     CardTable lib;
-    QuietWindowSystem windows(surface);
+    bench::QuietWindowSystem windows(surface, kWidth, kHeight);
     NoRandom noRandom;
     Game game(lib, windows, noRandom, &surface);
     game.Load();
@@ -266,7 +235,7 @@ int main(int argc, char** argv)
             lib.SetCardDisabled(j == 0 ? kJoker1 : kJoker2, kSet);
         int lastCard = 0;
         bool lost = false;
-        while (game.journal().MovesMade() < kMostMoves && !AllHome(game)) {
+        while (game.journal().MovesMade() < kMostMoves && !IsWon(game)) {
             if (!PlayOne(game, random, lastCard))
                 break;
             // The verdict the game's status line finds at every table the
@@ -367,7 +336,7 @@ int main(int argc, char** argv)
     bench::PrintRow("moves in the journal", Figures(lengths, "%.0f"));
     bench::PrintRow("moves made after the loss was proven", Figures(after, "%.0f"));
     bench::PrintRow("answer, wall time", Figures(ms, "%.0f ms"), "", "", "< 1000 ms",
-                    bench::Verdict(Percentile(ms, 1.0) < 1000));
+                    bench::Verdict(bench::Percentile(ms, 1.0) < 1000));
     bench::PrintRow("probes", Figures(probes, "%.0f"));
     bench::PrintRow("positions searched", Figures(positions, "%.0f"));
     bench::PrintRow("moves taken back", Figures(back, "%.0f"));

@@ -106,6 +106,7 @@ out=$(realpath "$out")
 rm -f "$out"/*.log "$out"/*.txt "$out"/*.transcript
 work=$(mktemp -d)
 . "$here/xserver.sh"
+. "$here/a11y_buses.sh"
 xvfb= wm= bus= a11y= speechd= orca=
 # Orca, asked to stop, says goodbye first and may wait for it for ever:
 # each program has a few seconds to go, then is killed.
@@ -154,28 +155,7 @@ start_openbox
 export DISPLAY=$display
 mv "$work/xvfb.log" "$work/openbox.log" "$out/" 2>/dev/null
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$out/bus.log" &
-bus=$!
-for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
-if [ ! -s "$work/bus" ]; then
-    echo "SKIPPED: no D-Bus session bus could start here:" >&2
-    cat "$out/bus.log" >&2
-    exit $skip
-fi
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-"$launcher" --launch-immediately >"$out/a11y.log" 2>&1 &
-a11y=$!
-address=
-for _ in $(seq 50); do
-    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null)
-    [ -n "$address" ] && break
-    sleep 0.1
-done
-if [ -z "$address" ]; then
-    echo "SKIPPED: the accessibility bus (at-spi-bus-launcher) could not start here:" >&2
-    cat "$out/a11y.log" >&2
-    exit $skip
-fi
+start_buses "$out" || exit $skip
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>>"$out/a11y.log"
 
 speech-dispatcher --run-single --timeout 0 --log-dir "$out" >"$out/speechd.out" 2>&1 &

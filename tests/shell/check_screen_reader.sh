@@ -22,6 +22,7 @@ done
 
 work=$(mktemp -d)
 . "$here/../../tools/xserver.sh"
+. "$here/../../tools/a11y_buses.sh"
 xvfb= wm= bus= a11y= listener= quorvel=
 stop() {
     for p in "$quorvel" "$listener" "$a11y" "$wm" "$xvfb" "$bus"; do
@@ -39,28 +40,7 @@ export DISPLAY=$display
 # a runtime folder of our own.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-bus=$!
-for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
-if [ ! -s "$work/bus" ]; then
-    echo "SKIPPED: no D-Bus session bus could start here:" >&2
-    cat "$work/bus.log" >&2
-    exit $skip
-fi
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-a11y=$!
-address=
-for _ in $(seq 50); do
-    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null)
-    [ -n "$address" ] && break
-    sleep 0.1
-done
-if [ -z "$address" ]; then
-    echo "SKIPPED: the accessibility bus (at-spi-bus-launcher) could not start here:" >&2
-    cat "$work/a11y.log" >&2
-    exit $skip
-fi
+start_buses "$work" || exit $skip
 
 /usr/bin/python3 -u "$here/atspi_listen.py" "$work/stamped" >"$work/heard" 2>"$work/listen.log" &
 listener=$!
